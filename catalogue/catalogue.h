@@ -1,0 +1,10 @@
+#pragma once
+
+#include "catalogue/city_places.h"
+#include "catalogue/doomstones.h"
+#include "catalogue/hover_regions.h"
+#include "catalogue/ordering.h"
+#include "catalogue/pictures.h"
+#include "catalogue/province_places.h"
+#include "catalogue/strtoint.h"
+#include "catalogue/table.h"

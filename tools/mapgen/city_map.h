@@ -1,0 +1,13 @@
+#pragma once
+
+#include "catalogue/city_places.h"
+
+#include <QImage>
+
+namespace velmora::mapgen {
+
+// Draws the map of one city at its picture size; every row of its directory gets a building or
+// marked spot centred exactly on the row's point.
+QImage renderCityMap(const catalogue::CityDirectory& city);
+
+} // namespace velmora::mapgen
