@@ -1,0 +1,55 @@
+#pragma once
+
+#include "geometry/spaces.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace velmora::geometry {
+
+// Picture to overview: x * overview.width div picture.width, likewise down; the product first,
+// in 32-bit signed arithmetic, the division truncating toward zero.
+OverviewPoint pictureToOverview(PicturePoint point, Size picture, Size overview);
+
+// Overview to picture, the way back: x * picture.width div overview.width, likewise down.
+PicturePoint overviewToPicture(OverviewPoint point, Size overview, Size picture);
+
+// The frame of a picture rectangle on the overview: its corners scaled, in the order sx1, sx2,
+// sy1, sy2; the result's edges are the outline's pixel columns and rows (all inclusive).
+Rect overviewFrame(Rect pictureRect, Size picture, Size overview);
+
+// The pixels a pen line covers from `from` up to `to`, the last pixel excluded (an empty list
+// when the two are equal). Lines of any slope; the frame only needs straight ones.
+std::vector<OverviewPoint> linePixels(OverviewPoint from, OverviewPoint to);
+
+// The outline of a frame with corners (left, top) and (right, bottom), drawn as four lines:
+// left side down, bottom side right, right side up, top side left. Every pixel of the outline
+// once, the four corners included.
+std::vector<OverviewPoint> frameOutline(Rect frame);
+
+// The ellipse inscribed in the rectangle (left, top) - (right, bottom), right and bottom edges
+// excluded: the pixels of its rim and the pixels inside the rim.
+struct EllipsePixels {
+    std::vector<OverviewPoint> rim;
+    std::vector<OverviewPoint> inside;
+};
+EllipsePixels ellipsePixels(Rect bounds);
+
+// The marker rectangle of each city on the overview, in the order in which they are tested.
+struct CityMarker {
+    std::string_view city;
+    Rect bounds; // right and bottom lie just outside the marker
+};
+inline constexpr std::array<CityMarker, 8> CityMarkers{{
+    {"Anvil", {14, 91, 24, 101}},
+    {"Bravil", {120, 88, 130, 98}},
+    {"Bruma", {105, 13, 115, 23}},
+    {"Cheydinhal", {144, 35, 154, 45}},
+    {"Chorrol", {66, 35, 76, 45}},
+    {"Imperial City", {108, 48, 118, 58}},
+    {"Leyawiin", {134, 134, 144, 144}},
+    {"Skingrad", {67, 73, 77, 83}},
+}};
+
+} // namespace velmora::geometry
