@@ -2,6 +2,7 @@
 
 #include "catalogue/city_places.h"
 #include "catalogue/doomstones.h"
+#include "catalogue/effects.h"
 #include "catalogue/hover_regions.h"
 #include "catalogue/ordering.h"
 #include "catalogue/pictures.h"

@@ -1,0 +1,56 @@
+#include "app/choice_list.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace velmora::app {
+
+ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+int ChoiceList::ItemIndex() const {
+    const QListWidgetItem* item = currentItem();
+    return item != nullptr && item->isSelected() ? row(item) : -1;
+}
+
+void ChoiceList::fill(const std::vector<std::string_view>& names) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(names.size()));
+    for (std::string_view name : names) {
+        items.push_back(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    addItems(items);
+}
+
+void ChoiceList::mousePressEvent(QMouseEvent* event) {
+    QListWidget::mousePressEvent(event);
+    emittedRow_ = -1;
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
+        ItemIndex() >= 0) {
+        emittedRow_ = ItemIndex();
+        emit Click();
+    }
+}
+
+void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    // A press dragged onto another entry selects that one: it is a selection of its own.
+    if (event->button() == Qt::LeftButton && emittedRow_ >= 0 && ItemIndex() >= 0 &&
+        ItemIndex() != emittedRow_) {
+        emittedRow_ = ItemIndex();
+        emit Click();
+    }
+}
+
+void ChoiceList::keyPressEvent(QKeyEvent* event) {
+    const int before = ItemIndex();
+    QListWidget::keyPressEvent(event);
+    if (ItemIndex() >= 0 && ItemIndex() != before) {
+        emit Click();
+    }
+}
+
+} // namespace velmora::app

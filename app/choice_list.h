@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QListWidget>
+
+#include <string_view>
+#include <vector>
+
+namespace velmora::app {
+
+// A list box as the window's lists need it: Click is emitted once for every selection the user
+// makes, by mouse or keyboard, also for a click on the entry already selected; filling or
+// clearing the list emits nothing. ItemIndex() is the selected entry, -1 when there is none.
+class ChoiceList : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit ChoiceList(QWidget* parent);
+
+    int ItemIndex() const;
+    void fill(const std::vector<std::string_view>& names);
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int emittedRow_ = -1;
+};
+
+} // namespace velmora::app

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "geometry/spaces.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QWidget>
+
+namespace velmora::app {
+
+class PictureHolder;
+
+// The picture in the view, drawn at 1:1 from its top-left corner. Clicks on it are reported;
+// the floating label is one of its children, so it moves with the picture.
+class MapPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MapPicture(QWidget* parent);
+
+    // Shows the holder's picture and takes its size at once, decoded or not.
+    void setPicture(PictureHolder& holder);
+    PictureHolder* picture() const { return holder_; }
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    PictureHolder* holder_ = nullptr;
+    bool pressed_ = false;
+};
+
+// The scrolling map view. Its outer size (border and scroll bars included) is the view's extent
+// for all view arithmetic; the scroll positions clamp into 0 .. max(0, range - visible extent).
+class ScrollBox : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit ScrollBox(QWidget* parent);
+
+    MapPicture* picture() const { return picture_; }
+    QLabel* label() const { return label_; }
+
+    geometry::Size outerSize() const { return {width(), height()}; }
+    geometry::Size visibleSize() const;
+    // The extent of the picture control: the picture, or the visible area where that is larger.
+    geometry::Size pictureControlSize() const;
+
+    // The scrollable extent in each axis: the size of the picture shown.
+    void setRanges(int horizontal, int vertical);
+    geometry::Size ranges() const;
+    void setHorizontalPosition(int position);
+    void setVerticalPosition(int position);
+    geometry::ScrollPosition position() const;
+
+    // The label's top-left corner in view pixels: moving it there places it on the picture.
+    void setLabelPosition(geometry::ViewPoint topLeft);
+    geometry::ViewPoint labelPosition() const;
+
+    // Where the visible area's top-left corner is on the screen.
+    geometry::ScreenPoint visibleOrigin() const;
+
+signals:
+    void viewMoved();
+    void viewResized();
+    void Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    MapPicture* picture_;
+    QLabel* label_;
+};
+
+} // namespace velmora::app

@@ -1,0 +1,83 @@
+#include "app/status_bar.h"
+
+#include <QPainter>
+#include <QSizeGrip>
+
+namespace velmora::app {
+namespace {
+constexpr int PanelGap = 2;
+constexpr int TextInset = 3;
+} // namespace
+
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(this)) {}
+
+void StatusBar::setPanelWidth(int panel, int width) {
+    panels_.at(panel).width = width;
+    update();
+}
+
+int StatusBar::panelWidth(int panel) const {
+    if (panel == PanelCount - 1) {
+        return panelRect(panel).width() + PanelGap;
+    }
+    return panels_.at(panel).width;
+}
+
+void StatusBar::setPanelAlignment(int panel, Qt::Alignment alignment) {
+    panels_.at(panel).alignment = alignment;
+    update();
+}
+
+void StatusBar::setPanelText(int panel, const QString& text) {
+    Panel& p = panels_.at(panel);
+    if (p.text == text) {
+        return;
+    }
+    p.text = text;
+    update(panelRect(panel));
+}
+
+void StatusBar::setPanelText(int panel, std::string_view latin1Text) {
+    const QLatin1StringView view(latin1Text.data(), static_cast<qsizetype>(latin1Text.size()));
+    if (panels_.at(panel).text == view) {
+        return;
+    }
+    setPanelText(panel, QString(view));
+}
+
+QRect StatusBar::panelRect(int panel) const {
+    int left = 0;
+    for (int i = 0; i < panel; ++i) {
+        left += panels_.at(i).width;
+    }
+    const int right = panel == PanelCount - 1 ? width() - grip_->width() : left + panels_.at(panel).width;
+    return QRect(left, PanelGap, std::max(0, right - left - PanelGap), height() - PanelGap);
+}
+
+void StatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    for (int i = 0; i < PanelCount; ++i) {
+        const QRect r = panelRect(i);
+        if (r.width() <= 0) {
+            continue;
+        }
+        painter.setPen(pal.color(QPalette::Dark));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(pal.color(QPalette::Light));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.setPen(pal.color(QPalette::WindowText));
+        painter.drawText(r.adjusted(TextInset, 0, -TextInset, 0),
+                         int(panels_.at(i).alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
+                         panels_.at(i).text);
+    }
+}
+
+void StatusBar::resizeEvent(QResizeEvent*) {
+    const QSize grip = grip_->sizeHint();
+    grip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
+}
+
+} // namespace velmora::app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <string_view>
+
+class QSizeGrip;
+
+namespace velmora::app {
+
+// The status bar: three panels with lowered bevels side by side, the last one reaching to the
+// size grip at the right end.
+class StatusBar : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int PanelCount = 3;
+
+    explicit StatusBar(QWidget* parent);
+
+    void setPanelWidth(int panel, int width);
+    int panelWidth(int panel) const;
+    void setPanelAlignment(int panel, Qt::Alignment alignment);
+    // Writing the text a panel already shows changes nothing and costs no allocation.
+    void setPanelText(int panel, const QString& text);
+    void setPanelText(int panel, std::string_view latin1Text);
+    const QString& panelText(int panel) const { return panels_.at(panel).text; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Panel {
+        int width = 50;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        QString text;
+    };
+    QRect panelRect(int panel) const;
+
+    std::array<Panel, PanelCount> panels_;
+    QSizeGrip* grip_;
+};
+
+} // namespace velmora::app
