@@ -1,0 +1,239 @@
+#include "tools/mapgen/icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
+namespace velmora::mapgen {
+
+namespace {
+
+constexpr int Supersample = 8;
+
+void paintEmblem(QPainter& p, bool small) {
+    const QColor ink(84, 52, 26);
+    const QColor light(244, 226, 176);
+    const QColor shade(208, 180, 122);
+    p.setPen(QPen(ink, small ? 1.4 : 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+
+    const std::array<QPolygonF, 3> panels{
+        QPolygonF({{2.5, 7}, {11.5, 4.5}, {11.5, 27.5}, {2.5, 30}}),
+        QPolygonF({{11.5, 4.5}, {20.5, 7}, {20.5, 30}, {11.5, 27.5}}),
+        QPolygonF({{20.5, 7}, {29.5, 4.5}, {29.5, 27.5}, {20.5, 30}}),
+    };
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        p.setBrush(i == 1 ? shade : light);
+        p.drawPolygon(panels[i]);
+    }
+
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 130, 190));
+    p.drawEllipse(QRectF(13, 10, 6.5, 5));
+    p.setBrush(QColor(96, 150, 70));
+    p.drawEllipse(QRectF(4, 11, 5.5, 4.5));
+    if (!small) {
+        p.drawEllipse(QRectF(22, 10, 5, 4));
+    }
+    p.restore();
+
+    QPen route(QColor(190, 30, 30), small ? 1.6 : 1.2, small ? Qt::SolidLine : Qt::DashLine,
+               Qt::RoundCap);
+    p.setPen(route);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path({5, 24});
+    path.cubicTo({9, 18}, {13, 24}, {16, 19});
+    path.cubicTo({18, 16}, {22, 18}, {24, 15});
+    p.drawPath(path);
+
+    const QPointF c(23.5, 23.5);
+    const double r = small ? 7.5 : 7;
+    const double w = small ? 2.6 : 2.0;
+    p.setPen(QPen(ink, small ? 1.0 : 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const std::array<QPointF, 4> tips{QPointF(0, -r), QPointF(r, 0), QPointF(0, r), QPointF(-r, 0)};
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        const QPointF tip = c + tips[i];
+        const QPointF side1 = c + QPointF(tips[(i + 1) % 4]) * (w / r);
+        const QPointF side2 = c + QPointF(tips[(i + 3) % 4]) * (w / r);
+        p.setBrush(i == 0 ? QColor(200, 30, 30) : QColor(250, 246, 232));
+        p.drawPolygon(QPolygonF({tip, side1, c, side2}));
+    }
+    p.setBrush(ink);
+    p.drawEllipse(c, 0.9, 0.9);
+}
+
+struct Box {
+    std::vector<std::pair<QRgb, int>> colours;
+};
+
+QRgb boxMean(const Box& box) {
+    long long r = 0, g = 0, b = 0, n = 0;
+    for (const auto& [c, count] : box.colours) {
+        r += static_cast<long long>(qRed(c)) * count;
+        g += static_cast<long long>(qGreen(c)) * count;
+        b += static_cast<long long>(qBlue(c)) * count;
+        n += count;
+    }
+    return qRgb(static_cast<int>((r + n / 2) / n), static_cast<int>((g + n / 2) / n),
+                static_cast<int>((b + n / 2) / n));
+}
+
+int channel(QRgb c, int axis) {
+    return axis == 0 ? qRed(c) : axis == 1 ? qGreen(c) : qBlue(c);
+}
+
+// Median cut: split the box with the widest colour spread until there are enough boxes.
+QList<QRgb> medianCut(const std::map<QRgb, int>& histogram, int wanted) {
+    std::vector<Box> boxes(1);
+    for (const auto& entry : histogram) {
+        boxes[0].colours.push_back(entry);
+    }
+    while (static_cast<int>(boxes.size()) < wanted) {
+        int best = -1;
+        int bestAxis = 0;
+        long long bestScore = 0;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].colours.size() < 2) {
+                continue;
+            }
+            for (int axis = 0; axis < 3; ++axis) {
+                int lo = 255, hi = 0;
+                long long count = 0;
+                for (const auto& [c, n] : boxes[i].colours) {
+                    lo = std::min(lo, channel(c, axis));
+                    hi = std::max(hi, channel(c, axis));
+                    count += n;
+                }
+                const long long score = static_cast<long long>(hi - lo) * count;
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = static_cast<int>(i);
+                    bestAxis = axis;
+                }
+            }
+        }
+        if (best < 0) {
+            break;
+        }
+        Box& box = boxes[static_cast<std::size_t>(best)];
+        std::stable_sort(box.colours.begin(), box.colours.end(), [&](const auto& a, const auto& b) {
+            return channel(a.first, bestAxis) < channel(b.first, bestAxis);
+        });
+        long long total = 0;
+        for (const auto& entry : box.colours) {
+            total += entry.second;
+        }
+        long long running = 0;
+        std::size_t cut = 1;
+        for (std::size_t k = 0; k + 1 < box.colours.size(); ++k) {
+            running += box.colours[k].second;
+            cut = k + 1;
+            if (running * 2 >= total) {
+                break;
+            }
+        }
+        Box upper;
+        upper.colours.assign(box.colours.begin() + static_cast<std::ptrdiff_t>(cut),
+                             box.colours.end());
+        box.colours.resize(cut);
+        boxes.push_back(std::move(upper));
+    }
+    QList<QRgb> palette;
+    for (const Box& box : boxes) {
+        palette.append(boxMean(box));
+    }
+    return palette;
+}
+
+} // namespace
+
+QImage drawIconArt(int size) {
+    const int big = size * Supersample;
+    QImage canvas(big, big, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(big / 32.0, big / 32.0);
+        paintEmblem(p, size <= 16);
+    }
+    QImage out(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            long long a = 0, r = 0, g = 0, b = 0;
+            for (int sy = 0; sy < Supersample; ++sy) {
+                const auto* line =
+                    reinterpret_cast<const QRgb*>(canvas.constScanLine(y * Supersample + sy));
+                for (int sx = 0; sx < Supersample; ++sx) {
+                    const QRgb c = line[x * Supersample + sx];
+                    a += qAlpha(c);
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                }
+            }
+            if (a == 0) {
+                out.setPixel(x, y, qRgba(0, 0, 0, 0));
+                continue;
+            }
+            const int n = Supersample * Supersample;
+            out.setPixel(x, y,
+                         qRgba(static_cast<int>(r * 255 / a), static_cast<int>(g * 255 / a),
+                               static_cast<int>(b * 255 / a), static_cast<int>(a / n)));
+        }
+    }
+    return out;
+}
+
+IconImage quantiseIcon(const QImage& art, int bitsPerPixel) {
+    IconImage icon;
+    icon.width = art.width();
+    icon.height = art.height();
+    icon.bitsPerPixel = bitsPerPixel;
+    std::map<QRgb, int> histogram;
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < art.width(); ++x) {
+            const QRgb c = art.pixel(x, y);
+            if (qAlpha(c) >= 128) {
+                ++histogram[qRgb(qRed(c), qGreen(c), qBlue(c))];
+            }
+        }
+    }
+    icon.palette.append(qRgb(0, 0, 0));
+    icon.palette.append(medianCut(histogram, (1 << bitsPerPixel) - 1));
+    while (icon.palette.size() < (1 << bitsPerPixel)) {
+        icon.palette.append(qRgb(0, 0, 0));
+    }
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < art.width(); ++x) {
+            const QRgb c = art.pixel(x, y);
+            const bool clear = qAlpha(c) < 128;
+            icon.transparent.append(clear);
+            int best = 0;
+            int bestDistance = 1 << 30;
+            for (qsizetype i = 0; i < icon.palette.size() && !clear; ++i) {
+                const int dr = qRed(c) - qRed(icon.palette[i]);
+                const int dg = qGreen(c) - qGreen(icon.palette[i]);
+                const int db = qBlue(c) - qBlue(icon.palette[i]);
+                const int d = dr * dr * 3 + dg * dg * 4 + db * db * 2;
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = static_cast<int>(i);
+                }
+            }
+            icon.indices.append(static_cast<quint8>(best));
+        }
+    }
+    return icon;
+}
+
+QList<IconImage> windowIconImages() {
+    const QImage large = drawIconArt(32);
+    return {quantiseIcon(large, 4), quantiseIcon(drawIconArt(16), 4), quantiseIcon(large, 8)};
+}
+
+} // namespace velmora::mapgen

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tools/mapgen/file_formats.h"
+
+#include <QImage>
+#include <QList>
+
+namespace velmora::mapgen {
+
+// The window icon's emblem, a folded map with a compass star, drawn at `size` pixels square
+// with transparency around it.
+QImage drawIconArt(int size);
+
+// The emblem reduced to a palette of 2^bitsPerPixel colours; index 0 is black, the colour
+// written under transparent pixels.
+IconImage quantiseIcon(const QImage& art, int bitsPerPixel);
+
+// The three images of the window icon: 32x32 at 16 colours, 16x16 at 16 colours, 32x32 at
+// 256 colours.
+QList<IconImage> windowIconImages();
+
+} // namespace velmora::mapgen

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace velmora::mapgen {
+
+// The land plan of docs/geography.md in numbers: everything the province map is drawn from
+// besides the catalogue's places.
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+struct Area {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+inline constexpr int MapWidth = 3248;
+inline constexpr int MapHeight = 2633;
+
+// Below this line, point by point from west to east, lies the sea.
+inline constexpr std::array<Point, 14> CoastLine{{{0, 1420},
+                                                  {150, 1470},
+                                                  {215, 1545},
+                                                  {262, 1572},
+                                                  {300, 1590},
+                                                  {420, 1650},
+                                                  {700, 1820},
+                                                  {1100, 2040},
+                                                  {1500, 2230},
+                                                  {1850, 2420},
+                                                  {1990, 2480},
+                                                  {2200, 2525},
+                                                  {2600, 2545},
+                                                  {3248, 2500}}};
+// West of this x the sea reaches up to WestSeaTop.
+inline constexpr double WestSeaRight = 90;
+inline constexpr double WestSeaTop = 700;
+
+// Anvil's harbour bay, open to the sea at its bottom; the dock inlet reaches the docks.
+inline constexpr Area AnvilHarbour{285, 1532, 330, 1600};
+inline constexpr Area AnvilDockInlet{286, 1527, 300, 1540};
+inline constexpr Point AnvilDocks{291, 1523};
+inline constexpr Point AnvilLighthouse{280, 1556};
+
+inline constexpr Point LakeCentre{1835, 861};
+inline constexpr double LakeRadiusX = 270;
+inline constexpr double LakeRadiusY = 210;
+inline constexpr double IslandRadius = 85;
+inline constexpr Point BridgeWestEnd{1565, 880};
+inline constexpr double BridgeHalfWidth = 6;
+
+struct River {
+    std::string_view name;
+    std::span<const Point> course; // from source to mouth
+    double sourceWidth;
+    double mouthWidth;
+};
+inline constexpr std::array<Point, 7> SilverrunCourse{{{1880, 1068},
+                                                       {1960, 1300},
+                                                       {2030, 1510},
+                                                       {2090, 1720},
+                                                       {2160, 1950},
+                                                       {2257, 2259},
+                                                       {2240, 2560}}};
+inline constexpr std::array<Point, 4> ColdwaterCourse{
+    {{1760, 420}, {1790, 560}, {1810, 655}, {1818, 700}}};
+inline constexpr std::array<Point, 6> VinebrookCourse{
+    {{1020, 980}, {1169, 1230}, {1060, 1520}, {900, 1700}, {760, 1855}, {735, 1880}}};
+inline constexpr std::array<Point, 5> EastrillCourse{
+    {{2600, 520}, {2420, 670}, {2250, 780}, {2100, 840}, {2070, 850}}};
+inline constexpr std::array<River, 4> Rivers{{{"Silverrun", SilverrunCourse, 16, 24},
+                                              {"Coldwater", ColdwaterCourse, 10, 14},
+                                              {"Vinebrook", VinebrookCourse, 10, 18},
+                                              {"Eastrill", EastrillCourse, 10, 16}}};
+
+inline constexpr Area Marsh{2300, 2100, 2900, 2460};
+inline constexpr Area NorthernRange{650, 0, 2850, 430};
+inline constexpr Point RangePeak{1786, 292};
+inline constexpr double EasternRangeLeft = 2960;
+inline constexpr std::array<Area, 3> Hills{
+    {{300, 250, 1000, 1350}, {2450, 300, 2950, 1700}, {1100, 1500, 1800, 2000}}};
+inline constexpr Area GreatForest{1100, 700, 1560, 1250};
+inline constexpr Area SouthernWoods{1900, 1750, 2950, 2450};
+
+struct City {
+    std::string_view name;
+    Point centre;
+};
+inline constexpr std::array<City, 8> Cities{{{"Anvil", {310, 1540}},
+                                             {"Bravil", {2030, 1510}},
+                                             {"Bruma", {1786, 292}},
+                                             {"Cheydinhal", {2420, 650}},
+                                             {"Chorrol", {1153, 650}},
+                                             {"Imperial City", {1835, 861}},
+                                             {"Leyawiin", {2257, 2259}},
+                                             {"Skingrad", {1169, 1268}}}};
+
+// Roads as chains of waypoints; each joins two cities or a city and a shore.
+inline constexpr std::array<Point, 6> RoadAnvilSkingrad{
+    {{350, 1515}, {520, 1450}, {700, 1400}, {880, 1340}, {1030, 1300}, {1150, 1270}}};
+inline constexpr std::array<Point, 5> RoadSkingradBridge{
+    {{1169, 1268}, {1300, 1180}, {1420, 1040}, {1500, 930}, {1565, 880}}};
+inline constexpr std::array<Point, 7> RoadAnvilChorrol{
+    {{340, 1500}, {380, 1300}, {470, 1100}, {600, 930}, {780, 800}, {960, 700}, {1153, 650}}};
+inline constexpr std::array<Point, 5> RoadChorrolBridge{
+    {{1153, 650}, {1300, 700}, {1420, 760}, {1510, 840}, {1565, 880}}};
+inline constexpr std::array<Point, 5> RoadBrumaNorthShore{
+    {{1786, 292}, {1740, 400}, {1720, 500}, {1740, 590}, {1760, 640}}};
+inline constexpr std::array<Point, 5> RoadCheydinhalEastShore{
+    {{2420, 650}, {2330, 720}, {2240, 800}, {2160, 850}, {2110, 880}}};
+inline constexpr std::array<Point, 8> RoadEastShoreLeyawiin{{{2110, 880},
+                                                             {2080, 1050},
+                                                             {2040, 1250},
+                                                             {2060, 1500},
+                                                             {2120, 1720},
+                                                             {2190, 1950},
+                                                             {2250, 2110},
+                                                             {2257, 2259}}};
+inline constexpr std::array<Point, 5> RoadSkingradChorrol{
+    {{1169, 1268}, {1080, 1100}, {1050, 950}, {1090, 800}, {1153, 650}}};
+inline constexpr std::array<std::span<const Point>, 8> Roads{
+    {RoadAnvilSkingrad, RoadSkingradBridge, RoadAnvilChorrol, RoadChorrolBridge,
+     RoadBrumaNorthShore, RoadCheydinhalEastShore, RoadEastShoreLeyawiin, RoadSkingradChorrol}};
+
+struct Region {
+    std::string_view name;
+    Point centre; // where its name is written
+};
+inline constexpr std::array<Region, 9> Regions{{{"The Gold Coast", {560, 1700}},
+                                                {"The Great Forest", {1330, 980}},
+                                                {"The Jerall Mountains", {1300, 200}},
+                                                {"The West Weald", {880, 1230}},
+                                                {"The Nibenay Basin", {2260, 1320}},
+                                                {"The Greyfell Highlands", {640, 560}},
+                                                {"The Sallow Fens", {2620, 2330}},
+                                                {"The Amber Heights", {2720, 900}},
+                                                {"The Reedmere", {1835, 700}}}};
+
+// The y of the plan's coast line at x: the sea lies below it.
+double coastLineY(double x);
+
+} // namespace velmora::mapgen

@@ -1,0 +1,82 @@
+#include "tools/mapgen/paths.h"
+
+#include "tools/mapgen/noise.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::mapgen {
+
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+namespace {
+
+Point catmullRom(Point p0, Point p1, Point p2, Point p3, double t) {
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    auto axis = [&](double a, double b, double c, double d) {
+        return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 +
+                      (-a + 3 * b - 3 * c + d) * t3);
+    };
+    return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y)};
+}
+
+} // namespace
+
+std::vector<Point> smoothPath(std::span<const Point> waypoints, double step, double wander,
+                              std::uint32_t seed) {
+    std::vector<Point> dense;
+    if (waypoints.size() < 2) {
+        dense.assign(waypoints.begin(), waypoints.end());
+        return dense;
+    }
+    const std::size_t n = waypoints.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const Point p0 = waypoints[i == 0 ? 0 : i - 1];
+        const Point p1 = waypoints[i];
+        const Point p2 = waypoints[i + 1];
+        const Point p3 = waypoints[std::min(i + 2, n - 1)];
+        const int pieces = std::max(2, static_cast<int>(distance(p1, p2) / (step * 0.25)));
+        for (int k = 0; k < pieces; ++k) {
+            dense.push_back(catmullRom(p0, p1, p2, p3, static_cast<double>(k) / pieces));
+        }
+    }
+    dense.push_back(waypoints.back());
+
+    double length = 0;
+    for (std::size_t i = 1; i < dense.size(); ++i) {
+        length += distance(dense[i - 1], dense[i]);
+    }
+    std::vector<Point> samples;
+    samples.push_back(dense.front());
+    double travelled = 0;
+    double sinceLast = 0;
+    for (std::size_t i = 1; i < dense.size(); ++i) {
+        const double d = distance(dense[i - 1], dense[i]);
+        travelled += d;
+        sinceLast += d;
+        if (sinceLast < step && i + 1 < dense.size()) {
+            continue;
+        }
+        sinceLast = 0;
+        Point p = dense[i];
+        if (wander > 0 && d > 0) {
+            const double nx = -(dense[i].y - dense[i - 1].y) / d;
+            const double ny = (dense[i].x - dense[i - 1].x) / d;
+            // The ends stay put so that roads meet their cities and rivers their mouths.
+            const double fade =
+                std::clamp(std::min(travelled, length - travelled) / 80.0, 0.0, 1.0);
+            const double bend =
+                wander * fade *
+                (2.0 * fractalNoise(static_cast<float>(travelled), 0.5f, 90.0f, 3, seed) - 1.0);
+            p.x += nx * bend;
+            p.y += ny * bend;
+        }
+        samples.push_back(p);
+    }
+    return samples;
+}
+
+} // namespace velmora::mapgen

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "tools/mapgen/land_plan.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace velmora::mapgen {
+
+// The ten place categories of the province map, in the order of catalogue::CategoryTables.
+enum class Category : std::uint8_t {
+    ElvenRuin,
+    DaedricShrine,
+    Landmark,
+    Settlement,
+    FortRuin,
+    Cave,
+    Mine,
+    Camp,
+    Inn,
+    City,
+};
+inline constexpr std::size_t CategoryCount = 10;
+
+// One row of a province table with its point converted.
+struct ProvincePlace {
+    Category category;
+    std::size_t row; // 1-based, as the tables count
+    std::string_view name;
+    int x;
+    int y;
+    bool mayStandAtWater; // Anvil's harbour front and the Imperial City's island
+};
+
+// Every row of the ten province tables, in table order.
+std::vector<ProvincePlace> provincePlaces();
+
+// Every doomstone point, heavenly stones first, each table in its order.
+struct StonePoint {
+    std::string_view name;
+    int x;
+    int y;
+};
+std::vector<StonePoint> doomstonePoints();
+
+// The land around every place that must stand on land, and around every stone, is kept dry.
+inline constexpr double PlaceLandRadius = 16;
+inline constexpr double StoneLandRadius = 10;
+
+enum class Ground : std::uint8_t { Land, Sea, Lake, River, Bridge };
+
+// What covers each pixel of the province map: the plan's shapes roughened by noise, the
+// rivers laid along their courses, and dry land kept around the places.
+class SurfaceMask {
+public:
+    static SurfaceMask build();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Ground at(int x, int y) const { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
+    bool isWater(int x, int y) const {
+        const Ground g = at(x, y);
+        return g == Ground::Sea || g == Ground::Lake || g == Ground::River;
+    }
+    // Width of the river at a river pixel, for drawing; 0 elsewhere.
+    float riverWidth(int x, int y) const {
+        return riverWidth_[static_cast<std::size_t>(y) * width_ + x];
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Ground> cells_;
+    std::vector<float> riverWidth_;
+};
+
+// A river's centre line, smoothed and meandering, one sample per pixel of length.
+struct RiverSample {
+    Point at;
+    double width;
+};
+std::vector<RiverSample> riverSamples(const River& river);
+
+} // namespace velmora::mapgen
