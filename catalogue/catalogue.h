@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/checks.h"
 #include "catalogue/city_places.h"
 #include "catalogue/doomstones.h"
 #include "catalogue/effects.h"

@@ -7,22 +7,22 @@ namespace velmora::catalogue {
 
 // clang-format off
 inline constexpr Table<PlaceEntry, 16> Inns{{{
-    {"Inns Place 001", "1474", "1106"},
-    {"Inns Place 002", "1511", "1159"},
-    {"Inns Place 003", "1548", "1212"},
-    {"Inns Place 004", "1585", "1265"},
-    {"Inns Place 005", "1622", "1318"},
-    {"Inns Place 006", "1659", "1371"},
-    {"Inns Place 007", "1696", "1424"},
-    {"Inns Place 008", "1733", "1477"},
-    {"Inns Place 009", "1770", "1530"},
-    {"Inns Place 010", "1807", "1583"},
-    {"Inns Place 011", "1844", "1636"},
-    {"Inns Place 012", "1881", "1689"},
-    {"Inns Place 013", "1918", "1742"},
-    {"Inns Place 014", "1955", "1795"},
-    {"Inns Place 015", "1992", "1848"},
-    {"Inns Place 016", "2029", "1901"},
+    {"Bay Roan Stables",        "2056", "1496"},
+    {"Black Waterside Stables", "2369", "684"},
+    {"Brina Cross Inn",         "354",  "1375"},
+    {"Brookside Tavern",        "771",  "1445"},
+    {"Copper Kettle Tavern",    "1340", "826"},
+    {"Drowsy Ferret Inn",       "678",  "998"},
+    {"Gilded Goose Inn",        "1230", "1245"},
+    {"Hearthstone Inn",         "1700", "300"},
+    {"Horse Whisperer Stables", "321",  "1480"},
+    {"Lantern Hill Inn",        "2520", "640"},
+    {"Miller's Rest Inn",       "2215", "1826"},
+    {"Old Crow Tavern",         "2197", "1783"},
+    {"Red Stag Inn",            "1867", "377"},
+    {"Silver Bell Inn",         "1530", "900"},
+    {"Wayfarer's Lamp Tavern",  "2300", "2238"},
+    {"Willowbend Stables",      "1165", "706"},
 }}};
 // clang-format on
 

@@ -7,15 +7,15 @@ namespace velmora::catalogue {
 
 // clang-format off
 inline constexpr Table<PlaceEntry, 9> Landmarks{{{
-    {"Landmarks Place 001", "2742", "1898"},
-    {"Landmarks Place 002", "2779", "1951"},
-    {"Landmarks Place 003", "316", "2004"},
-    {"Landmarks Place 004", "353", "2057"},
-    {"Landmarks Place 005", "390", "2110"},
-    {"Landmarks Place 006", "427", "2163"},
-    {"Landmarks Place 007", "464", "316"},
-    {"Landmarks Place 008", "501", "369"},
-    {"Landmarks Place 009", "538", "422"},
+    {"Cloud Top",          "1050", "440"},
+    {"Dive Rock",          "2544", "343"},
+    {"Dragonclaws Rock",   "1921", "186"},
+    {"Eldergrove Falls",   "1467", "943"},
+    {"Giantstep Ridge",    "1649", "1728"},
+    {"Lone Pine Bluff",    "2559", "1363"},
+    {"Mirrorwater Spring", "1939", "1429"},
+    {"Stormcrown Peak",    "2397", "320"},
+    {"Whispering Arch",    "2461", "1577"},
 }}};
 // clang-format on
 

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "catalogue/city_places.h"
+#include "catalogue/doomstones.h"
+#include "catalogue/pictures.h"
+#include "catalogue/province_places.h"
+#include "catalogue/strtoint.h"
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace velmora::catalogue {
+
+// Every stored coordinate lies in this range, whichever picture it counts pixels of.
+inline constexpr std::int32_t LeastCoordinate = 59;
+inline constexpr std::int32_t GreatestCoordinate = 2945;
+
+// The one way a coordinate is written, so that every consumer's StrToInt gets the same value.
+constexpr bool isCoordinateText(std::string_view text) {
+    if (text.size() < 2 || text.size() > 4 || text.front() == '0') {
+        return false;
+    }
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value >= LeastCoordinate && value <= GreatestCoordinate;
+}
+
+// A located row must name a pixel of its own picture, or centring on it shows the wrong spot.
+template <class Row>
+constexpr bool rowsLieOn(std::span<const Row> rows, PictureSize picture) {
+    for (const Row& row : rows) {
+        if (!isCoordinateText(row.X) || !isCoordinateText(row.Y)) {
+            return false;
+        }
+        if (*StrToInt(row.X) >= picture.width || *StrToInt(row.Y) >= picture.height) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace detail {
+constexpr bool provinceTablesLieOnTheMap() {
+    for (const CategoryTable& table : CategoryTables) {
+        if (!rowsLieOn(table.places, ProvinceMapSize)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool cityDirectoriesLieOnTheirMaps() {
+    for (const CityDirectory& directory : CityDirectories) {
+        if (!rowsLieOn(directory.places, directory.size)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr std::size_t provinceRowCount() {
+    std::size_t count = 0;
+    for (const CategoryTable& table : CategoryTables) {
+        count += table.places.size();
+    }
+    return count;
+}
+} // namespace detail
+
+static_assert(detail::provinceTablesLieOnTheMap(),
+              "a province place has a malformed coordinate or lies off the province map");
+static_assert(detail::cityDirectoriesLieOnTheirMaps(),
+              "a city building has a malformed coordinate or lies off its city map");
+static_assert(rowsLieOn(HeavenlyDoomstones.rows(), ProvinceMapSize),
+              "a heavenly doomstone has a malformed coordinate or lies off the province map");
+static_assert(rowsLieOn(BirthsignDoomstones.rows(), ProvinceMapSize),
+              "a birthsign doomstone has a malformed coordinate or lies off the province map");
+static_assert(detail::provinceRowCount() == ProvincePlaceCount,
+              "the hover regions need exactly one row per province place");
+
+} // namespace velmora::catalogue
