@@ -1,1 +1,226 @@
+#include "catalogue/hover_regions.h"
+#include "geometry/pointer.h"
+#include "printers.h"
+
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <new>
+#include <vector>
+
+namespace {
+
+// Counts every allocation of the test program, so a test can prove that a call made none.
+std::size_t allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace velmora::geometry {
+namespace {
+
+using catalogue::DecimalText;
+using catalogue::HoverRegion;
+
+constexpr Size DesignView{646, 610};
+constexpr Size Province{3248, 2633};
+constexpr Size OverviewControl{198, 164};
+constexpr ScreenPoint WindowCorner{100, 50};
+
+TEST(MapClick, CentresTheViewOnThePicturePointUnderThePointer) {
+    const ScreenPoint viewOrigin{WindowCorner.x + 4, WindowCorner.y + 23};
+    const PicturePoint clicked = picturePointUnderPointer({600, 400}, viewOrigin, {1000, 800});
+    EXPECT_EQ(clicked, (PicturePoint{1496, 1127}));
+    EXPECT_EQ(mapClickTarget(clicked, DesignView), (ScrollPosition{1173, 822}));
+}
+
+TEST(MapClick, LeavesClampingToTheScrollBars) {
+    EXPECT_EQ(mapClickTarget({100, 200}, DesignView), (ScrollPosition{-223, -105}));
+}
+
+TEST(OverviewClick, ScalesTheOverviewPointUnderThePointerToThePictureAndCentres) {
+    const ScreenPoint panel{646, 0};
+    const ScreenPoint image{1, 1};
+    const ScreenPoint overviewOrigin{WindowCorner.x + panel.x + image.x + 4,
+                                     WindowCorner.y + panel.y + image.y + 23};
+    const OverviewPoint clicked = overviewPointUnderPointer({850, 156}, overviewOrigin);
+    EXPECT_EQ(clicked, (OverviewPoint{99, 82}));
+    EXPECT_EQ(overviewClickTarget(clicked, OverviewControl, Province, DesignView),
+              (ScrollPosition{1301, 1011}));
+}
+
+TEST(OverviewClick, LeftOfTheOverviewScalesTowardZero) {
+    EXPECT_EQ(overviewClickTarget({-2, 82}, OverviewControl, Province, DesignView),
+              (ScrollPosition{-355, 1011}));
+}
+
+TEST(FixedFrameGate, EveryBoundIsStrict) {
+    struct Case {
+        const char* name;
+        ScreenPoint pointer;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"the worked example passes", {523, 359}, true},
+        {"on the left bound", {103, 359}, false},
+        {"just inside the left bound", {104, 359}, true},
+        {"on the right bound", {726, 359}, false},
+        {"just inside the right bound", {725, 359}, true},
+        {"on the top bound", {523, 73}, false},
+        {"just inside the top bound", {523, 74}, true},
+        {"on the bottom bound", {523, 640}, false},
+        {"just inside the bottom bound", {523, 639}, true},
+        {"left of the window", {50, 359}, false},
+        {"over the side panel", {900, 359}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(insideFixedFrameGate(c.pointer, WindowCorner, DesignView), c.passes);
+    }
+}
+
+TEST(FixedFrameGate, OpensOnlyForViewsWiderThan24AndHigherThan44) {
+    const auto passingPointers = [](Size view) {
+        int count = 0;
+        for (int x = WindowCorner.x - 5; x <= WindowCorner.x + view.width + 5; ++x) {
+            for (int y = WindowCorner.y - 5; y <= WindowCorner.y + view.height + 5; ++y) {
+                count += insideFixedFrameGate({x, y}, WindowCorner, view) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    struct Case {
+        const char* name;
+        Size view;
+        int passing;
+    };
+    const Case cases[] = {
+        {"24 wide never passes", {24, 200}, 0},
+        {"44 high never passes", {200, 44}, 0},
+        {"smaller still never passes", {10, 10}, 0},
+        {"25 by 45 passes at one pointer position", {25, 45}, 1},
+        {"26 by 46 passes at four", {26, 46}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(passingPointers(c.view), c.passing);
+    }
+}
+
+TEST(VisibleArea, HoldsTheViewPixelsFromZeroToOneShortOfTheSize) {
+    struct Case {
+        const char* name;
+        ViewPoint pointer;
+        Size area;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"the top-left pixel", {0, 0}, {629, 593}, true},
+        {"the bottom-right pixel", {628, 592}, {629, 593}, true},
+        {"left of the area", {-1, 10}, {629, 593}, false},
+        {"above the area", {10, -1}, {629, 593}, false},
+        {"one past the right edge", {629, 10}, {629, 593}, false},
+        {"one past the bottom edge", {10, 593}, {629, 593}, false},
+        {"an empty area holds nothing", {0, 0}, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(insideVisibleArea(c.pointer, c.area), c.inside);
+    }
+}
+
+HoverRegion box(std::string_view name, int left, int right, int top, int bottom) {
+    return {name, DecimalText::of(left), DecimalText::of(right), DecimalText::of(top),
+            DecimalText::of(bottom)};
+}
+
+TEST(RegionNameAt, NamesTheLastRegionWhoseExclusiveBoundsHoldThePoint) {
+    std::vector<HoverRegion> regions = {
+        box("West", 10, 20, 10, 20),
+        box("Overlapping East", 15, 30, 15, 30),
+        box("Far", 100, 110, -10, 0),
+        box("Unreadable left", 0, 50, 0, 50),
+        box("Unreadable bottom", 0, 50, 0, 50),
+        box("Second West", 10, 14, 10, 14),
+    };
+    regions[3].Left = DecimalText{};
+    regions[4].Bottom.digits[0] = 'x';
+
+    struct Case {
+        const char* name;
+        PicturePoint point;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"inside one box", {12, 18}, "West"},
+        {"on a left bound", {10, 18}, ""},
+        {"on a right bound", {20, 12}, ""},
+        {"on a top bound", {18, 10}, ""},
+        {"on a bottom bound", {12, 20}, ""},
+        {"just inside every bound", {11, 19}, "West"},
+        {"overlap names the later row", {17, 17}, "Overlapping East"},
+        {"a later match after a miss still wins", {12, 12}, "Second West"},
+        {"negative bounds convert", {105, -5}, "Far"},
+        {"bounds that do not convert fail their rows", {40, 40}, ""},
+        {"in no box", {500, 500}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(regionNameAt(regions, c.point), c.expected);
+    }
+    EXPECT_EQ(regionNameAt({}, {12, 18}), "");
+}
+
+TEST(HoverTick, NamesTheProvincePlaceUnderThePointer) {
+    const ScreenPoint hoverOrigin{WindowCorner.x + 3, WindowCorner.y + 23};
+    const ScrollPosition scroll{1500, 200};
+    struct Case {
+        const char* name;
+        ScreenPoint pointer;
+        PicturePoint point;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"on the place's own point", {523, 359}, {1920, 486}, "Anga"},
+        {"the last pixel left of the right bound", {533, 359}, {1930, 486}, "Anga"},
+        {"on the right bound, in no box", {534, 359}, {1931, 486}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(insideFixedFrameGate(c.pointer, WindowCorner, DesignView));
+        const PicturePoint point = picturePointUnderPointer(c.pointer, hoverOrigin, scroll);
+        EXPECT_EQ(point, c.point);
+        EXPECT_EQ(regionNameAt(catalogue::HoverRegions.rows(), point), c.expected);
+    }
+}
+
+TEST(HoverTick, WhereTwoProvinceBoxesOverlapTheLaterRowIsNamed) {
+    EXPECT_EQ(regionNameAt(catalogue::HoverRegions.rows(), {1765, 292}),
+              std::string_view{"Castle Bruma"});
+}
+
+TEST(HoverTick, TheRegionTestAllocatesNothing) {
+    const std::size_t before = allocations;
+    for (const PicturePoint point : {PicturePoint{1920, 486}, PicturePoint{1765, 292},
+                                     PicturePoint{-5, -5}, PicturePoint{3000, 2500}}) {
+        static_cast<void>(regionNameAt(catalogue::HoverRegions.rows(), point));
+    }
+    EXPECT_EQ(allocations, before);
+}
+
+} // namespace
+} // namespace velmora::geometry
