@@ -12,6 +12,7 @@
 #include "geometry/pointer.h"
 #include "geometry/view.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +51,7 @@ QString latin1(std::string_view text) {
 
 // A caption never clipped: the designed width, or more where the face needs it.
 void fitWidth(QWidget* widget, int designedWidth) {
+    widget->ensurePolished();
     widget->resize(std::max(designedWidth, widget->sizeHint().width()), widget->height());
 }
 
@@ -136,9 +138,14 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
     // The window itself.
     setWindowTitle(QStringLiteral("Map of Velmora"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/velmora.ico")));
-    QFont formFont(QStringLiteral("DejaVu Sans"));
+    QFont formFont(QStringLiteral("Liberation Sans"));
     formFont.setPixelSize(FormFontPixels);
+    // Every control uses the window's face, the pages built apart from the window too.
+    QApplication::setFont(formFont);
     setFont(formFont);
+    // A compact indicator keeps every caption clear of the neighbouring column.
+    setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; }"
+                                 "QRadioButton::indicator { width: 12px; height: 12px; }"));
     setAutoFillBackground(true);
     resize(DesignedClientWidth, DesignedClientHeight);
 
@@ -224,20 +231,25 @@ void TForm1::buildStandardPage(QWidget* page) {
         {"Inns", 104, 80, 57},
     }};
     QWidget* previous = ListBox1;
+    int firstColumnRight = 0;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto* button = new ChoiceButton(QString::fromLatin1(buttons[i].caption), GroupBox3);
         button->setGeometry(buttons[i].left, buttons[i].top, buttons[i].width, ButtonHeight);
+        if (buttons[i].left == buttons[0].left) {
+            button->ensurePolished();
+            button->resize(button->sizeHint().width(), ButtonHeight);
+            firstColumnRight = std::max(firstColumnRight, button->geometry().right());
+        }
         RadioButtons[i] = button;
         setTabOrder(previous, button);
         previous = button;
     }
-    // Captions of the second column start where the first column's would end.
+    // The second column moves right just enough to keep clear of the first column's captions.
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].left > 8) {
+        if (buttons[i].left != buttons[0].left) {
+            const int left = std::max(buttons[i].left, firstColumnRight + 2);
+            RadioButtons[i]->move(left, buttons[i].top);
             fitWidth(RadioButtons[i], buttons[i].width);
-        } else {
-            RadioButtons[i]->resize(std::min(buttons[i].width, 96), ButtonHeight);
-            fitWidth(RadioButtons[i], std::min(buttons[i].width, 96));
         }
     }
 }

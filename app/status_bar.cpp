@@ -17,10 +17,7 @@ void StatusBar::setPanelWidth(int panel, int width) {
 }
 
 int StatusBar::panelWidth(int panel) const {
-    if (panel == PanelCount - 1) {
-        return panelRect(panel).width() + PanelGap;
-    }
-    return panels_.at(panel).width;
+    return panelRect(panel).width() + PanelGap;
 }
 
 void StatusBar::setPanelAlignment(int panel, Qt::Alignment alignment) {
@@ -50,7 +47,8 @@ QRect StatusBar::panelRect(int panel) const {
     for (int i = 0; i < panel; ++i) {
         left += panels_.at(i).width;
     }
-    const int right = panel == PanelCount - 1 ? width() - grip_->width() : left + panels_.at(panel).width;
+    // The last panel reaches to the right end of the bar; the size grip lies over its end.
+    const int right = panel == PanelCount - 1 ? width() : left + panels_.at(panel).width;
     return QRect(left, PanelGap, std::max(0, right - left - PanelGap), height() - PanelGap);
 }
 
@@ -69,7 +67,8 @@ void StatusBar::paintEvent(QPaintEvent*) {
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
         painter.setPen(pal.color(QPalette::WindowText));
-        painter.drawText(r.adjusted(TextInset, 0, -TextInset, 0),
+        const int gripCover = i == PanelCount - 1 ? grip_->width() : 0;
+        painter.drawText(r.adjusted(TextInset, 0, -TextInset - gripCover, 0),
                          int(panels_.at(i).alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
                          panels_.at(i).text);
     }

@@ -9,7 +9,7 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox
   # the program's faces and display plugins
-  fonts-dejavu-core fonts-dejavu-extra qt6-qpa-plugins
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins
 )
 
 missing=()

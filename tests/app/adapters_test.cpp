@@ -1,0 +1,217 @@
+#include "app/canvas.h"
+#include "app/choice_button.h"
+#include "app/choice_list.h"
+#include "app/map_view.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora::app {
+namespace {
+
+constexpr QRgb Black = 0xff000000;
+constexpr QRgb White = 0xffffffff;
+constexpr QRgb Paper = 0xff808080;
+
+struct ButtonGroup {
+    QWidget parent;
+    ChoiceButton first{QStringLiteral("First"), &parent};
+    ChoiceButton second{QStringLiteral("Second"), &parent};
+};
+
+TEST(ChoiceButton, CheckingUnchecksTheSiblingsBeforeTheHandlerRuns) {
+    ButtonGroup group;
+    group.first.click();
+    bool sawItselfChecked = false;
+    bool sawSiblingUnchecked = false;
+    QObject::connect(&group.second, &ChoiceButton::Click, [&] {
+        sawItselfChecked = group.second.isChecked();
+        sawSiblingUnchecked = !group.first.isChecked();
+    });
+    group.second.click();
+    EXPECT_TRUE(sawItselfChecked);
+    EXPECT_TRUE(sawSiblingUnchecked);
+}
+
+TEST(ChoiceButton, ClickOnTheCheckedButtonDoesNothing) {
+    ButtonGroup group;
+    group.first.click();
+    QSignalSpy clicks(&group.first, &ChoiceButton::Click);
+    group.first.click();
+    QTest::mouseClick(&group.first, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_TRUE(group.first.isChecked());
+}
+
+TEST(ChoiceButton, TheProgramCanUncheckEveryButtonSilently) {
+    ButtonGroup group;
+    group.first.click();
+    QSignalSpy clicks(&group.first, &ChoiceButton::Click);
+    group.first.setChecked(false);
+    EXPECT_FALSE(group.first.isChecked());
+    EXPECT_FALSE(group.second.isChecked());
+    EXPECT_EQ(clicks.count(), 0);
+    group.first.click();
+    EXPECT_EQ(clicks.count(), 1) << "an unchecked button fires again";
+}
+
+class ChoiceListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        list.resize(190, 200);
+        list.fill({"Alpha", "Beta", "Gamma", "Delta"});
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+    void clickRow(int row) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+    }
+    ChoiceList list{nullptr};
+};
+
+TEST_F(ChoiceListTest, FillingAndClearingSelectNothingAndFireNothing) {
+    QSignalSpy clicks(&list, &ChoiceList::Click);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    list.clear();
+    list.fill({"One"});
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+TEST_F(ChoiceListTest, EveryMouseSelectionFiresOnceAlsoOnTheSelectedEntry) {
+    QSignalSpy clicks(&list, &ChoiceList::Click);
+    clickRow(2);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(list.ItemIndex(), 2);
+    clickRow(2);
+    EXPECT_EQ(clicks.count(), 2);
+    clickRow(0);
+    EXPECT_EQ(clicks.count(), 3);
+    EXPECT_EQ(list.ItemIndex(), 0);
+}
+
+TEST_F(ChoiceListTest, EveryKeyboardSelectionFiresOnce) {
+    clickRow(0);
+    QSignalSpy clicks(&list, &ChoiceList::Click);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(list.ItemIndex(), 3);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(clicks.count(), 2) << "no move past the last entry, no selection";
+}
+
+TEST(ScrollBox, PositionsClampIntoTheRangeLessTheVisibleExtent) {
+    ScrollBox box(nullptr);
+    box.resize(646, 610);
+    box.setRanges(3248, 2633);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const geometry::Size visible = box.visibleSize();
+    ASSERT_LT(visible.width, 642);
+    ASSERT_LT(visible.height, 606);
+    struct Case {
+        int wanted;
+        int horizontal;
+        int vertical;
+    } cases[] = {
+        {-355, 0, 0},
+        {0, 0, 0},
+        {1177, 1177, 1177},
+        {5000, 3248 - visible.width, 2633 - visible.height},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        box.setHorizontalPosition(c.wanted);
+        box.setVerticalPosition(c.wanted);
+        EXPECT_EQ(box.position(), (geometry::ScrollPosition{c.horizontal, c.vertical}));
+    }
+    box.setRanges(300, 200);
+    EXPECT_EQ(box.position(), (geometry::ScrollPosition{0, 0})) << "a picture smaller than the view";
+}
+
+TEST(ScrollBox, TheLabelKeepsItsPlaceOnThePictureWhenTheViewScrolls) {
+    ScrollBox box(nullptr);
+    box.resize(646, 610);
+    box.setRanges(3248, 2633);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.setHorizontalPosition(100);
+    box.setLabelPosition({313, 320});
+    EXPECT_EQ(box.labelPosition(), (geometry::ViewPoint{313, 320}));
+    box.setHorizontalPosition(150);
+    box.setVerticalPosition(40);
+    EXPECT_EQ(box.labelPosition(), (geometry::ViewPoint{263, 280}));
+}
+
+QImage paper() {
+    QImage image(20, 12, QImage::Format_RGB32);
+    image.fill(Paper);
+    return image;
+}
+
+int count(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += image.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST(Canvas, LineToLeavesOutItsLastPixel) {
+    QImage image = paper();
+    Canvas canvas(image);
+    canvas.MoveTo(2, 3);
+    canvas.LineTo(2, 8);
+    EXPECT_EQ(image.pixel(2, 3), Black);
+    EXPECT_EQ(image.pixel(2, 7), Black);
+    EXPECT_EQ(image.pixel(2, 8), Paper);
+    EXPECT_EQ(count(image, Black), 5);
+    canvas.LineTo(6, 8);
+    EXPECT_EQ(image.pixel(2, 8), Black) << "the next line starts where the last ended";
+    EXPECT_EQ(image.pixel(6, 8), Paper);
+}
+
+TEST(Canvas, DrawsNothingOutsideTheBitmap) {
+    QImage image = paper();
+    Canvas canvas(image);
+    canvas.Ellipse(15, 8, 25, 18);
+    canvas.MoveTo(-5, 11);
+    canvas.LineTo(30, 11);
+    canvas.MoveTo(4, -10);
+    canvas.LineTo(4, 40);
+    EXPECT_EQ(image.pixel(0, 11), Black);
+    EXPECT_EQ(image.pixel(19, 11), Black);
+    EXPECT_EQ(image.pixel(4, 0), Black);
+    EXPECT_EQ(image.size(), QSize(20, 12));
+}
+
+TEST(Canvas, EllipseFillsWhiteInsideABlackRimWithinItsBounds) {
+    QImage image = paper();
+    Canvas canvas(image);
+    canvas.Ellipse(2, 1, 12, 11);
+    QRect touched;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != Paper) {
+                touched |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_EQ(touched, QRect(QPoint(2, 1), QPoint(11, 10)));
+    EXPECT_EQ(image.pixel(6, 5), White);
+    EXPECT_EQ(image.pixel(2, 5), Black);
+    EXPECT_EQ(image.pixel(11, 6), Black);
+    EXPECT_EQ(image.pixel(2, 1), Paper);
+    EXPECT_GT(count(image, White), count(image, Black));
+}
+
+} // namespace
+} // namespace velmora::app

@@ -1,0 +1,162 @@
+#include "window_fixture.h"
+
+#include "geometry/overview.h"
+
+#include <QTimer>
+
+namespace velmora::app::testing {
+namespace {
+
+constexpr QRgb Black = 0xff000000;
+constexpr QRgb White = 0xffffffff;
+
+class OverviewTest : public WindowTest {
+protected:
+    // The overview shows exactly the frame with these corners and nothing else.
+    void expectOnlyFrame(int x1, int y1, int x2, int y2) {
+        const QImage& shown = overview();
+        const QImage& clean = form().Image3;
+        int drawn = 0;
+        for (int y = 0; y < clean.height(); ++y) {
+            for (int x = 0; x < clean.width(); ++x) {
+                const bool onOutline = ((x == x1 || x == x2) && y >= y1 && y <= y2) ||
+                                       ((y == y1 || y == y2) && x >= x1 && x <= x2);
+                if (onOutline) {
+                    ++drawn;
+                    ASSERT_EQ(shown.pixel(x, y), Black) << x << "," << y;
+                } else {
+                    ASSERT_EQ(shown.pixel(x, y), clean.pixel(x, y)) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(drawn, 0);
+    }
+};
+
+TEST_F(WindowTest, StartsWithTheProvinceMapAtTheTopLeftAndEverythingUnchosen) {
+    EXPECT_TRUE(BigMapShown);
+    EXPECT_EQ(form().ScrollBox1->ranges(), (geometry::Size{3248, 2633}));
+    EXPECT_EQ(position(), (geometry::ScrollPosition{0, 0}));
+    EXPECT_EQ(form().ScrollBox1->outerSize(), (geometry::Size{646, 610}));
+    EXPECT_EQ(form().StatusBar1->panelWidth(0), form().StatusBar1->width() / 2);
+    EXPECT_EQ(form().StatusBar1->panelWidth(0), 423);
+    EXPECT_EQ(form().Timer1->interval(), 100);
+    EXPECT_TRUE(form().Timer1->isActive());
+    EXPECT_EQ(form().TabbedNotebook1->currentIndex(), 0);
+    EXPECT_FALSE(form().ListBox1->isEnabled());
+    EXPECT_EQ(form().ListBox1->count(), 0);
+    EXPECT_TRUE(form().ListBox2->isEnabled());
+    EXPECT_TRUE(form().ListBox3->isEnabled());
+    EXPECT_FALSE(form().Label1->isVisible());
+    for (int n = 1; n <= 20; ++n) {
+        EXPECT_FALSE(form().RadioButton(n)->isChecked()) << n;
+    }
+    EXPECT_EQ(panel(0), QString());
+    EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora v1.5"));
+    EXPECT_EQ(panel(2), QStringLiteral("contact: maps@velmora.example        "));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("Map of Velmora"));
+}
+
+TEST_F(WindowTest, KeepsTheSidePanelAndStatusBarSizesWhenResized) {
+    form().resize(1100, 800);
+    QTest::qWait(10);
+    EXPECT_EQ(form().Panel1->width(), 200);
+    EXPECT_EQ(form().StatusBar1->height(), 19);
+    EXPECT_EQ(form().ScrollBox1->outerSize(), (geometry::Size{900, 781}));
+    EXPECT_EQ(form().StatusBar1->panelWidth(0), 423);
+    EXPECT_EQ(form().StatusBar1->panelWidth(2), 1100 - 423 - 150);
+}
+
+TEST_F(OverviewTest, StartsWithTheFrameOfTheVisibleArea) { expectOnlyFrame(0, 0, 39, 37); }
+
+TEST_F(OverviewTest, FrameCornersAreScaledWithTheControlSizes) {
+    form().Ramka(1597, 181, 2243, 791);
+    expectOnlyFrame(97, 11, 136, 49);
+}
+
+TEST_F(OverviewTest, FrameBelowTheBitmapShowsThreeSides) {
+    form().Ramka(1000, 2000, 1646, 2610);
+    const QImage& shown = overview();
+    const int x1 = 1000 * 198 / 3248;
+    const int x2 = 1646 * 198 / 3248;
+    const int y1 = 2000 * 164 / 2633;
+    ASSERT_GE(2610 * 164 / 2633, 162);
+    for (int y = y1; y < shown.height(); ++y) {
+        EXPECT_EQ(shown.pixel(x1, y), Black);
+        EXPECT_EQ(shown.pixel(x2, y), Black);
+    }
+    EXPECT_EQ(shown.pixel((x1 + x2) / 2, y1), Black);
+    EXPECT_EQ(marksBounds(), QRect(QPoint(x1, y1), QPoint(x2, shown.height() - 1)));
+}
+
+TEST_F(OverviewTest, EveryRedrawStartsFromTheUnmarkedOverview) {
+    const QImage before = form().Image3.copy();
+    form().Ramka(1597, 181, 2243, 791);
+    form().Ramka(0, 0, 646, 610);
+    EXPECT_EQ(form().Image3, before);
+    expectOnlyFrame(0, 0, 39, 37);
+}
+
+TEST_F(OverviewTest, OpeningACityShowsItsMarkerAndNoFrame) {
+    form().RadioButton(13)->click();
+    EXPECT_EQ(marksBounds(), QRect(QPoint(120, 88), QPoint(129, 97)));
+    const QImage& shown = overview();
+    EXPECT_EQ(shown.pixel(124, 92), White);
+    EXPECT_EQ(shown.pixel(120, 92), Black);
+    EXPECT_EQ(shown.pixel(129, 93), Black);
+    EXPECT_EQ(shown.pixel(120, 88), form().Image3.pixel(120, 88)) << "corner outside the disc";
+}
+
+TEST_F(WindowTest, OpeningACitySetsItsRangesAndTheTopLeftCorner) {
+    form().ScrollBox1->setHorizontalPosition(2000);
+    form().ScrollBox1->setVerticalPosition(1500);
+    form().RadioButton(17)->click();
+    EXPECT_FALSE(BigMapShown);
+    EXPECT_EQ(form().ScrollBox1->ranges(), (geometry::Size{2160, 2167}));
+    EXPECT_EQ(position(), (geometry::ScrollPosition{0, 0}));
+    EXPECT_EQ(panel(1), QStringLiteral("Imperial City"));
+    EXPECT_EQ(form().Image1->picture(), &form().icmap);
+}
+
+TEST_F(OverviewTest, ReturningFromAScrolledCityKeepsTheOffsetsAndShowsTheFrame) {
+    form().TabbedNotebook1->setCurrentIndex(1);
+    form().RadioButton(13)->click();
+    form().Pokaz("Somewhere", "900", "600");
+    ASSERT_TRUE(form().Label1->isVisible());
+    form().ScrollBox1->setHorizontalPosition(500);
+    form().ScrollBox1->setVerticalPosition(300);
+    ASSERT_EQ(position(), (geometry::ScrollPosition{500, 300}));
+    form().TabbedNotebook1->setCurrentIndex(0);
+    form().RadioButton(2)->click();
+    EXPECT_TRUE(BigMapShown);
+    EXPECT_EQ(form().ScrollBox1->ranges(), (geometry::Size{3248, 2633}));
+    EXPECT_EQ(position(), (geometry::ScrollPosition{500, 300}));
+    EXPECT_FALSE(form().Label1->isVisible());
+    EXPECT_EQ(form().Label1->text(), QString());
+    EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora"));
+    const geometry::Rect frame =
+        geometry::overviewFrame({500, 300, 500 + 646, 300 + 610}, {3248, 2633}, {198, 164});
+    expectOnlyFrame(frame.left, frame.top, frame.right, frame.bottom);
+}
+
+TEST_F(OverviewTest, FrameFollowsScrollingAndResizing) {
+    form().ScrollBox1->setHorizontalPosition(1597);
+    form().ScrollBox1->setVerticalPosition(181);
+    expectOnlyFrame(97, 11, 136, 49);
+
+    form().resize(846 + 300, 629 + 100);
+    QTest::qWait(10);
+    const geometry::ScrollPosition p = position();
+    const geometry::Rect frame = geometry::overviewFrame(
+        {p.horizontal, p.vertical, p.horizontal + 946, p.vertical + 710}, {3248, 2633}, {198, 164});
+    expectOnlyFrame(frame.left, frame.top, frame.right, frame.bottom);
+}
+
+TEST_F(OverviewTest, ScrollingACityMapDrawsNoFrame) {
+    form().RadioButton(13)->click();
+    form().ScrollBox1->setHorizontalPosition(300);
+    EXPECT_EQ(marksBounds(), QRect(QPoint(120, 88), QPoint(129, 97)));
+}
+
+} // namespace
+} // namespace velmora::app::testing
