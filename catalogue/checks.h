@@ -32,8 +32,7 @@ constexpr bool isCoordinateText(std::string_view text) {
 }
 
 // A located row must name a pixel of its own picture, or centring on it shows the wrong spot.
-template <class Row>
-constexpr bool rowsLieOn(std::span<const Row> rows, PictureSize picture) {
+template <class Row> constexpr bool rowsLieOn(std::span<const Row> rows, PictureSize picture) {
     for (const Row& row : rows) {
         if (!isCoordinateText(row.X) || !isCoordinateText(row.Y)) {
             return false;
