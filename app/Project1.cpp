@@ -1,6 +1,7 @@
 #include "app/Project1.h"
 
 #include "app/TForm1.h"
+#include "app/picture_holder.h"
 #include "app/start_request.h"
 
 #include <QApplication>
@@ -21,10 +22,15 @@ void centreOnDesktop(QWidget& window) {
                 desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
 }
 
-int Project1(int argc, char** argv) {
+int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow) {
+    // The province map takes longest to decode: it starts first, beside everything else.
+    prefetchPicture(QStringLiteral("IC"), ProvinceMapResource);
     QApplication application(argc, argv);
     TForm1 form;
     Form1 = &form;
+    if (beforeShow) {
+        beforeShow(form);
+    }
     centreOnDesktop(form);
     showAsRequested(form, startRequest());
     const int result = QApplication::exec();

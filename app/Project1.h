@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace velmora::app {
@@ -13,6 +15,7 @@ extern TForm1* Form1;
 void centreOnDesktop(QWidget& window);
 
 // The program: creates the application and the window, shows it as asked, runs until it closes.
-int Project1(int argc, char** argv);
+// `beforeShow` lets a measurement look at the window before it is shown.
+int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow = {});
 
 } // namespace velmora::app

@@ -121,7 +121,7 @@ constexpr std::array<int, 8> MarkerButtons{18, 13, 14, 15, 16, 17, 20, 19};
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
-    : IC(QStringLiteral("IC"), QStringLiteral(":/pictures/IC.jpg")),
+    : IC(QStringLiteral("IC"), ProvinceMapResource),
       bravil(QStringLiteral("bravil"), QStringLiteral(":/pictures/bravil.jpg")),
       anvil(QStringLiteral("anvil"), QStringLiteral(":/pictures/anvil.jpg")),
       skin(QStringLiteral("skin"), QStringLiteral(":/pictures/skin.jpg")),

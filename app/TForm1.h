@@ -142,6 +142,9 @@ private:
 inline constexpr int DesignedClientWidth = 846;
 inline constexpr int DesignedClientHeight = 629;
 
+// Where the province map lies in the resources.
+inline const QString ProvinceMapResource = QStringLiteral(":/pictures/IC.jpg");
+
 // The contact address shown in the status bar and on the Info page.
 inline constexpr std::string_view ContactAddress = "maps@velmora.example";
 

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace velmora::app {
 namespace {
 
@@ -13,6 +17,37 @@ struct HandleCloser {
 using Handle = std::unique_ptr<void, HandleCloser>;
 
 QString decoderError(void* handle) { return QString::fromUtf8(tjGetErrorStr2(handle)); }
+
+// A 32-bit image whose pixels the decoder writes in place. On Linux its memory is asked for in
+// huge pages: a fresh map picture is tens of megabytes, and faulting it in 4 KiB at a time costs
+// a good part of the decode.
+QImage newPicture(int width, int height) {
+#ifdef __linux__
+    const std::size_t bytesPerLine = std::size_t(width) * 4;
+    const std::size_t size = bytesPerLine * std::size_t(height);
+    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        return QImage();
+    }
+    madvise(memory, size, MADV_HUGEPAGE);
+    struct Mapping {
+        void* memory;
+        std::size_t size;
+    };
+    auto* mapping = new Mapping{memory, size};
+    return QImage(
+        static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(bytesPerLine),
+        QImage::Format_RGB32,
+        [](void* info) {
+            auto* m = static_cast<Mapping*>(info);
+            munmap(m->memory, m->size);
+            delete m;
+        },
+        mapping);
+#else
+    return QImage(width, height, QImage::Format_RGB32);
+#endif
+}
 
 } // namespace
 
@@ -52,7 +87,7 @@ DecodedPicture decodeJpeg(std::span<const unsigned char> data, const QString& na
                             &colourspace) != 0) {
         return failure(decoderError(handle.get()));
     }
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = newPicture(width, height);
     if (image.isNull()) {
         return failure(QStringLiteral("no memory for %1 x %2 pixels").arg(width).arg(height));
     }

@@ -39,4 +39,8 @@ private:
     QImage image_;
 };
 
+// Starts decoding a picture of the resources on a worker thread before any window exists; the
+// holder later made for the same resource takes the decode over.
+void prefetchPicture(const QString& name, const QString& resourcePath);
+
 } // namespace velmora::app

@@ -1,10 +1,9 @@
 // Time from the start of the process to the first painted frame of the window with the province
-// map, against a plain decode of the same picture in the same run.
+// map, against a plain decode of the same picture in the same run. The bench starts itself as a
+// child process, so the time counts from the moment the program is started.
 #include "app/Project1.h"
 #include "app/TForm1.h"
-#include "app/jpeg_decoder.h"
 #include "app/map_view.h"
-#include "app/start_request.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,83 +11,121 @@
 #include <QResource>
 #include <QTimer>
 
+#include <turbojpeg.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
-#include <fstream>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-// Milliseconds since the kernel started this process.
-double millisecondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string field;
-    for (int i = 0; i < 22 && stat >> field; ++i) {
-    }
-    const double startTicks = std::stod(field);
-    const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
+constexpr int Runs = 7;
+
+std::int64_t nowNs() {
     timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowSeconds = double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-    return (nowSeconds - startTicks / ticksPerSecond) * 1000.0;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Notes the moment the map picture has painted for the first time.
+// Reports the moment the map picture has been painted for the first time, then quits.
 class FirstPaint : public QObject {
 public:
-    double atMs = -1;
+    explicit FirstPaint(std::int64_t startNs) : startNs_(startNs) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && atMs < 0) {
-            const bool handled = QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Paint) {
             static_cast<QWidget*>(watched)->removeEventFilter(this);
             QTimer::singleShot(0, [this] {
-                atMs = millisecondsSinceProcessStart();
+                std::printf("%.3f\n", double(nowNs() - startNs_) / 1e6);
+                std::fflush(stdout);
                 QApplication::quit();
             });
-            return handled;
         }
         return false;
     }
+
+private:
+    std::int64_t startNs_;
 };
 
+// One start of the program, timed from before the process exists to its first painted frame.
+double timedStart(const char* self) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    const std::string start = std::to_string(nowNs());
+    std::vector<char*> argv{const_cast<char*>(self), const_cast<char*>("--child"),
+                            const_cast<char*>(start.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string output;
+    char buffer[64];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        output.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) < 0 || output.empty()) {
+        return -1;
+    }
+    return std::atof(output.c_str());
+}
+
+// The same picture decoded by TurboJPEG alone, with its default settings.
 double plainDecodeMs() {
     const QByteArray data = QResource(QStringLiteral(":/pictures/IC.jpg")).uncompressedData();
-    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(data.data()),
-                                               static_cast<std::size_t>(data.size()));
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto decoded = velmora::app::decodeJpeg(bytes, QStringLiteral("IC"));
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-        if (!decoded.ok()) {
-            std::fprintf(stderr, "%s\n", qPrintable(decoded.error));
-            return -1;
-        }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    const auto size = static_cast<unsigned long>(data.size());
+    tjhandle handle = tjInitDecompress();
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colourspace = 0;
+    tjDecompressHeader3(handle, bytes, size, &width, &height, &subsampling, &colourspace);
+    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 4);
+    std::vector<double> times;
+    for (int i = 0; i < Runs; ++i) {
+        const std::int64_t begin = nowNs();
+        tjDecompress2(handle, bytes, size, pixels.data(), width, width * 4, height, TJPF_BGRX, 0);
+        times.push_back(double(nowNs() - begin) / 1e6);
     }
-    return best;
+    tjDestroy(handle);
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    double firstFrameMs = 0;
-    {
-        QApplication application(argc, argv);
-        velmora::app::TForm1 form;
-        FirstPaint firstPaint;
-        form.Image1->installEventFilter(&firstPaint);
-        velmora::app::centreOnDesktop(form);
-        velmora::app::showAsRequested(form, velmora::app::startRequest());
-        QApplication::exec();
-        firstFrameMs = firstPaint.atMs;
+    if (argc == 3 && std::string(argv[1]) == "--child") {
+        FirstPaint firstPaint(std::atoll(argv[2]));
+        return velmora::app::Project1(argc, argv, [&firstPaint](velmora::app::TForm1& form) {
+            form.Image1->installEventFilter(&firstPaint);
+        });
     }
+    std::vector<double> starts;
+    for (int i = 0; i < Runs; ++i) {
+        starts.push_back(timedStart(argv[0]));
+    }
+    std::sort(starts.begin(), starts.end());
+    const double firstFrameMs = starts[starts.size() / 2];
     const double decodeMs = plainDecodeMs();
-    std::printf("start to first painted frame: %.1f ms\n", firstFrameMs);
-    std::printf("plain decode of the province map: %.1f ms\n", decodeMs);
+    std::printf("start to first painted frame (median of %d): %.1f ms\n", Runs, firstFrameMs);
+    std::printf("plain decode of the province map (median of %d): %.1f ms\n", Runs, decodeMs);
     std::printf("ratio: %.2f\n", firstFrameMs / decodeMs);
-    return 0;
+    return firstFrameMs > 0 ? 0 : 1;
 }
