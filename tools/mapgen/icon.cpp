@@ -33,27 +33,34 @@ void paintEmblem(QPainter& p, bool small) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 130, 190));
-    p.drawEllipse(QRectF(13, 10, 6.5, 5));
+    p.drawEllipse(small ? QRectF(12.5, 8.5, 8, 7) : QRectF(13, 9.5, 6.5, 5.5));
     p.setBrush(QColor(96, 150, 70));
-    p.drawEllipse(QRectF(4, 11, 5.5, 4.5));
+    p.drawEllipse(small ? QRectF(3.5, 9.5, 7, 6.5) : QRectF(4, 10.5, 5.5, 4.5));
     if (!small) {
-        p.drawEllipse(QRectF(22, 10, 5, 4));
+        p.drawEllipse(QRectF(22.5, 8.5, 5, 4));
     }
     p.restore();
 
-    QPen route(QColor(190, 30, 30), small ? 1.6 : 1.2, small ? Qt::SolidLine : Qt::DashLine,
+    QPen route(QColor(190, 30, 30), small ? 2.2 : 1.4, small ? Qt::SolidLine : Qt::DashLine,
                Qt::RoundCap);
     p.setPen(route);
     p.setBrush(Qt::NoBrush);
-    QPainterPath path({5, 24});
-    path.cubicTo({9, 18}, {13, 24}, {16, 19});
-    path.cubicTo({18, 16}, {22, 18}, {24, 15});
+    QPainterPath path({5, 25});
+    path.cubicTo({8, 19}, {12, 25}, {15, 21});
+    path.cubicTo({17, 18.5}, {19, 21}, QPointF(small ? 18.5 : 17.5, small ? 21 : 19.5));
     p.drawPath(path);
 
-    const QPointF c(23.5, 23.5);
-    const double r = small ? 7.5 : 7;
-    const double w = small ? 2.6 : 2.0;
-    p.setPen(QPen(ink, small ? 1.0 : 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (small) {
+        // At 16 pixels a compass would be a smudge; a bold cross marks the spot instead.
+        p.setPen(QPen(QColor(170, 20, 20), 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(21, 19), QPointF(28, 26));
+        p.drawLine(QPointF(28, 19), QPointF(21, 26));
+        return;
+    }
+    const QPointF c(23, 22.5);
+    const double r = 8.2;
+    const double w = 2.6;
+    p.setPen(QPen(ink, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const std::array<QPointF, 4> tips{QPointF(0, -r), QPointF(r, 0), QPointF(0, r), QPointF(-r, 0)};
     for (std::size_t i = 0; i < tips.size(); ++i) {
         const QPointF tip = c + tips[i];
@@ -62,8 +69,8 @@ void paintEmblem(QPainter& p, bool small) {
         p.setBrush(i == 0 ? QColor(200, 30, 30) : QColor(250, 246, 232));
         p.drawPolygon(QPolygonF({tip, side1, c, side2}));
     }
-    p.setBrush(ink);
-    p.drawEllipse(c, 0.9, 0.9);
+    p.setBrush(QColor(240, 200, 80));
+    p.drawEllipse(c, 1.3, 1.3);
 }
 
 struct Box {
@@ -152,24 +159,28 @@ QList<QRgb> medianCut(const std::map<QRgb, int>& histogram, int wanted) {
 } // namespace
 
 QImage drawIconArt(int size) {
-    const int big = size * Supersample;
+    // The small image is drawn pixel-sharp at its own size; the large one is drawn finer and
+    // averaged down.
+    const bool small = size <= 16;
+    const int sample = small ? 1 : Supersample;
+    const int big = size * sample;
     QImage canvas(big, big, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter p(&canvas);
-        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::Antialiasing, !small);
         p.scale(big / 32.0, big / 32.0);
-        paintEmblem(p, size <= 16);
+        paintEmblem(p, small);
     }
     QImage out(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             long long a = 0, r = 0, g = 0, b = 0;
-            for (int sy = 0; sy < Supersample; ++sy) {
+            for (int sy = 0; sy < sample; ++sy) {
                 const auto* line =
-                    reinterpret_cast<const QRgb*>(canvas.constScanLine(y * Supersample + sy));
-                for (int sx = 0; sx < Supersample; ++sx) {
-                    const QRgb c = line[x * Supersample + sx];
+                    reinterpret_cast<const QRgb*>(canvas.constScanLine(y * sample + sy));
+                for (int sx = 0; sx < sample; ++sx) {
+                    const QRgb c = line[x * sample + sx];
                     a += qAlpha(c);
                     r += qRed(c);
                     g += qGreen(c);
@@ -180,7 +191,7 @@ QImage drawIconArt(int size) {
                 out.setPixel(x, y, qRgba(0, 0, 0, 0));
                 continue;
             }
-            const int n = Supersample * Supersample;
+            const int n = sample * sample;
             out.setPixel(x, y,
                          qRgba(static_cast<int>(r * 255 / a), static_cast<int>(g * 255 / a),
                                static_cast<int>(b * 255 / a), static_cast<int>(a / n)));

@@ -42,9 +42,14 @@ inline constexpr std::array<Point, 14> CoastLine{{{0, 1420},
 inline constexpr double WestSeaRight = 90;
 inline constexpr double WestSeaTop = 700;
 
-// Anvil's harbour bay, open to the sea at its bottom; the dock inlet reaches the docks.
-inline constexpr Area AnvilHarbour{285, 1532, 330, 1600};
-inline constexpr Area AnvilDockInlet{286, 1527, 300, 1540};
+// Anvil's harbour bay, an oval open to the sea at its bottom, and the inlet reaching the docks.
+struct Oval {
+    Point centre;
+    double radiusX;
+    double radiusY;
+};
+inline constexpr Oval AnvilHarbour{{307.5, 1568}, 22.5, 36};
+inline constexpr Oval AnvilDockInlet{{295, 1537}, 8, 10};
 inline constexpr Point AnvilDocks{291, 1523};
 inline constexpr Point AnvilLighthouse{280, 1556};
 
@@ -100,6 +105,21 @@ inline constexpr std::array<City, 8> Cities{{{"Anvil", {310, 1540}},
                                              {"Imperial City", {1835, 861}},
                                              {"Leyawiin", {2257, 2259}},
                                              {"Skingrad", {1169, 1268}}}};
+
+// The walled towns as drawn: the gates of the Cities table stand on or just inside the walls.
+struct TownWall {
+    std::string_view city;
+    Point centre;
+    double radius;
+};
+inline constexpr std::array<TownWall, 8> TownWalls{{{"Anvil", {320, 1526}, 33},
+                                                    {"Bravil", {2030, 1512}, 50},
+                                                    {"Bruma", {1783, 306}, 27},
+                                                    {"Cheydinhal", {2412, 656}, 62},
+                                                    {"Chorrol", {1158, 651}, 39},
+                                                    {"Imperial City", {1835, 861}, 76},
+                                                    {"Leyawiin", {2258, 2252}, 53},
+                                                    {"Skingrad", {1176, 1264}, 58}}};
 
 // Roads as chains of waypoints; each joins two cities or a city and a shore.
 inline constexpr std::array<Point, 6> RoadAnvilSkingrad{

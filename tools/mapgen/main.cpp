@@ -2,14 +2,18 @@
 #include "tools/mapgen/city_map.h"
 #include "tools/mapgen/file_formats.h"
 #include "tools/mapgen/icon.h"
+#include "tools/mapgen/layout.h"
 #include "tools/mapgen/province_map.h"
 #include "tools/mapgen/reduce.h"
-#include "tools/mapgen/surface.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
+#include <future>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,22 +42,34 @@ int main(int argc, char** argv) {
     using namespace velmora;
     constexpr int Quality = 88;
 
-    const mapgen::SurfaceMask mask = mapgen::SurfaceMask::build();
-    const mapgen::ProvinceMap province = mapgen::renderProvinceMap(mask);
-    bool ok = writeFile(dir, "IC.jpg", mapgen::encodeProgressiveJpeg(province.image, Quality));
-    ok = writeFile(
-             dir, "overview.bmp",
-             mapgen::encodeBmp24(mapgen::reduceByArea(province.image, catalogue::OverviewSize.width,
-                                                      catalogue::OverviewSize.height))) &&
-         ok;
+    // Encoding runs beside the drawing; each picture is encoded on its own, so the bytes do not
+    // depend on the order in which the encoders finish.
+    std::vector<std::pair<QString, std::future<QByteArray>>> pictures;
+    const mapgen::ProvinceLayout layout = mapgen::layOutProvince();
+    auto province = std::make_shared<const QImage>(mapgen::renderProvinceMap(layout).image);
+    pictures.emplace_back("IC.jpg", std::async(std::launch::async, [province] {
+                              return mapgen::encodeProgressiveJpeg(*province, Quality);
+                          }));
+    pictures.emplace_back("overview.bmp", std::async(std::launch::async, [province] {
+                              return mapgen::encodeBmp24(
+                                  mapgen::reduceByArea(*province, catalogue::OverviewSize.width,
+                                                       catalogue::OverviewSize.height));
+                          }));
     for (const catalogue::CityDirectory& city : catalogue::CityDirectories) {
+        auto image = std::make_shared<const QImage>(mapgen::renderCityMap(city));
         const QString name =
             QString::fromLatin1(city.picture.data(), static_cast<qsizetype>(city.picture.size())) +
             QStringLiteral(".jpg");
-        ok = writeFile(dir, name,
-                       mapgen::encodeProgressiveJpeg(mapgen::renderCityMap(city), Quality)) &&
-             ok;
+        pictures.emplace_back(name, std::async(std::launch::async, [image] {
+                                  return mapgen::encodeProgressiveJpeg(*image, Quality);
+                              }));
     }
-    ok = writeFile(dir, "velmora.ico", mapgen::encodeIco(mapgen::windowIconImages())) && ok;
+    pictures.emplace_back("velmora.ico", std::async(std::launch::deferred, [] {
+                              return mapgen::encodeIco(mapgen::windowIconImages());
+                          }));
+    bool ok = true;
+    for (auto& [name, bytes] : pictures) {
+        ok = writeFile(dir, name, bytes.get()) && ok;
+    }
     return ok ? 0 : 1;
 }

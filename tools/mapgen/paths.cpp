@@ -7,10 +7,6 @@
 
 namespace velmora::mapgen {
 
-double distance(Point a, Point b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 namespace {
 
 Point catmullRom(Point p0, Point p1, Point p2, Point p3, double t) {

@@ -2,6 +2,7 @@
 
 #include "tools/mapgen/land_plan.h"
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,6 +14,10 @@ namespace velmora::mapgen {
 std::vector<Point> smoothPath(std::span<const Point> waypoints, double step, double wander,
                               std::uint32_t seed);
 
-double distance(Point a, Point b);
+inline double distance(Point a, Point b) {
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 } // namespace velmora::mapgen

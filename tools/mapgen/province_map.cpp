@@ -1,76 +1,321 @@
 #include "tools/mapgen/province_map.h"
 
+#include "tools/mapgen/labels.h"
+#include "tools/mapgen/noise.h"
+#include "tools/mapgen/paths.h"
+#include "tools/mapgen/symbols.h"
+#include "tools/mapgen/terrain.h"
+#include "tools/mapgen/towns.h"
+
 #include <QPainterPath>
+#include <array>
+#include <cmath>
 
 namespace velmora::mapgen {
 
 namespace {
 
-QRgb groundColour(Ground g, int x, int y) {
-    switch (g) {
-    case Ground::Sea:
-        return qRgb(92, 140, 170);
-    case Ground::Lake:
-    case Ground::River:
-        return qRgb(104, 152, 180);
-    case Ground::Bridge:
-        return qRgb(150, 140, 120);
-    case Ground::Land:
-        break;
+constexpr double Pi = 3.14159265358979;
+
+bool riverAt(const SurfaceMask& mask, Point p) {
+    const int x = static_cast<int>(std::lround(p.x));
+    const int y = static_cast<int>(std::lround(p.y));
+    return x >= 0 && y >= 0 && x < mask.width() && y < mask.height() &&
+           mask.at(x, y) == Ground::River;
+}
+
+QPainterPath pathOf(const std::vector<Point>& points) {
+    QPainterPath path;
+    if (points.empty()) {
+        return path;
     }
-    if (y < NorthernRange.bottom && x > NorthernRange.left && x < NorthernRange.right) {
-        return qRgb(160, 146, 124);
+    path.moveTo(points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        path.lineTo(points[i].x, points[i].y);
     }
-    if (x > EasternRangeLeft) {
-        return qRgb(160, 146, 124);
-    }
-    for (const Area& a : Hills) {
-        if (x > a.left && x < a.right && y > a.top && y < a.bottom) {
-            return qRgb(184, 176, 128);
+    return path;
+}
+
+void drawBridge(QPainter& painter, Point a, Point b, double width) {
+    painter.setPen(QPen(QColor(74, 64, 54), width + 2.4, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
+    painter.setPen(QPen(QColor(198, 186, 162), width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
+}
+
+void drawRoads(QPainter& painter, const ProvinceLayout& layout) {
+    // Bridges where a road crosses a river, a little longer than the crossing.
+    for (const Road& road : layout.roads) {
+        const auto& path = road.path;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            if (!riverAt(layout.mask, path[i]) || (i > 0 && riverAt(layout.mask, path[i - 1]))) {
+                continue;
+            }
+            std::size_t j = i;
+            while (j + 1 < path.size() && riverAt(layout.mask, path[j + 1])) {
+                ++j;
+            }
+            const std::size_t from = i >= 3 ? i - 3 : 0;
+            const std::size_t to = std::min(path.size() - 1, j + 3);
+            drawBridge(painter, path[from], path[to], road.main ? 6.0 : 4.4);
         }
     }
-    return qRgb(200, 196, 140);
+    const Point islandEdge{LakeCentre.x - IslandRadius + 6, LakeCentre.y + 2.5};
+    drawBridge(painter, {BridgeWestEnd.x - 4, BridgeWestEnd.y}, islandEdge,
+               BridgeHalfWidth * 2 - 1);
+    painter.setPen(QPen(QColor(120, 108, 92), 1.0));
+    for (int k = 1; k < 12; ++k) {
+        const double t = k / 12.0;
+        const double x = BridgeWestEnd.x + (islandEdge.x - BridgeWestEnd.x) * t;
+        const double y = BridgeWestEnd.y + (islandEdge.y - BridgeWestEnd.y) * t;
+        painter.drawLine(QPointF(x, y - 5.5), QPointF(x, y + 5.5));
+    }
+
+    for (const Road& road : layout.roads) {
+        const QPainterPath path = pathOf(road.path);
+        if (road.main) {
+            painter.strokePath(
+                path, QPen(QColor(112, 78, 46), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(
+                path, QPen(QColor(214, 186, 134), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        } else {
+            QPen track(QColor(124, 88, 54), 1.9, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+            track.setDashPattern({3.2, 1.6});
+            painter.strokePath(path, track);
+        }
+    }
+}
+
+void drawReeds(QPainter& painter, const ProvinceLayout& layout) {
+    const SurfaceMask& mask = layout.mask;
+    painter.setPen(QPen(QColor(86, 98, 52), 0.9, Qt::SolidLine, Qt::RoundCap));
+    constexpr double Step = 9;
+    for (double y = Marsh.top - 60; y < Marsh.bottom + 60; y += Step) {
+        for (double x = Marsh.left - 60; x < Marsh.right + 60; x += Step) {
+            const auto i = static_cast<std::int32_t>(x / Step);
+            const auto j = static_cast<std::int32_t>(y / Step);
+            const double px = x + latticeValue(i, j, 501) * Step;
+            const double py = y + latticeValue(i, j, 502) * Step;
+            const int ix = static_cast<int>(px);
+            const int iy = static_cast<int>(py);
+            if (ix < 8 || iy < 8 || ix >= mask.width() - 8 || iy >= mask.height() - 8 ||
+                mask.isWater(ix, iy)) {
+                continue;
+            }
+            bool nearPool = false;
+            for (int k = 0; k < 8 && !nearPool; ++k) {
+                const double a = k * Pi / 4;
+                nearPool = mask.at(ix + static_cast<int>(7 * std::cos(a)),
+                                   iy + static_cast<int>(7 * std::sin(a))) == Ground::Pool;
+            }
+            if (!nearPool && latticeValue(i, j, 503) > 0.3f) {
+                continue;
+            }
+            bool clear = true;
+            for (const ProvincePlace& place : layout.places) {
+                clear = clear && std::hypot(place.x - px, place.y - py) > 15;
+            }
+            if (!clear) {
+                continue;
+            }
+            painter.drawLine(QPointF(px, py), QPointF(px - 2.2, py - 5));
+            painter.drawLine(QPointF(px, py), QPointF(px + 0.3, py - 6.5));
+            painter.drawLine(QPointF(px, py), QPointF(px + 2.4, py - 4.6));
+        }
+    }
+}
+
+void drawCompassRose(QPainter& painter, QPointF c, double r) {
+    painter.save();
+    painter.translate(c);
+    const QColor ink(70, 58, 44);
+    painter.setPen(QPen(ink, 1.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(0, 0), r * 0.78, r * 0.78);
+    painter.drawEllipse(QPointF(0, 0), r * 0.72, r * 0.72);
+    for (int k = 0; k < 32; ++k) {
+        const double a = k * Pi / 16;
+        const double inner = (k % 4 == 0) ? r * 0.64 : r * 0.69;
+        painter.drawLine(QPointF(inner * std::cos(a), inner * std::sin(a)),
+                         QPointF(r * 0.72 * std::cos(a), r * 0.72 * std::sin(a)));
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        const double length = pass == 0 ? r * 0.62 : r;
+        const double width = pass == 0 ? r * 0.1 : r * 0.16;
+        const double turn = pass == 0 ? Pi / 4 : 0;
+        for (int k = 0; k < 4; ++k) {
+            const double a = turn + k * Pi / 2 - Pi / 2;
+            const QPointF tip(length * std::cos(a), length * std::sin(a));
+            const QPointF left(width * std::cos(a - Pi / 2), width * std::sin(a - Pi / 2));
+            const QPointF right(-left.x(), -left.y());
+            painter.setPen(QPen(ink, 1.0));
+            painter.setBrush(QColor(238, 228, 200));
+            painter.drawPolygon(QPolygonF({tip, left, QPointF(0, 0)}));
+            painter.setBrush(pass == 1 && k == 0 ? QColor(168, 38, 32) : QColor(96, 80, 60));
+            painter.drawPolygon(QPolygonF({tip, right, QPointF(0, 0)}));
+        }
+    }
+    QFont font("DejaVu Serif", 1);
+    font.setPixelSize(static_cast<int>(r * 0.26));
+    font.setBold(true);
+    QPainterPath north;
+    north.addText(QPointF(-r * 0.09, -r * 1.06), font, QStringLiteral("N"));
+    painter.strokePath(north, QPen(QColor(246, 238, 214), 3));
+    painter.fillPath(north, ink);
+    painter.restore();
+}
+
+void drawTitle(QPainter& painter, QPointF c) {
+    QFont title("DejaVu Serif", 1);
+    title.setPixelSize(64);
+    title.setBold(true);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, 10);
+    QFont sub("DejaVu Serif", 1);
+    sub.setPixelSize(24);
+    sub.setItalic(true);
+    sub.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    const QString name = QStringLiteral("VELMORA");
+    const QString under = QStringLiteral("A Map of the Province");
+    const double w = QFontMetricsF(title).horizontalAdvance(name);
+    const double ws = QFontMetricsF(sub).horizontalAdvance(under);
+    const QRectF frame(c.x() - w / 2 - 40, c.y() - 70, w + 80, 126);
+    painter.save();
+    painter.setPen(QPen(QColor(84, 62, 40), 2.4));
+    painter.setBrush(QColor(240, 228, 196, 230));
+    painter.drawRoundedRect(frame, 14, 14);
+    painter.setPen(QPen(QColor(84, 62, 40), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(frame.adjusted(7, 7, -7, -7), 9, 9);
+    QPainterPath text;
+    text.addText(QPointF(c.x() - w / 2 + 5, c.y() + 4), title, name);
+    painter.fillPath(text, QColor(92, 40, 28));
+    QPainterPath line;
+    line.addText(QPointF(c.x() - ws / 2, c.y() + 40), sub, under);
+    painter.fillPath(line, QColor(70, 54, 38));
+    painter.restore();
+}
+
+void drawBorder(QPainter& painter, int width, int height) {
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(76, 56, 36), 5));
+    painter.drawRect(QRectF(4.5, 4.5, width - 9, height - 9));
+    painter.setPen(QPen(QColor(76, 56, 36), 1.2));
+    painter.drawRect(QRectF(12.5, 12.5, width - 25, height - 25));
+    painter.restore();
+}
+
+LabelStyle style(const char* family, int pixels, bool bold, bool italic, double spacing, QColor ink,
+                 QColor halo, double haloWidth) {
+    QFont font(QString::fromLatin1(family), 1);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    if (spacing > 0) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    return {font, ink, halo, haloWidth};
+}
+
+void drawNames(QPainter& painter, const ProvinceLayout& layout,
+               const std::vector<TownSite>& towns) {
+    LabelBoard board(layout.mask);
+    for (const ProvincePlace& place : layout.places) {
+        board.block(QRectF(place.x - SymbolReach - 2, place.y - SymbolReach - 2,
+                           2 * SymbolReach + 4, 2 * SymbolReach + 4),
+                    40);
+    }
+    for (const StonePoint& stone : layout.stones) {
+        board.block(QRectF(stone.x - 9, stone.y - 9, 18, 18), 40);
+    }
+    for (const TownSite& town : towns) {
+        board.block(QRectF(town.centre.x - town.radius, town.centre.y - town.radius,
+                           2 * town.radius, 2 * town.radius),
+                    6);
+    }
+
+    const LabelStyle city = style("DejaVu Serif", 25, true, false, 1.5, QColor(64, 26, 18),
+                                  QColor(252, 246, 228, 235), 5);
+    for (const TownSite& town : towns) {
+        const double r = town.radius;
+        const std::array<LabelSpot, 6> spots{{{{0, r + 8}, 0.5, 0},
+                                              {{0, -r - 8}, 0.5, 1},
+                                              {{r + 10, 0}, 0, 0.5},
+                                              {{-r - 10, 0}, 1, 0.5},
+                                              {{0, r + 30}, 0.5, 0},
+                                              {{0, -r - 30}, 0.5, 1}}};
+        board.write(painter,
+                    QString::fromLatin1(town.name.data(), static_cast<qsizetype>(town.name.size())),
+                    city, {town.centre.x, town.centre.y}, spots, town.name != "Imperial City");
+    }
+
+    const LabelStyle settlement = style("DejaVu Serif", 14, true, false, 0, QColor(52, 36, 24),
+                                        QColor(252, 246, 228, 230), 3.5);
+    const std::array<LabelSpot, 8> around{{{{13, 0}, 0, 0.5},
+                                           {{-13, 0}, 1, 0.5},
+                                           {{0, -12}, 0.5, 1},
+                                           {{0, 12}, 0.5, 0},
+                                           {{10, -10}, 0, 1},
+                                           {{10, 10}, 0, 0},
+                                           {{-10, -10}, 1, 1},
+                                           {{-10, 10}, 1, 0}}};
+    for (const ProvincePlace& place : layout.places) {
+        if (place.category == Category::Settlement) {
+            board.write(
+                painter,
+                QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size())),
+                settlement, QPointF(place.x, place.y), around, true);
+        }
+    }
+
+    const LabelStyle region = style("DejaVu Serif", 30, false, true, 7, QColor(90, 62, 40, 210),
+                                    QColor(250, 242, 220, 150), 4);
+    const LabelStyle lake = style("DejaVu Serif", 28, false, true, 6, QColor(34, 72, 112, 220),
+                                  QColor(214, 232, 236, 150), 4);
+    std::vector<LabelSpot> spiral;
+    for (int ring = 0; ring < 6; ++ring) {
+        const int steps = ring == 0 ? 1 : 8;
+        for (int k = 0; k < steps; ++k) {
+            const double a = k * Pi / 4;
+            spiral.push_back({{ring * 34 * std::cos(a), ring * 22 * std::sin(a)}, 0.5, 0.5});
+        }
+    }
+    for (const Region& r : Regions) {
+        const bool water = r.name == "The Reedmere";
+        QString text = QString::fromLatin1(r.name.data(), static_cast<qsizetype>(r.name.size()));
+        board.write(painter, text.toUpper(), water ? lake : region, {r.centre.x, r.centre.y},
+                    spiral, !water);
+    }
 }
 
 } // namespace
 
-void drawPlaceSymbol(QPainter& painter, Category category, QPoint centre) {
-    painter.save();
-    painter.setPen(QPen(QColor(60, 36, 20), 1.5));
-    painter.setBrush(category == Category::City ? QColor(190, 40, 30) : QColor(240, 230, 200));
-    painter.drawEllipse(QPointF(centre), 6, 6);
-    painter.restore();
-}
-
-void drawStandingStone(QPainter& painter, QPoint centre) {
-    painter.save();
-    painter.setPen(QPen(QColor(40, 40, 50), 1.2));
-    painter.setBrush(QColor(130, 130, 140));
-    painter.drawRect(QRectF(centre.x() - 2.5, centre.y() - 6, 5, 12));
-    painter.restore();
-}
-
-ProvinceMap renderProvinceMap(const SurfaceMask& mask) {
+ProvinceMap renderProvinceMap(const ProvinceLayout& layout) {
     ProvinceMap map;
-    map.image = QImage(mask.width(), mask.height(), QImage::Format_RGB32);
-    for (int y = 0; y < mask.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(map.image.scanLine(y));
-        for (int x = 0; x < mask.width(); ++x) {
-            line[x] = groundColour(mask.at(x, y), x, y);
-        }
-    }
+    const std::vector<TownSite> towns = townSites();
+    map.image = paintTerrain(layout, towns);
     QPainter painter(&map.image);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const ProvincePlace& place : provincePlaces()) {
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawReeds(painter, layout);
+    drawRoads(painter, layout);
+    drawTowns(painter, layout, towns);
+    drawCompassRose(painter, {300, 2330}, 120);
+    drawTitle(painter, {760, 2420});
+    for (const ProvincePlace& place : layout.places) {
         const QPoint centre(place.x, place.y);
         drawPlaceSymbol(painter, place.category, centre);
         map.symbols.push_back({place.category, place.row, centre});
     }
-    for (const StonePoint& stone : doomstonePoints()) {
+    for (const StonePoint& stone : layout.stones) {
         const QPoint centre(stone.x, stone.y);
         drawStandingStone(painter, centre);
         map.stones.push_back({stone.name, centre});
     }
+    drawNames(painter, layout, towns);
+    drawBorder(painter, map.image.width(), map.image.height());
+    painter.end();
     return map;
 }
 

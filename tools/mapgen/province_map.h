@@ -1,9 +1,8 @@
 #pragma once
 
-#include "tools/mapgen/surface.h"
+#include "tools/mapgen/layout.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
 #include <string_view>
 #include <vector>
@@ -23,17 +22,13 @@ struct DrawnStone {
 };
 
 struct ProvinceMap {
-    QImage image; // MapWidth x MapHeight, RGB
+    QImage image; // MapWidth x MapHeight
     std::vector<DrawnSymbol> symbols;
     std::vector<DrawnStone> stones;
 };
 
-ProvinceMap renderProvinceMap(const SurfaceMask& mask);
-
-// A place's symbol, centred on `centre` and kept inside the 21 x 21 hover square around it.
-void drawPlaceSymbol(QPainter& painter, Category category, QPoint centre);
-
-// A doomstone's standing stone, centred on `centre`.
-void drawStandingStone(QPainter& painter, QPoint centre);
+// The province map: terrain and water, roads, cities, the places' symbols, the doomstones and
+// the names, in that order of layers.
+ProvinceMap renderProvinceMap(const ProvinceLayout& layout);
 
 } // namespace velmora::mapgen

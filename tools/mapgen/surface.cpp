@@ -2,7 +2,9 @@
 
 #include "catalogue/catalogue.h"
 #include "tools/mapgen/noise.h"
+#include "tools/mapgen/parallel.h"
 #include "tools/mapgen/paths.h"
+#include "tools/mapgen/roads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,27 +29,36 @@ int coordinate(std::string_view text) {
 // the island's rim.
 bool cityPlaceAtWater(int x, int y) {
     const Point p{static_cast<double>(x), static_cast<double>(y)};
-    const Point harbour{(AnvilHarbour.left + AnvilHarbour.right) / 2, AnvilHarbour.top + 10};
-    return distance(p, harbour) < 60 || distance(p, LakeCentre) < IslandRadius + 25;
+    return distance(p, AnvilHarbour.centre) < 70 || distance(p, LakeCentre) < IslandRadius + 25;
 }
 
 float noiseAt(double x, double y, float scale, std::uint32_t seed) {
     return fractalNoise(static_cast<float>(x), static_cast<float>(y), scale, 4, seed) * 2 - 1;
 }
 
-bool inArea(const Area& a, double x, double y) {
-    return x >= a.left && x <= a.right && y >= a.top && y <= a.bottom;
+bool inOval(const Oval& o, double x, double y) {
+    const double dx = (x - o.centre.x) / o.radiusX;
+    const double dy = (y - o.centre.y) / o.radiusY;
+    return dx * dx + dy * dy <= 1 + noiseAt(x, y, 12, 31) * 0.06;
+}
+
+// Near Anvil's harbour the coast keeps to the plan, so the headland and the bay keep their shape.
+double coastRoughness(double x, double y) {
+    const double fromHarbour = distance({x, y}, {300, 1560});
+    const double calm = std::clamp((fromHarbour - 50) / 110, 0.15, 1.0);
+    return calm *
+           (noiseAt(x, y, 110, 11) * 15 + noiseAt(x, y, 34, 12) * 6 + noiseAt(x, y, 9, 13) * 1.5);
 }
 
 Ground planGround(double x, double y) {
     const double coast = y - coastLineY(x);
-    const bool nearCoast = coast > -24 && coast < 24;
-    const bool nearStrip = x < WestSeaRight + 24 && y > WestSeaTop - 24;
-    if (coast >= 24) {
+    const bool nearCoast = coast > -32 && coast < 32;
+    const bool nearStrip = x < WestSeaRight + 32 && y > WestSeaTop - 32;
+    if (coast >= 32) {
         return Ground::Sea;
     }
     if (nearCoast || nearStrip) {
-        const double rough = noiseAt(x, y, 70, 11) * 9 + noiseAt(x, y, 14, 12) * 2.5;
+        const double rough = coastRoughness(x, y);
         if (coast + rough > 0) {
             return Ground::Sea;
         }
@@ -57,17 +68,19 @@ Ground planGround(double x, double y) {
             return Ground::Sea;
         }
     }
-    if (inArea(AnvilHarbour, x, y) || inArea(AnvilDockInlet, x, y)) {
+    if (inOval(AnvilHarbour, x, y) || inOval(AnvilDockInlet, x, y)) {
         return Ground::Sea;
     }
     const double dx = (x - LakeCentre.x) / LakeRadiusX;
     const double dy = (y - LakeCentre.y) / LakeRadiusY;
     const double lakeRadius = std::sqrt(dx * dx + dy * dy);
-    if (lakeRadius > 1.08) {
+    if (lakeRadius > 1.1) {
         return Ground::Land;
     }
-    if (lakeRadius > 0.92 &&
-        lakeRadius >= 1 + (noiseAt(x, y, 60, 21) * 8 + noiseAt(x, y, 12, 22) * 2) / 240) {
+    if (lakeRadius > 0.9 &&
+        lakeRadius >= 1 + (noiseAt(x, y, 90, 21) * 16 + noiseAt(x, y, 26, 22) * 5 +
+                           noiseAt(x, y, 8, 24) * 1.2) /
+                              240) {
         return Ground::Land;
     }
     const double fromCentre = distance({x, y}, LakeCentre);
@@ -92,7 +105,7 @@ template <class Visit> void forDisc(Point c, double radius, int width, int heigh
     const int y1 = std::min(height - 1, static_cast<int>(std::ceil(c.y + radius)));
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            if (std::hypot(x - c.x, y - c.y) <= radius) {
+            if ((x - c.x) * (x - c.x) + (y - c.y) * (y - c.y) <= radius * radius) {
                 visit(x, y);
             }
         }
@@ -141,15 +154,55 @@ std::vector<RiverSample> riverSamples(const River& river) {
     return samples;
 }
 
-SurfaceMask SurfaceMask::build() {
+namespace {
+
+bool poolAt(double x, double y) {
+    const double margin = 60;
+    const double inside =
+        std::min({x - Marsh.left, Marsh.right - x, y - Marsh.top, Marsh.bottom - y});
+    if (inside < -margin) {
+        return false;
+    }
+    const double edge = std::clamp((inside + noiseAt(x, y, 80, 41) * margin) / margin, 0.0, 1.0);
+    const float n = fractalNoise(static_cast<float>(x), static_cast<float>(y), 26, 3, 42);
+    return n > 0.67 - 0.05 * edge && edge > 0.2;
+}
+
+} // namespace
+
+SurfaceMask SurfaceMask::build(const std::vector<ProvincePlace>& places,
+                               const std::vector<StonePoint>& stones,
+                               const std::vector<Road>& roads) {
     SurfaceMask mask;
     mask.width_ = MapWidth;
     mask.height_ = MapHeight;
     mask.cells_.resize(static_cast<std::size_t>(MapWidth) * MapHeight);
     mask.riverWidth_.assign(mask.cells_.size(), 0.0f);
-    for (int y = 0; y < MapHeight; ++y) {
-        for (int x = 0; x < MapWidth; ++x) {
-            mask.cells_[static_cast<std::size_t>(y) * MapWidth + x] = planGround(x, y);
+    parallelBands(MapHeight, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            for (int x = 0; x < MapWidth; ++x) {
+                Ground g = planGround(x, y);
+                if (g == Ground::Land && poolAt(x, y)) {
+                    g = Ground::Pool;
+                }
+                mask.cells_[static_cast<std::size_t>(y) * MapWidth + x] = g;
+            }
+        }
+    });
+    auto dryPools = [&](Point c, double radius) {
+        forDisc(c, radius, MapWidth, MapHeight, [&](int x, int y) {
+            Ground& g = mask.cells_[static_cast<std::size_t>(y) * MapWidth + x];
+            if (g == Ground::Pool) {
+                g = Ground::Land;
+            }
+        });
+    };
+    for (const ProvincePlace& place : places) {
+        dryPools({static_cast<double>(place.x), static_cast<double>(place.y)}, PoolClearance);
+    }
+    for (const Road& road : roads) {
+        for (std::size_t i = 0; i < road.path.size(); i += 2) {
+            dryPools(road.path[i], 9);
         }
     }
     for (const River& river : Rivers) {
@@ -175,11 +228,11 @@ SurfaceMask SurfaceMask::build() {
             }
         });
     };
-    for (const ProvincePlace& place : provincePlaces()) {
+    for (const ProvincePlace& place : places) {
         const Point c{static_cast<double>(place.x), static_cast<double>(place.y)};
         keepDry(c, place.mayStandAtWater ? 4.0 : PlaceLandRadius);
     }
-    for (const StonePoint& stone : doomstonePoints()) {
+    for (const StonePoint& stone : stones) {
         keepDry({static_cast<double>(stone.x), static_cast<double>(stone.y)}, StoneLandRadius);
     }
     return mask;

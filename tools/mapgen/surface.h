@@ -48,21 +48,26 @@ std::vector<StonePoint> doomstonePoints();
 // The land around every place that must stand on land, and around every stone, is kept dry.
 inline constexpr double PlaceLandRadius = 16;
 inline constexpr double StoneLandRadius = 10;
+inline constexpr double PoolClearance = 26;
 
-enum class Ground : std::uint8_t { Land, Sea, Lake, River, Bridge };
+enum class Ground : std::uint8_t { Land, Sea, Lake, River, Pool, Bridge };
+
+struct Road;
 
 // What covers each pixel of the province map: the plan's shapes roughened by noise, the
-// rivers laid along their courses, and dry land kept around the places.
+// rivers laid along their courses, the pools of the marsh, and dry land kept around the places
+// and stones and along the roads through the marsh.
 class SurfaceMask {
 public:
-    static SurfaceMask build();
+    static SurfaceMask build(const std::vector<ProvincePlace>& places,
+                             const std::vector<StonePoint>& stones, const std::vector<Road>& roads);
 
     int width() const { return width_; }
     int height() const { return height_; }
     Ground at(int x, int y) const { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
     bool isWater(int x, int y) const {
         const Ground g = at(x, y);
-        return g == Ground::Sea || g == Ground::Lake || g == Ground::River;
+        return g == Ground::Sea || g == Ground::Lake || g == Ground::River || g == Ground::Pool;
     }
     // Width of the river at a river pixel, for drawing; 0 elsewhere.
     float riverWidth(int x, int y) const {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/mapgen/roads.h"
+#include "tools/mapgen/surface.h"
+
+#include <vector>
+
+namespace velmora::mapgen {
+
+// Everything the province map is drawn from: the catalogue's places and stones, the roads
+// and what covers each pixel.
+struct ProvinceLayout {
+    std::vector<ProvincePlace> places;
+    std::vector<StonePoint> stones;
+    std::vector<Road> roads;
+    SurfaceMask mask;
+};
+
+ProvinceLayout layOutProvince();
+
+} // namespace velmora::mapgen

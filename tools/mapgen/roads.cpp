@@ -1,0 +1,68 @@
+#include "tools/mapgen/roads.h"
+
+#include "tools/mapgen/paths.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmora::mapgen {
+
+namespace {
+
+constexpr double MaxTrackLength = 330;
+
+// Sea or lake by the plan alone, before the shores are roughened; tracks must not cross them.
+bool planWater(Point p) {
+    if (p.y > coastLineY(p.x) - 12 || (p.x < WestSeaRight + 12 && p.y > WestSeaTop)) {
+        return true;
+    }
+    const double dx = (p.x - LakeCentre.x) / (LakeRadiusX + 12);
+    const double dy = (p.y - LakeCentre.y) / (LakeRadiusY + 12);
+    return dx * dx + dy * dy < 1;
+}
+
+} // namespace
+
+std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places) {
+    std::vector<Road> roads;
+    std::uint32_t seed = 300;
+    for (const auto& waypoints : Roads) {
+        roads.push_back({smoothPath(waypoints, 2.0, 9.0, seed++), true});
+    }
+    const std::size_t mainCount = roads.size();
+    for (const ProvincePlace& place : places) {
+        if (place.category != Category::Settlement) {
+            continue;
+        }
+        const Point from{static_cast<double>(place.x), static_cast<double>(place.y)};
+        Point best{};
+        double bestDistance = std::numeric_limits<double>::max();
+        for (std::size_t r = 0; r < mainCount; ++r) {
+            for (const Point& p : roads[r].path) {
+                const double d = distance(from, p);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = p;
+                }
+            }
+        }
+        if (bestDistance < 30 || bestDistance > MaxTrackLength) {
+            continue;
+        }
+        const double side = (place.row % 2 == 0) ? 1.0 : -1.0;
+        const Point middle{(from.x + best.x) / 2 - (best.y - from.y) * 0.12 * side,
+                           (from.y + best.y) / 2 + (best.x - from.x) * 0.12 * side};
+        const std::array<Point, 3> waypoints{from, middle, best};
+        Road track{smoothPath(waypoints, 2.0, 5.0, seed++), false};
+        bool dry = true;
+        for (const Point& p : track.path) {
+            dry = dry && !planWater(p);
+        }
+        if (dry) {
+            roads.push_back(std::move(track));
+        }
+    }
+    return roads;
+}
+
+} // namespace velmora::mapgen
