@@ -16,9 +16,12 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,12 +38,14 @@ constexpr int SidePanelWidth = 200;
 constexpr int StatusBarHeight = 19;
 constexpr int OverviewWidth = 198;
 constexpr int OverviewHeight = 164;
+constexpr int PageWidth = 190;
 constexpr int HoverPollMs = 100;
 constexpr int StoredTimerIntervalMs = 10000;
 constexpr int ButtonHeight = 17;
 constexpr int ListItemHeight = 13;
 constexpr int FormFontPixels = 11;
 constexpr int LabelFontPixels = 19;
+constexpr int MemoLinePitch = 13;
 const QColor Cream(255, 251, 240);
 const QColor ScrollBarGrey(200, 200, 200);
 const QColor Light3D(227, 227, 227);
@@ -68,11 +73,12 @@ QFont labelFont() {
     return font;
 }
 
-QPlainTextEdit* makeMemo(QWidget* parent, const QStringList& lines, const QColor& colour) {
-    auto* memo = new QPlainTextEdit(parent);
+QTextEdit* makeMemo(QWidget* parent, const QStringList& lines, const QColor& colour) {
+    auto* memo = new QTextEdit(parent);
     memo->setReadOnly(true);
     memo->setFrameStyle(QFrame::NoFrame);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setLineWrapMode(QTextEdit::WidgetWidth);
+    memo->setAcceptRichText(false);
     memo->setWordWrapMode(QTextOption::WordWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,7 +87,56 @@ QPlainTextEdit* makeMemo(QWidget* parent, const QStringList& lines, const QColor
     palette.setColor(QPalette::Base, colour);
     memo->setPalette(palette);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
+    // Lines stand at the designed pitch, so every line of the text shows without scrolling.
+    QTextCursor cursor(memo->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat pitch;
+    pitch.setLineHeight(MemoLinePitch, QTextBlockFormat::FixedHeight);
+    cursor.mergeBlockFormat(pitch);
     return memo;
+}
+
+int memoWidth(const QWidget* memo, const QStringList& lines) {
+    constexpr int DesignedWidth = 169;
+    constexpr int WidestInBox = 176;
+    const QFontMetrics metrics(memo->font());
+    int widest = 0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()) + 2);
+    }
+    return std::clamp(widest, DesignedWidth, WidestInBox);
+}
+
+// The lists' face, narrowed just enough that the longest name of any table fits a list of the
+// page's width with its scroll bar.
+QFont listFont(const QWidget* list, int listWidth) {
+    QString widestName;
+    const QFontMetrics metrics(list->font());
+    auto consider = [&](std::string_view name) {
+        const QString text = latin1(name);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widestName)) {
+            widestName = text;
+        }
+    };
+    for (const cat::CategoryTable& table : cat::CategoryTables) {
+        for (const cat::PlaceEntry& place : table.places) {
+            consider(place.Name);
+        }
+    }
+    for (const cat::CityDirectory& city : cat::CityDirectories) {
+        for (const cat::PlaceEntry& place : city.places) {
+            consider(place.Name);
+        }
+    }
+    constexpr int ItemMargins = 8;
+    const int available = listWidth - 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - ItemMargins;
+    QFont font = list->font();
+    const int needed = metrics.horizontalAdvance(widestName);
+    if (needed > available) {
+        font.setStretch(std::max(80, 100 * available / needed));
+    }
+    return font;
 }
 
 struct CategoryButton {
@@ -194,6 +249,11 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
     Timer1 = new QTimer(this);
     Timer1->setInterval(StoredTimerIntervalMs);
     Timer1->start();
+
+    const QFont entries = listFont(ListBox1, PageWidth);
+    for (ChoiceList* list : {ListBox1, ListBox2, ListBox3}) {
+        list->setFont(entries);
+    }
 
     setTabOrder(ScrollBox1, TabbedNotebook1);
     layoutControls();
@@ -344,10 +404,11 @@ void TForm1::buildInfoPage(QWidget* page) {
     layout->addStretch(1);
     layout->addWidget(GroupBox4);
 
+    // The memos are as wide as their boxes allow where the face needs more than the design's 169.
     Memo1 = makeMemo(GroupBox2, doomstoneInfoLines(), ScrollBarGrey);
-    Memo1->setGeometry(8, 16, 169, 161);
+    Memo1->setGeometry(8, 16, memoWidth(Memo1, doomstoneInfoLines()), 161);
     Memo2 = makeMemo(GroupBox4, mapInfoLines(), Light3D);
-    Memo2->setGeometry(8, 16, 169, 177);
+    Memo2->setGeometry(8, 16, memoWidth(Memo2, mapInfoLines()), 177);
 }
 
 void TForm1::wire() {

@@ -15,7 +15,7 @@
 
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QTabWidget;
 class QTimer;
 
@@ -109,9 +109,9 @@ public:
     QGroupBox* GroupBox1;
     std::array<QLabel*, 9> EffectLabels{}; // Label2 .. Label10
     QGroupBox* GroupBox2;
-    QPlainTextEdit* Memo1;
+    QTextEdit* Memo1;
     QGroupBox* GroupBox4;
-    QPlainTextEdit* Memo2;
+    QTextEdit* Memo2;
     StatusBar* StatusBar1;
     QTimer* Timer1;
 

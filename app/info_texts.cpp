@@ -25,7 +25,7 @@ QStringList mapInfoLines() {
     return {
         QStringLiteral("Interactive Map of Velmora"),
         QStringLiteral("[version 1.55]"),
-        QStringLiteral("Made by the Map of Velmora team"),
+        QStringLiteral("By the Map of Velmora team"),
         QString(),
         QStringLiteral("Exclusive for"),
         QStringLiteral("The Velmora Atlas"),
@@ -33,7 +33,7 @@ QStringList mapInfoLines() {
         QString(),
         QStringLiteral("Contact, clues, opinions:"),
         QString::fromLatin1(ContactAddress.data(), static_cast<qsizetype>(ContactAddress.size())),
-        QStringLiteral("Tested by the Map of Velmora team"),
+        QStringLiteral("Beta tests: the Velmora map team"),
         QString(),
         QStringLiteral("All rights reserved."),
     };

@@ -4,7 +4,7 @@
 #include "geometry/overview.h"
 
 #include <QGroupBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace velmora::app::testing {
 namespace {

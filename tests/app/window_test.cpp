@@ -2,6 +2,13 @@
 
 #include "geometry/overview.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace velmora::app::testing {
@@ -156,6 +163,68 @@ TEST_F(OverviewTest, ScrollingACityMapDrawsNoFrame) {
     form().RadioButton(13)->click();
     form().ScrollBox1->setHorizontalPosition(300);
     EXPECT_EQ(marksBounds(), QRect(QPoint(120, 88), QPoint(129, 97)));
+}
+
+} // namespace
+} // namespace velmora::app::testing
+
+namespace velmora::app::testing {
+namespace {
+
+TEST_F(WindowTest, NoCaptionTabListEntryOrMemoLineIsClipped) {
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        ChoiceButton* button = form().RadioButton(n);
+        EXPECT_LE(button->sizeHint().width(), button->width());
+        EXPECT_LE(button->geometry().right(), button->parentWidget()->width() - 2);
+    }
+    // The two columns of category buttons keep clear of each other.
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_LT(form().RadioButton(n)->x() + form().RadioButton(n)->sizeHint().width(),
+                  form().RadioButton(n + 5)->x());
+    }
+    form().TabbedNotebook1->setCurrentIndex(2);
+    QApplication::processEvents();
+    for (QLabel* label : form().EffectLabels) {
+        label->setText(QStringLiteral("Fame and Infame at least 70"));
+        label->adjustSize();
+        EXPECT_LE(label->geometry().right(), form().GroupBox1->width() - 2);
+    }
+    const QTabBar* tabs = form().TabbedNotebook1->tabBar();
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i)));
+        EXPECT_LE(tabs->tabRect(i).right(), form().TabbedNotebook1->width());
+    }
+    form().TabbedNotebook1->setCurrentIndex(3);
+    QApplication::processEvents();
+    for (QTextEdit* memo : {form().Memo1, form().Memo2}) {
+        const QTextDocument* text = memo->document();
+        EXPECT_LE(text->size().height(), memo->viewport()->height());
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        }
+    }
+}
+
+TEST_F(WindowTest, EveryListEntryFitsItsList) {
+    auto expectEntriesFit = [](const ChoiceList* list) {
+        for (int i = 0; i < list->count(); ++i) {
+            const int textWidth = list->fontMetrics().horizontalAdvance(list->item(i)->text());
+            EXPECT_LE(textWidth + 6, list->viewport()->width()) << list->item(i)->text().toStdString();
+        }
+    };
+    for (int n = 1; n <= 10; ++n) {
+        form().RadioButton(n)->click();
+        QApplication::processEvents();
+        expectEntriesFit(form().ListBox1);
+    }
+    form().TabbedNotebook1->setCurrentIndex(1);
+    for (int n = 13; n <= 20; ++n) {
+        form().RadioButton(n)->click();
+        QApplication::processEvents();
+        expectEntriesFit(form().ListBox3);
+    }
 }
 
 } // namespace
