@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "app/start_request.h"
 #include "geometry/overview.h"
 
 #include <QApplication>
@@ -224,6 +225,31 @@ TEST_F(WindowTest, EveryListEntryFitsItsList) {
         form().RadioButton(n)->click();
         QApplication::processEvents();
         expectEntriesFit(form().ListBox3);
+    }
+}
+
+} // namespace
+} // namespace velmora::app::testing
+
+namespace velmora::app::testing {
+namespace {
+
+TEST(StartRequest, TheWindowOpensAsTheStartRequestAsks) {
+    struct Case {
+        StartRequest request;
+        Qt::WindowStates state;
+    } cases[] = {
+        {StartRequest::Normal, Qt::WindowNoState},
+        {StartRequest::Maximised, Qt::WindowMaximized},
+        {StartRequest::Minimised, Qt::WindowMinimized},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.request));
+        TForm1 form;
+        showAsRequested(form, c.request);
+        QApplication::processEvents();
+        EXPECT_EQ(form.windowState(), c.state);
+        EXPECT_TRUE(form.isVisible());
     }
 }
 
