@@ -16,12 +16,12 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTextEdit>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -188,7 +188,8 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
       pointer_(std::move(pointer)) {
     // The province map decodes on a worker thread while the controls are built.
     IC.startDecoding();
-    Image3 = QImage(QStringLiteral(":/pictures/overview.bmp")).convertToFormat(QImage::Format_RGB32);
+    Image3 =
+        QImage(QStringLiteral(":/pictures/overview.bmp")).convertToFormat(QImage::Format_RGB32);
 
     // The window itself.
     setWindowTitle(QStringLiteral("Map of Velmora"));
@@ -624,8 +625,7 @@ void TForm1::ListBox2Click() {
     }
 }
 
-void TForm1::openCity(int button, PictureHolder& holder,
-                      std::span<const cat::PlaceEntry> places) {
+void TForm1::openCity(int button, PictureHolder& holder, std::span<const cat::PlaceEntry> places) {
     StatusBar1->setPanelText(1, RadioButton(button)->text());
     Image1->setPicture(holder);
     zerowanie();
@@ -676,9 +676,8 @@ void TForm1::Image2Click() {
     const QPoint corner = Image2->mapToGlobal(QPoint(0, 0));
     const geo::OverviewPoint clicked =
         geo::overviewPointUnderPointer({pointer.x(), pointer.y()}, {corner.x(), corner.y()});
-    const geo::ScrollPosition target =
-        geo::overviewClickTarget(clicked, {Image2->width(), Image2->height()}, image1Size(),
-                                 ScrollBox1->outerSize());
+    const geo::ScrollPosition target = geo::overviewClickTarget(
+        clicked, {Image2->width(), Image2->height()}, image1Size(), ScrollBox1->outerSize());
     ScrollBox1->setHorizontalPosition(target.horizontal);
     ScrollBox1->setVerticalPosition(target.vertical);
 }
@@ -698,8 +697,8 @@ void TForm1::Timer1Timer() {
     if (!geo::insideVisibleArea(inView, ScrollBox1->visibleSize())) {
         return;
     }
-    const geo::PicturePoint point = geo::picturePointUnderPointer(
-        {pointer.x(), pointer.y()}, origin, ScrollBox1->position());
+    const geo::PicturePoint point =
+        geo::picturePointUnderPointer({pointer.x(), pointer.y()}, origin, ScrollBox1->position());
     sprawdz(point.x, point.y);
 }
 

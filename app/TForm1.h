@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QWidget>
-
 #include <array>
 #include <memory>
 #include <span>
@@ -38,7 +37,8 @@ class TForm1 : public QWidget {
 
 public:
     // `pointer` is where the handlers read the pointer position; the window keeps it.
-    explicit TForm1(std::unique_ptr<PointerSource> pointer = std::make_unique<CursorPointerSource>());
+    explicit TForm1(
+        std::unique_ptr<PointerSource> pointer = std::make_unique<CursorPointerSource>());
     ~TForm1() override;
 
     // The window's five operations.
@@ -116,7 +116,9 @@ public:
     QTimer* Timer1;
 
     // RadioButton(n) is the designer's RadioButtonn, n from 1 to 20.
-    ChoiceButton* RadioButton(int n) const { return RadioButtons.at(static_cast<std::size_t>(n - 1)); }
+    ChoiceButton* RadioButton(int n) const {
+        return RadioButtons.at(static_cast<std::size_t>(n - 1));
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,7 +2,8 @@
 
 namespace velmora::app {
 
-ChoiceButton::ChoiceButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+ChoiceButton::ChoiceButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {
     // Exclusion is done here, so that the program may uncheck every button of a group.
     setAutoExclusive(false);
 }

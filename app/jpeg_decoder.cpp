@@ -1,8 +1,7 @@
 #include "app/jpeg_decoder.h"
 
-#include <turbojpeg.h>
-
 #include <memory>
+#include <turbojpeg.h>
 
 #ifdef __linux__
 #include <sys/mman.h>

@@ -13,9 +13,7 @@ namespace {
 constexpr int BorderWidth = 2;
 } // namespace
 
-MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+MapPicture::MapPicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void MapPicture::setPicture(PictureHolder& holder) {
     holder_ = &holder;

@@ -2,7 +2,6 @@
 
 #include <QResource>
 #include <QtGlobal>
-
 #include <map>
 
 namespace velmora::app {

@@ -16,9 +16,7 @@ void StatusBar::setPanelWidth(int panel, int width) {
     update();
 }
 
-int StatusBar::panelWidth(int panel) const {
-    return panelRect(panel).width() + PanelGap;
-}
+int StatusBar::panelWidth(int panel) const { return panelRect(panel).width() + PanelGap; }
 
 void StatusBar::setPanelAlignment(int panel, Qt::Alignment alignment) {
     panels_.at(panel).alignment = alignment;
@@ -76,7 +74,8 @@ void StatusBar::paintEvent(QPaintEvent*) {
 
 void StatusBar::resizeEvent(QResizeEvent*) {
     const QSize grip = grip_->sizeHint();
-    grip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
+    grip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(),
+                       grip.height());
 }
 
 } // namespace velmora::app

@@ -8,7 +8,9 @@ namespace velmora::catalogue {
 // skipped, a space before any letter. Names equal under that rule (a building marked at several
 // spots) may stand in either order.
 constexpr int compareNames(std::string_view a, std::string_view b) {
-    auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto fold = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     std::size_t i = 0;
     std::size_t j = 0;
     while (true) {

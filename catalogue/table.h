@@ -12,8 +12,7 @@ namespace velmora::catalogue {
 
 // A constant table of rows numbered from 1 to N in their stored order. There is no row 0;
 // row(r) is the only way in by number, so no caller does the +1 of a list position itself.
-template <class Row, std::size_t N>
-struct Table {
+template <class Row, std::size_t N> struct Table {
     using RowType = Row;
     static constexpr std::size_t Count = N;
 
@@ -39,8 +38,7 @@ constexpr std::optional<std::size_t> rowForListPosition(int position, std::size_
 }
 
 // What a list shows for a table: the Names of rows 1 to N, in stored order.
-template <class Row>
-std::vector<std::string_view> listContent(std::span<const Row> rows) {
+template <class Row> std::vector<std::string_view> listContent(std::span<const Row> rows) {
     std::vector<std::string_view> names;
     names.reserve(rows.size());
     for (const Row& row : rows) {

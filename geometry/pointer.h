@@ -1,8 +1,7 @@
 #pragma once
 
-#include "geometry/spaces.h"
-
 #include "catalogue/rows.h"
+#include "geometry/spaces.h"
 
 #include <span>
 #include <string_view>

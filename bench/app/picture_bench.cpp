@@ -3,7 +3,6 @@
 #include "catalogue/city_places.h"
 
 #include <QResource>
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -10,9 +10,6 @@
 #include <QPaintEvent>
 #include <QResource>
 #include <QTimer>
-
-#include <turbojpeg.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +17,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <turbojpeg.h>
 #include <unistd.h>
 #include <vector>
 

@@ -5,7 +5,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace velmora::app {
@@ -132,7 +131,8 @@ TEST(ScrollBox, PositionsClampIntoTheRangeLessTheVisibleExtent) {
         EXPECT_EQ(box.position(), (geometry::ScrollPosition{c.horizontal, c.vertical}));
     }
     box.setRanges(300, 200);
-    EXPECT_EQ(box.position(), (geometry::ScrollPosition{0, 0})) << "a picture smaller than the view";
+    EXPECT_EQ(box.position(), (geometry::ScrollPosition{0, 0}))
+        << "a picture smaller than the view";
 }
 
 TEST(ScrollBox, TheLabelKeepsItsPlaceOnThePictureWhenTheViewScrolls) {

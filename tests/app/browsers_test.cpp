@@ -1,7 +1,6 @@
-#include "window_fixture.h"
-
 #include "catalogue/catalogue.h"
 #include "geometry/overview.h"
+#include "window_fixture.h"
 
 #include <QGroupBox>
 #include <QTextEdit>
@@ -182,14 +181,20 @@ TEST_F(WindowTest, DoomstonesFillTheEffectsBox) {
         const char* name;
         QStringList effects;
     } cases[] = {
-        {11, 0, "Aetherius",
+        {11,
+         0,
+         "Aetherius",
          {"Difference between", "Fame and Infame at least 20", "Fortify Magicka 50",
           "Resist Magic 20", "", "", "", "", ""}},
-        {11, 4, "Magnus",
+        {11,
+         4,
+         "Magnus",
          {"Difference between", "Fame and Infame at least 50", "Fortify Alchemy 15",
           "Fortify Alternation 15", "Fortify Conjuration 15", "Fortify Destruction 15",
           "Fortify Iluusion 15", "Fortify Mysticism 15", "Fortify Restoration 15"}},
-        {12, 6, "Ritual",
+        {12,
+         6,
+         "Ritual",
          {"", "", "Restore Health 100", "Or", "Restore Health 150", "", "", "", ""}},
         {12, 5, "Mage", {"", "", "Fortify Magicka 50", "", "", "", "", "", ""}},
     };
@@ -279,7 +284,8 @@ TEST_F(WindowTest, LabelRulesPlaceTheLabelBesideThePlace) {
 TEST_F(WindowTest, ExactLimitsOnACityMapTakeTheNeighbouringRule) {
     form().TabbedNotebook1->setCurrentIndex(1);
     form().RadioButton(18)->click();
-    // Anvil's map is 1488 x 830: a place at 842 + 323 across and 220 + 305 down sits on both limits.
+    // Anvil's map is 1488 x 830: a place at 842 + 323 across and 220 + 305 down sits on both
+    // limits.
     form().Pokaz("At the limits", "1165", "525");
     EXPECT_EQ(labelAt(), (geometry::ViewPoint{1165 - 842 - 40, 525 - 220}));
     form().Pokaz("Abandoned House", "613", "415");

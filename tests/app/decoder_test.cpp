@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QResource>
-
 #include <gtest/gtest.h>
 
 namespace velmora::app {

@@ -1,6 +1,5 @@
-#include "window_fixture.h"
-
 #include "catalogue/catalogue.h"
+#include "window_fixture.h"
 
 namespace velmora::app::testing {
 namespace {
@@ -100,11 +99,8 @@ TEST_F(PointerTest, HoverNamesThePlaceUnderThePointer) {
         geometry::ViewPoint at;
         const char* name;
     } cases[] = {
-        {{420, 286}, "Anga"},
-        {{430, 286}, "Anga"},
-        {{431, 286}, ""},
-        {{409, 286}, ""},
-        {{410, 276}, "Anga"},
+        {{420, 286}, "Anga"}, {{430, 286}, "Anga"}, {{431, 286}, ""},
+        {{409, 286}, ""},     {{410, 276}, "Anga"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at.x);

@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace velmora::app {
@@ -21,8 +20,8 @@ bool xdotool(const QStringList& arguments) {
 }
 
 bool movePointerTo(QPoint screen) {
-    return xdotool({QStringLiteral("mousemove"), QString::number(screen.x()),
-                    QString::number(screen.y())});
+    return xdotool(
+        {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
 }
 
 class RealPointerTest : public ::testing::Test {

@@ -10,9 +10,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace velmora::app::testing {
@@ -43,7 +41,8 @@ protected:
         QListWidgetItem* item = list->item(position);
         ASSERT_NE(item, nullptr);
         list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
     }
 
     geometry::ScrollPosition position() const { return form_->ScrollBox1->position(); }

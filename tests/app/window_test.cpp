@@ -1,7 +1,6 @@
-#include "window_fixture.h"
-
 #include "app/start_request.h"
 #include "geometry/overview.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -212,7 +211,8 @@ TEST_F(WindowTest, EveryListEntryFitsItsList) {
     auto expectEntriesFit = [](const ChoiceList* list) {
         for (int i = 0; i < list->count(); ++i) {
             const int textWidth = list->fontMetrics().horizontalAdvance(list->item(i)->text());
-            EXPECT_LE(textWidth + 6, list->viewport()->width()) << list->item(i)->text().toStdString();
+            EXPECT_LE(textWidth + 6, list->viewport()->width())
+                << list->item(i)->text().toStdString();
         }
     };
     for (int n = 1; n <= 10; ++n) {

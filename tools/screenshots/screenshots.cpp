@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QTabWidget>
 #include <QTest>
-
 #include <cstdio>
 
 namespace {
@@ -51,7 +50,7 @@ int main(int argc, char** argv) {
         const char* name;
     };
     const Located categories[] = {
-        {1, 7, "elven-ruin"}, {2, 4, "landmark"}, {3, 5, "shrine"}, {4, 20, "fort"},
+        {1, 7, "elven-ruin"}, {2, 4, "landmark"}, {3, 5, "shrine"},      {4, 20, "fort"},
         {5, 12, "city"},      {6, 9, "camp"},     {7, 14, "settlement"}, {8, 6, "mine"},
         {9, 5, "cave"},       {10, 8, "inn"},
     };
@@ -63,14 +62,15 @@ int main(int argc, char** argv) {
 
     form.TabbedNotebook1->setCurrentIndex(1);
     const Located cities[] = {
-        {18, 0, "anvil"},   {13, 8, "bravil"},   {14, 1, "bruma"},         {15, 2, "cheydinhal"},
+        {18, 0, "anvil"},    {13, 8, "bravil"},         {14, 1, "bruma"},     {15, 2, "cheydinhal"},
         {16, 41, "chorrol"}, {17, 41, "imperial-city"}, {20, 10, "leyawiin"}, {19, 5, "skingrad"},
     };
     for (const Located& c : cities) {
         form.RadioButton(c.button)->click();
         save(form, folder, QStringLiteral("city-") + QLatin1String(c.name));
         choose(form.ListBox3, c.position);
-        save(form, folder, QStringLiteral("city-") + QLatin1String(c.name) + QStringLiteral("-located"));
+        save(form, folder,
+             QStringLiteral("city-") + QLatin1String(c.name) + QStringLiteral("-located"));
     }
 
     form.TabbedNotebook1->setCurrentIndex(2);
