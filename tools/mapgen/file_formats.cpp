@@ -17,9 +17,7 @@ void put32(QByteArray& out, quint32 v) {
     put16(out, static_cast<quint16>(v >> 16));
 }
 
-int paddedRowBytes(int width, int bitsPerPixel) {
-    return ((width * bitsPerPixel + 31) / 32) * 4;
-}
+int paddedRowBytes(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
 
 void putInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel, quint32 imageBytes,
                    quint32 paletteSize) {

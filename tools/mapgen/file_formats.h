@@ -6,6 +6,9 @@
 
 namespace velmora::mapgen {
 
+// The quality every map picture is encoded at: small files without visible blocks on the names.
+inline constexpr int MapQuality = 88;
+
 // A progressive JPEG stream with 4:2:0 chroma and optimised Huffman tables.
 QByteArray encodeProgressiveJpeg(const QImage& image, int quality);
 

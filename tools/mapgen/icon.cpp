@@ -89,9 +89,7 @@ QRgb boxMean(const Box& box) {
                 static_cast<int>((b + n / 2) / n));
 }
 
-int channel(QRgb c, int axis) {
-    return axis == 0 ? qRed(c) : axis == 1 ? qGreen(c) : qBlue(c);
-}
+int channel(QRgb c, int axis) { return axis == 0 ? qRed(c) : axis == 1 ? qGreen(c) : qBlue(c); }
 
 // Median cut: split the box with the widest colour spread until there are enough boxes.
 QList<QRgb> medianCut(const std::map<QRgb, int>& histogram, int wanted) {

@@ -66,13 +66,16 @@ struct River {
     double sourceWidth;
     double mouthWidth;
 };
-inline constexpr std::array<Point, 7> SilverrunCourse{{{1880, 1068},
-                                                       {1960, 1300},
-                                                       {2030, 1510},
-                                                       {2090, 1720},
-                                                       {2160, 1950},
-                                                       {2257, 2259},
-                                                       {2240, 2560}}};
+inline constexpr std::array<Point, 10> SilverrunCourse{{{1880, 1068},
+                                                        {1960, 1300},
+                                                        {2030, 1510},
+                                                        {2080, 1600},
+                                                        {2108, 1690},
+                                                        {2120, 1760},
+                                                        {2160, 1950},
+                                                        {2257, 2259},
+                                                        {2240, 2525},
+                                                        {2240, 2560}}};
 inline constexpr std::array<Point, 4> ColdwaterCourse{
     {{1760, 420}, {1790, 560}, {1810, 655}, {1818, 700}}};
 inline constexpr std::array<Point, 6> VinebrookCourse{
@@ -134,14 +137,16 @@ inline constexpr std::array<Point, 5> RoadBrumaNorthShore{
     {{1786, 292}, {1740, 400}, {1720, 500}, {1740, 590}, {1760, 640}}};
 inline constexpr std::array<Point, 5> RoadCheydinhalEastShore{
     {{2420, 650}, {2330, 720}, {2240, 800}, {2160, 850}, {2110, 880}}};
-inline constexpr std::array<Point, 8> RoadEastShoreLeyawiin{{{2110, 880},
-                                                             {2080, 1050},
-                                                             {2040, 1250},
-                                                             {2060, 1500},
-                                                             {2120, 1720},
-                                                             {2190, 1950},
-                                                             {2250, 2110},
-                                                             {2257, 2259}}};
+inline constexpr std::array<Point, 10> RoadEastShoreLeyawiin{{{2110, 880},
+                                                              {2080, 1050},
+                                                              {2040, 1250},
+                                                              {2062, 1480},
+                                                              {2135, 1610},
+                                                              {2168, 1740},
+                                                              {2215, 1880},
+                                                              {2235, 1980},
+                                                              {2250, 2110},
+                                                              {2257, 2259}}};
 inline constexpr std::array<Point, 5> RoadSkingradChorrol{
     {{1169, 1268}, {1080, 1100}, {1050, 950}, {1090, 800}, {1153, 650}}};
 inline constexpr std::array<std::span<const Point>, 8> Roads{

@@ -40,7 +40,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     using namespace velmora;
-    constexpr int Quality = 88;
 
     // Encoding runs beside the drawing; each picture is encoded on its own, so the bytes do not
     // depend on the order in which the encoders finish.
@@ -48,7 +47,7 @@ int main(int argc, char** argv) {
     const mapgen::ProvinceLayout layout = mapgen::layOutProvince();
     auto province = std::make_shared<const QImage>(mapgen::renderProvinceMap(layout).image);
     pictures.emplace_back("IC.jpg", std::async(std::launch::async, [province] {
-                              return mapgen::encodeProgressiveJpeg(*province, Quality);
+                              return mapgen::encodeProgressiveJpeg(*province, mapgen::MapQuality);
                           }));
     pictures.emplace_back("overview.bmp", std::async(std::launch::async, [province] {
                               return mapgen::encodeBmp24(
@@ -61,7 +60,7 @@ int main(int argc, char** argv) {
             QString::fromLatin1(city.picture.data(), static_cast<qsizetype>(city.picture.size())) +
             QStringLiteral(".jpg");
         pictures.emplace_back(name, std::async(std::launch::async, [image] {
-                                  return mapgen::encodeProgressiveJpeg(*image, Quality);
+                                  return mapgen::encodeProgressiveJpeg(*image, mapgen::MapQuality);
                               }));
     }
     pictures.emplace_back("velmora.ico", std::async(std::launch::deferred, [] {

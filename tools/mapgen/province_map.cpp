@@ -269,8 +269,8 @@ void drawNames(QPainter& painter, const ProvinceLayout& layout,
         }
     }
 
-    const LabelStyle region = style("DejaVu Serif", 30, false, true, 7, QColor(90, 62, 40, 210),
-                                    QColor(250, 242, 220, 150), 4);
+    const LabelStyle region = style("DejaVu Serif", 30, false, true, 7, QColor(84, 56, 34, 225),
+                                    QColor(250, 242, 220, 190), 4.5);
     const LabelStyle lake = style("DejaVu Serif", 28, false, true, 6, QColor(34, 72, 112, 220),
                                   QColor(214, 232, 236, 150), 4);
     std::vector<LabelSpot> spiral;
@@ -303,16 +303,23 @@ ProvinceMap renderProvinceMap(const ProvinceLayout& layout) {
     drawTowns(painter, layout, towns);
     drawCompassRose(painter, {300, 2330}, 120);
     drawTitle(painter, {760, 2420});
-    for (const ProvincePlace& place : layout.places) {
-        const QPoint centre(place.x, place.y);
-        drawPlaceSymbol(painter, place.category, centre);
-        map.symbols.push_back({place.category, place.row, centre});
+    map.marks = QImage(map.image.size(), QImage::Format_ARGB32_Premultiplied);
+    map.marks.fill(Qt::transparent);
+    {
+        QPainter marks(&map.marks);
+        marks.setRenderHint(QPainter::Antialiasing);
+        for (const ProvincePlace& place : layout.places) {
+            const QPoint centre(place.x, place.y);
+            drawPlaceSymbol(marks, place.category, centre);
+            map.symbols.push_back({place.category, place.row, centre});
+        }
+        for (const StonePoint& stone : layout.stones) {
+            const QPoint centre(stone.x, stone.y);
+            drawStandingStone(marks, centre);
+            map.stones.push_back({stone.name, centre});
+        }
     }
-    for (const StonePoint& stone : layout.stones) {
-        const QPoint centre(stone.x, stone.y);
-        drawStandingStone(painter, centre);
-        map.stones.push_back({stone.name, centre});
-    }
+    painter.drawImage(0, 0, map.marks);
     drawNames(painter, layout, towns);
     drawBorder(painter, map.image.width(), map.image.height());
     painter.end();

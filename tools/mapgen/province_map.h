@@ -23,6 +23,7 @@ struct DrawnStone {
 
 struct ProvinceMap {
     QImage image; // MapWidth x MapHeight
+    QImage marks; // the symbols and stones alone, on a clear sheet of the same size
     std::vector<DrawnSymbol> symbols;
     std::vector<DrawnStone> stones;
 };

@@ -21,9 +21,7 @@ static_assert(catalogue::CategoryTables[static_cast<std::size_t>(Category::City)
 
 namespace {
 
-int coordinate(std::string_view text) {
-    return catalogue::StrToInt(text).value_or(0);
-}
+int coordinate(std::string_view text) { return catalogue::StrToInt(text).value_or(0); }
 
 // Anvil's docks and lighthouse stand at the harbour; the Imperial City's gates and quays stand on
 // the island's rim.
@@ -143,13 +141,15 @@ std::vector<StonePoint> doomstonePoints() {
 std::vector<RiverSample> riverSamples(const River& river) {
     const std::uint32_t seed = 100u + static_cast<std::uint32_t>(river.name.size()) * 7u +
                                static_cast<std::uint32_t>(river.name.front());
-    const std::vector<Point> path = smoothPath(river.course, 1.0, 14.0, seed);
+    const std::vector<Point> path = smoothPath(river.course, 1.0, 8.0, seed);
     std::vector<RiverSample> samples;
     samples.reserve(path.size());
     for (std::size_t i = 0; i < path.size(); ++i) {
         const double t = path.size() > 1 ? static_cast<double>(i) / (path.size() - 1) : 0.0;
+        // A stream is born thin and reaches its width within its first stretch.
+        const double born = std::min(1.0, 0.3 + 0.7 * static_cast<double>(i) / 90.0);
         samples.push_back(
-            {path[i], river.sourceWidth + (river.mouthWidth - river.sourceWidth) * t});
+            {path[i], born * (river.sourceWidth + (river.mouthWidth - river.sourceWidth) * t)});
     }
     return samples;
 }

@@ -23,9 +23,7 @@ Rgb mix(Rgb a, Rgb b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb scaled(Rgb c, float k) {
-    return {c.r * k, c.g * k, c.b * k};
-}
+Rgb scaled(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k}; }
 
 QRgb pack(Rgb c) {
     auto channel = [](float v) { return static_cast<int>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
@@ -201,9 +199,7 @@ struct Crown {
 
 } // namespace
 
-float landHeight(double x, double y) {
-    return reliefHeight(broadAt(x, y), x, y);
-}
+float landHeight(double x, double y) { return reliefHeight(broadAt(x, y), x, y); }
 
 QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& towns) {
     const SurfaceMask& mask = layout.mask;

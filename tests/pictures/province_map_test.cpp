@@ -1,0 +1,395 @@
+#include "catalogue/catalogue.h"
+#include "geometry/overview.h"
+#include "tests/pictures/gui.h"
+#include "tools/mapgen/file_formats.h"
+#include "tools/mapgen/layout.h"
+#include "tools/mapgen/paths.h"
+#include "tools/mapgen/province_map.h"
+#include "tools/mapgen/symbols.h"
+
+#include <QFile>
+#include <QPainter>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace velmora::mapgen {
+namespace {
+
+int number(std::string_view text) { return catalogue::StrToInt(text).value(); }
+
+// The province is laid out and drawn once for all the checks of this file.
+class ProvinceMapTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tests::ensureGuiApplication();
+        if (layout_ == nullptr) {
+            layout_ = std::make_unique<ProvinceLayout>(layOutProvince());
+            map_ = std::make_unique<ProvinceMap>(renderProvinceMap(*layout_));
+        }
+    }
+
+    static const SurfaceMask& mask() { return layout_->mask; }
+
+    static bool waterAt(int x, int y) {
+        return x < 0 || y < 0 || x >= mask().width() || y >= mask().height() ||
+               mask().isWater(x, y);
+    }
+
+    static std::unique_ptr<ProvinceLayout> layout_;
+    static std::unique_ptr<ProvinceMap> map_;
+};
+std::unique_ptr<ProvinceLayout> ProvinceMapTest::layout_;
+std::unique_ptr<ProvinceMap> ProvinceMapTest::map_;
+
+TEST_F(ProvinceMapTest, TheBuiltProvinceMapIsByteForByteAFreshDrawing) {
+    QFile file(QStringLiteral(VELMORA_PICTURE_DIR "/IC.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == encodeProgressiveJpeg(map_->image, MapQuality));
+}
+
+TEST_F(ProvinceMapTest, MapHasTheProvinceSize) {
+    EXPECT_EQ(map_->image.width(), catalogue::ProvinceMapSize.width);
+    EXPECT_EQ(map_->image.height(), catalogue::ProvinceMapSize.height);
+    EXPECT_EQ(mask().width(), catalogue::ProvinceMapSize.width);
+    EXPECT_EQ(mask().height(), catalogue::ProvinceMapSize.height);
+}
+
+TEST_F(ProvinceMapTest, EveryRowOfEveryTableIsTheCentreOfOneSymbolOfItsCategory) {
+    std::map<std::pair<std::size_t, std::size_t>, QPoint> drawn;
+    for (const DrawnSymbol& symbol : map_->symbols) {
+        const auto key = std::make_pair(static_cast<std::size_t>(symbol.category), symbol.row);
+        EXPECT_TRUE(drawn.emplace(key, symbol.centre).second)
+            << "two symbols for row " << symbol.row << " of table "
+            << static_cast<int>(symbol.category);
+    }
+    std::size_t rows = 0;
+    for (std::size_t t = 0; t < catalogue::CategoryTables.size(); ++t) {
+        const auto& table = catalogue::CategoryTables[t];
+        for (std::size_t r = 1; r <= table.places.size(); ++r) {
+            const catalogue::PlaceEntry& place = table.places[r - 1];
+            ++rows;
+            const auto it = drawn.find({t, r});
+            ASSERT_NE(it, drawn.end()) << table.caption << " row " << r << " has no symbol";
+            EXPECT_EQ(it->second, QPoint(number(place.X), number(place.Y)))
+                << table.caption << " row " << r << " " << place.Name;
+        }
+    }
+    EXPECT_EQ(drawn.size(), rows);
+}
+
+TEST_F(ProvinceMapTest, EveryDoomstoneIsDrawnAtItsPointOnDryGround) {
+    std::vector<std::pair<std::string_view, QPoint>> expected;
+    for (const auto& stone : catalogue::HeavenlyDoomstones) {
+        expected.emplace_back(stone.Name, QPoint(number(stone.X), number(stone.Y)));
+    }
+    for (const auto& stone : catalogue::BirthsignDoomstones) {
+        expected.emplace_back(stone.Name, QPoint(number(stone.X), number(stone.Y)));
+    }
+    ASSERT_EQ(map_->stones.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(map_->stones[i].name, expected[i].first);
+        EXPECT_EQ(map_->stones[i].centre, expected[i].second) << expected[i].first;
+        const QPoint p = expected[i].second;
+        for (int dy = -7; dy <= 7; ++dy) {
+            for (int dx = -7; dx <= 7; ++dx) {
+                ASSERT_FALSE(waterAt(p.x() + dx, p.y() + dy))
+                    << "doomstone " << expected[i].first << " has water at offset " << dx << ","
+                    << dy;
+            }
+        }
+    }
+}
+
+TEST_F(ProvinceMapTest, NoSymbolSquareTouchesWaterUnlessItsPlaceStandsAtTheWater) {
+    for (const ProvincePlace& place : layout_->places) {
+        if (place.mayStandAtWater) {
+            continue;
+        }
+        for (int dy = -SymbolReach; dy <= SymbolReach; ++dy) {
+            for (int dx = -SymbolReach; dx <= SymbolReach; ++dx) {
+                ASSERT_FALSE(waterAt(place.x + dx, place.y + dy))
+                    << place.name << " (" << place.x << ", " << place.y << ") has water at offset "
+                    << dx << "," << dy;
+            }
+        }
+    }
+}
+
+TEST_F(ProvinceMapTest, OnlyAnvilsHarbourFrontAndTheImperialIslandMayStandAtTheWater) {
+    int exempt = 0;
+    for (const ProvincePlace& place : layout_->places) {
+        if (!place.mayStandAtWater) {
+            continue;
+        }
+        ++exempt;
+        const Point p{static_cast<double>(place.x), static_cast<double>(place.y)};
+        EXPECT_EQ(place.category, Category::City) << place.name;
+        const bool atHarbour = distance(p, AnvilDocks) < 80;
+        const bool onIsland = distance(p, LakeCentre) < IslandRadius + 25;
+        EXPECT_TRUE(atHarbour || onIsland) << place.name;
+    }
+    EXPECT_GT(exempt, 0);
+}
+
+TEST_F(ProvinceMapTest, TheHarbourWaterReachesTheAnvilDocks) {
+    bool water = false;
+    for (int dy = 0; dy <= SymbolReach + 4 && !water; ++dy) {
+        for (int dx = -6; dx <= 6 && !water; ++dx) {
+            water =
+                waterAt(static_cast<int>(AnvilDocks.x) + dx, static_cast<int>(AnvilDocks.y) + dy);
+        }
+    }
+    EXPECT_TRUE(water);
+    EXPECT_FALSE(waterAt(static_cast<int>(AnvilDocks.x), static_cast<int>(AnvilDocks.y)));
+    EXPECT_FALSE(waterAt(static_cast<int>(AnvilLighthouse.x), static_cast<int>(AnvilLighthouse.y)));
+}
+
+TEST_F(ProvinceMapTest, TheBridgeJoinsTheWestShoreToTheIslandWithoutWater) {
+    for (int k = 0; k <= 100; ++k) {
+        const double t = k / 100.0;
+        const int x =
+            static_cast<int>(std::lround(BridgeWestEnd.x + (LakeCentre.x - BridgeWestEnd.x) * t));
+        const int y =
+            static_cast<int>(std::lround(BridgeWestEnd.y + (LakeCentre.y - BridgeWestEnd.y) * t));
+        EXPECT_FALSE(waterAt(x, y)) << "water on the bridge at " << x << "," << y;
+    }
+}
+
+// Points of the land plan that must lie on its side of each line; a river is found within a few
+// pixels of its course, as its bends wander a little.
+struct PlanPoint {
+    const char* what;
+    Point at;
+    bool water;
+    int reach = 0;
+};
+
+class PlanShapesTest : public ProvinceMapTest, public ::testing::WithParamInterface<PlanPoint> {};
+
+TEST_P(PlanShapesTest, GroundFollowsTheLandPlan) {
+    const PlanPoint& p = GetParam();
+    bool water = false;
+    for (int dy = -p.reach; dy <= p.reach; ++dy) {
+        for (int dx = -p.reach; dx <= p.reach; ++dx) {
+            water = water || waterAt(static_cast<int>(p.at.x) + dx, static_cast<int>(p.at.y) + dy);
+        }
+    }
+    EXPECT_EQ(water, p.water) << p.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plan, PlanShapesTest,
+    ::testing::Values(PlanPoint{"sea off the Gold Coast", {700, 1900}, true},
+                      PlanPoint{"southern bay", {1850, 2500}, true},
+                      PlanPoint{"sea strip along the west edge", {40, 1000}, true},
+                      PlanPoint{"land above the west strip", {40, 600}, false},
+                      PlanPoint{"land behind the south coast", {1500, 2180}, false},
+                      PlanPoint{"Anvil's harbour bay", {308, 1560}, true},
+                      PlanPoint{"the lighthouse headland", {278, 1562}, false},
+                      PlanPoint{"the great lake west of the island", {1660, 861}, true},
+                      PlanPoint{"the great lake north of the island", {1835, 720}, true},
+                      PlanPoint{"the Imperial City's island", {1835, 861}, false},
+                      PlanPoint{"land beyond the lake's east shore", {2140, 861}, false},
+                      PlanPoint{"the Silverrun below Bravil", {2108, 1690}, true, 6},
+                      PlanPoint{"the Silverrun at Leyawiin", {2257, 2259}, true, 6},
+                      PlanPoint{"the Coldwater", {1790, 560}, true, 6},
+                      PlanPoint{"the Vinebrook", {900, 1700}, true, 6},
+                      PlanPoint{"the Eastrill", {2250, 780}, true, 6},
+                      PlanPoint{"the northern range", {1300, 200}, false},
+                      PlanPoint{"the eastern range", {3100, 1200}, false}),
+    [](const ::testing::TestParamInfo<PlanPoint>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c != '\0'; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c))) {
+                name += *c;
+            }
+        }
+        return name;
+    });
+
+TEST_F(ProvinceMapTest, EveryRiverRunsAsWaterFromItsSourceIntoTheSeaOrTheLake) {
+    for (const River& river : Rivers) {
+        const std::vector<RiverSample> samples = riverSamples(river);
+        int dry = 0;
+        for (const RiverSample& s : samples) {
+            dry += waterAt(static_cast<int>(std::lround(s.at.x)),
+                           static_cast<int>(std::lround(s.at.y)))
+                       ? 0
+                       : 1;
+        }
+        EXPECT_EQ(dry, 0) << river.name << " is broken at " << dry << " samples";
+        const Point mouth = samples.back().at;
+        const Ground end = mask().at(static_cast<int>(mouth.x), static_cast<int>(mouth.y));
+        EXPECT_TRUE(end == Ground::Sea || end == Ground::Lake) << river.name;
+    }
+}
+
+TEST_F(ProvinceMapTest, RiversWidenDownstream) {
+    for (const River& river : Rivers) {
+        EXPECT_LT(river.sourceWidth, river.mouthWidth) << river.name;
+        const std::vector<RiverSample> samples = riverSamples(river);
+        EXPECT_LT(samples[samples.size() / 5].width, samples[samples.size() * 4 / 5].width)
+            << river.name;
+    }
+}
+
+TEST_F(ProvinceMapTest, EveryCityOfThePlanLiesInsideItsMarkerOnTheOverview) {
+    for (const geometry::CityMarker& marker : geometry::CityMarkers) {
+        const auto city = std::find_if(Cities.begin(), Cities.end(),
+                                       [&](const City& c) { return c.name == marker.city; });
+        ASSERT_NE(city, Cities.end()) << marker.city;
+        const double ox = city->centre.x * catalogue::OverviewSize.width / MapWidth;
+        const double oy = city->centre.y * catalogue::OverviewSize.height / MapHeight;
+        EXPECT_GE(ox, marker.bounds.left) << marker.city;
+        EXPECT_LT(ox, marker.bounds.right) << marker.city;
+        EXPECT_GE(oy, marker.bounds.top) << marker.city;
+        EXPECT_LT(oy, marker.bounds.bottom) << marker.city;
+    }
+}
+
+// The squares around every place and stone, in which alone marks may be drawn.
+std::vector<QRect> markSquares(const ProvinceMap& map) {
+    std::vector<QRect> squares;
+    for (const DrawnSymbol& s : map.symbols) {
+        squares.emplace_back(s.centre.x() - SymbolReach, s.centre.y() - SymbolReach,
+                             2 * SymbolReach + 1, 2 * SymbolReach + 1);
+    }
+    for (const DrawnStone& s : map.stones) {
+        squares.emplace_back(s.centre.x() - SymbolReach, s.centre.y() - SymbolReach,
+                             2 * SymbolReach + 1, 2 * SymbolReach + 1);
+    }
+    return squares;
+}
+
+TEST_F(ProvinceMapTest, MarksAreDrawnOnlyInsideTheSquaresOfPlacesAndStones) {
+    const std::vector<QRect> squares = markSquares(*map_);
+    QImage allowed(map_->marks.size(), QImage::Format_Grayscale8);
+    allowed.fill(0);
+    for (const QRect& square : squares) {
+        for (int y = square.top(); y <= square.bottom(); ++y) {
+            for (int x = square.left(); x <= square.right(); ++x) {
+                allowed.scanLine(y)[x] = 1;
+            }
+        }
+    }
+    int stray = 0;
+    for (int y = 0; y < map_->marks.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(map_->marks.constScanLine(y));
+        for (int x = 0; x < map_->marks.width(); ++x) {
+            stray += (qAlpha(line[x]) > 0 && allowed.constScanLine(y)[x] == 0) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(stray, 0);
+}
+
+TEST_F(ProvinceMapTest, EveryIsolatedSymbolIsCentredOnItsPoint) {
+    const std::vector<QRect> squares = markSquares(*map_);
+    int checked = 0;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const QPoint centre = squares[i].center();
+        const QRect window =
+            squares[i].adjusted(-SymbolReach, -SymbolReach, SymbolReach, SymbolReach);
+        bool alone = true;
+        for (std::size_t j = 0; j < squares.size() && alone; ++j) {
+            alone = j == i || !window.intersects(squares[j]);
+        }
+        if (!alone) {
+            continue;
+        }
+        ++checked;
+        QRect ink;
+        for (int y = window.top(); y <= window.bottom(); ++y) {
+            for (int x = window.left(); x <= window.right(); ++x) {
+                if (qAlpha(map_->marks.pixel(x, y)) > 24) {
+                    ink = ink.united(QRect(x, y, 1, 1));
+                }
+            }
+        }
+        ASSERT_FALSE(ink.isEmpty()) << "nothing drawn at " << centre.x() << "," << centre.y();
+        EXPECT_TRUE(squares[i].contains(ink)) << centre.x() << "," << centre.y();
+        EXPECT_NEAR((ink.left() + ink.right()) / 2.0, centre.x(), 1.5);
+        EXPECT_NEAR((ink.top() + ink.bottom()) / 2.0, centre.y(), 1.5);
+    }
+    EXPECT_GT(checked, static_cast<int>(squares.size()) / 2);
+}
+
+// The ink of one symbol drawn alone on a clear sheet.
+QRect inkBounds(void (*draw)(QPainter&, QPoint, int), int which) {
+    QImage sheet(101, 101, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    {
+        QPainter painter(&sheet);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, QPoint(50, 50), which);
+    }
+    QRect bounds;
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (qAlpha(sheet.pixel(x, y)) > 24) {
+                bounds = bounds.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    return bounds;
+}
+
+class SymbolShapeTest : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { tests::ensureGuiApplication(); }
+};
+
+TEST_P(SymbolShapeTest, SymbolStaysInsideItsHoverSquareAroundItsCentre) {
+    const QRect ink = inkBounds(
+        [](QPainter& p, QPoint c, int which) {
+            if (which < static_cast<int>(CategoryCount)) {
+                drawPlaceSymbol(p, static_cast<Category>(which), c);
+            } else {
+                drawStandingStone(p, c);
+            }
+        },
+        GetParam());
+    ASSERT_FALSE(ink.isEmpty());
+    const QRect square(50 - SymbolReach, 50 - SymbolReach, 2 * SymbolReach + 1,
+                       2 * SymbolReach + 1);
+    EXPECT_TRUE(square.contains(ink))
+        << "ink " << ink.left() << "," << ink.top() << " " << ink.width() << "x" << ink.height();
+    EXPECT_NEAR((ink.left() + ink.right()) / 2.0, 50, 1.5);
+    EXPECT_NEAR((ink.top() + ink.bottom()) / 2.0, 50, 1.5);
+    EXPECT_GE(ink.width(), 9);
+    EXPECT_GE(ink.height(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCategoryAndTheStone, SymbolShapeTest,
+    ::testing::Range(0, static_cast<int>(CategoryCount) + 1),
+    [](const ::testing::TestParamInfo<int>& info) {
+        if (info.param >= static_cast<int>(CategoryCount)) {
+            return std::string("StandingStone");
+        }
+        std::string name(catalogue::CategoryTables[static_cast<std::size_t>(info.param)].caption);
+        std::erase(name, ' ');
+        return name;
+    });
+
+TEST(SymbolDesignTest, EveryCategoryHasADesignOfItsOwn) {
+    tests::ensureGuiApplication();
+    std::vector<QImage> sheets;
+    for (std::size_t c = 0; c < CategoryCount; ++c) {
+        QImage sheet(21, 21, QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(Qt::transparent);
+        QPainter painter(&sheet);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawPlaceSymbol(painter, static_cast<Category>(c), QPoint(10, 10));
+        painter.end();
+        for (const QImage& other : sheets) {
+            EXPECT_NE(sheet, other) << "category " << c << " looks like an earlier one";
+        }
+        sheets.push_back(sheet);
+    }
+}
+
+} // namespace
+} // namespace velmora::mapgen
