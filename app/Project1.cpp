@@ -24,7 +24,7 @@ void centreOnDesktop(QWidget& window) {
 
 int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow) {
     // The province map takes longest to decode: it starts first, beside everything else.
-    prefetchPicture(QStringLiteral("IC"), ProvinceMapResource);
+    prefetchPicture(ProvinceMapResource);
     QApplication application(argc, argv);
     TForm1 form;
     Form1 = &form;

@@ -1,6 +1,12 @@
 #include "app/jpeg_decoder.h"
 
-#include <memory>
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
+#include <array>
+#include <csetjmp>
 #include <turbojpeg.h>
 
 #ifdef __linux__
@@ -10,94 +16,156 @@
 namespace velmora::app {
 namespace {
 
-struct HandleCloser {
-    void operator()(void* handle) const { tjDestroy(handle); }
+// The decoder reports errors, and warnings too, by jumping back with the message.
+struct ErrorTrap {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+    std::array<char, JMSG_LENGTH_MAX> message;
 };
-using Handle = std::unique_ptr<void, HandleCloser>;
 
-QString decoderError(void* handle) { return QString::fromUtf8(tjGetErrorStr2(handle)); }
+[[noreturn]] void stopWithMessage(j_common_ptr decoder) {
+    auto* trap = reinterpret_cast<ErrorTrap*>(decoder->err);
+    (*decoder->err->format_message)(decoder, trap->message.data());
+    std::longjmp(trap->back, 1);
+}
 
-// A 32-bit image whose pixels the decoder writes in place. On Linux its memory is asked for in
-// huge pages: a fresh map picture is tens of megabytes, and faulting it in 4 KiB at a time costs
-// a good part of the decode.
-QImage newPicture(int width, int height) {
-#ifdef __linux__
-    const std::size_t bytesPerLine = std::size_t(width) * 4;
-    const std::size_t size = bytesPerLine * std::size_t(height);
-    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) {
-        return QImage();
+void onMessage(j_common_ptr decoder, int level) {
+    if (level < 0) {
+        stopWithMessage(decoder);
     }
-    madvise(memory, size, MADV_HUGEPAGE);
-    struct Mapping {
-        void* memory;
-        std::size_t size;
-    };
-    auto* mapping = new Mapping{memory, size};
-    return QImage(
-        static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(bytesPerLine),
-        QImage::Format_RGB32,
-        [](void* info) {
-            auto* m = static_cast<Mapping*>(info);
-            munmap(m->memory, m->size);
-            delete m;
-        },
-        mapping);
-#else
-    return QImage(width, height, QImage::Format_RGB32);
-#endif
+}
+
+// Rows handed to the decoder at once: enough for a whole row of blocks.
+constexpr int RowsPerRead = 16;
+
+// The decode proper. It keeps no object with a destructor of its own, so that a jump back from
+// the decoder skips nothing.
+bool decodeRows(jpeg_decompress_struct& decoder, ErrorTrap& trap,
+                std::span<const unsigned char> data, uchar* bits, qsizetype bytesPerLine,
+                QSize size, RowsDone* rowsDone) {
+    if (setjmp(trap.back) != 0) {
+        return false;
+    }
+    jpeg_mem_src(&decoder, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&decoder, TRUE);
+    if (int(decoder.image_width) != size.width() || int(decoder.image_height) != size.height()) {
+        std::snprintf(trap.message.data(), trap.message.size(), "the picture is %ux%u, not %dx%d",
+                      decoder.image_width, decoder.image_height, size.width(), size.height());
+        return false;
+    }
+    // Blue, green, red, alpha in memory is Qt's 0xffRRGGBB on a little-endian machine.
+    decoder.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    jpeg_start_decompress(&decoder);
+    std::array<JSAMPROW, RowsPerRead> rows{};
+    while (decoder.output_scanline < decoder.output_height) {
+        const int first = int(decoder.output_scanline);
+        const int count = std::min(RowsPerRead, int(decoder.output_height) - first);
+        for (int i = 0; i < count; ++i) {
+            rows[std::size_t(i)] = bits + qsizetype(first + i) * bytesPerLine;
+        }
+        jpeg_read_scanlines(&decoder, rows.data(), JDIMENSION(count));
+        if (rowsDone != nullptr) {
+            rowsDone->store(int(decoder.output_scanline), std::memory_order_release);
+        }
+    }
+    jpeg_finish_decompress(&decoder);
+    return true;
 }
 
 } // namespace
 
-std::optional<QSize> jpegSize(std::span<const unsigned char> data) {
-    Handle handle(tjInitDecompress());
-    if (!handle || data.empty()) {
-        return std::nullopt;
+QImage newPicture(QSize size) {
+    if (size.isEmpty()) {
+        return QImage();
     }
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colourspace = 0;
-    if (tjDecompressHeader3(handle.get(), data.data(), static_cast<unsigned long>(data.size()),
-                            &width, &height, &subsampling, &colourspace) != 0) {
-        return std::nullopt;
+#ifdef __linux__
+    // A map picture is tens of megabytes: faulting it in 4 KiB at a time costs a good part of the
+    // decode, so its memory is asked for in huge pages.
+    const std::size_t bytesPerLine = std::size_t(size.width()) * 4;
+    const std::size_t bytes = bytesPerLine * std::size_t(size.height());
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        return QImage();
     }
-    return QSize(width, height);
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    struct Mapping {
+        void* memory;
+        std::size_t bytes;
+    };
+    return QImage(
+        static_cast<uchar*>(memory), size.width(), size.height(),
+        static_cast<qsizetype>(bytesPerLine), QImage::Format_RGB32,
+        [](void* info) {
+            auto* mapping = static_cast<Mapping*>(info);
+            munmap(mapping->memory, mapping->bytes);
+            delete mapping;
+        },
+        new Mapping{memory, bytes});
+#else
+    return QImage(size, QImage::Format_RGB32);
+#endif
+}
+
+QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture, RowsDone* rowsDone) {
+    if (data.empty()) {
+        return QStringLiteral("no data");
+    }
+    if (picture.isNull() || picture.format() != QImage::Format_RGB32) {
+        return QStringLiteral("no picture to decode into");
+    }
+    uchar* bits = picture.bits();
+    jpeg_decompress_struct decoder{};
+    ErrorTrap trap{};
+    decoder.err = jpeg_std_error(&trap.manager);
+    trap.manager.error_exit = stopWithMessage;
+    trap.manager.emit_message = onMessage;
+    jpeg_create_decompress(&decoder);
+    const bool decoded =
+        decodeRows(decoder, trap, data, bits, picture.bytesPerLine(), picture.size(), rowsDone);
+    jpeg_destroy_decompress(&decoder);
+    return decoded ? QString() : QString::fromLatin1(trap.message.data());
 }
 
 DecodedPicture decodeJpeg(std::span<const unsigned char> data, const QString& name) {
     auto failure = [&name](const QString& reason) {
         return DecodedPicture{QImage(), QStringLiteral("picture %1: %2").arg(name, reason)};
     };
-    if (data.empty()) {
-        return failure(QStringLiteral("no data"));
+    const std::optional<QSize> size = jpegSize(data);
+    if (!size) {
+        return failure(data.empty() ? QStringLiteral("no data") : QStringLiteral("no JPEG header"));
     }
-    Handle handle(tjInitDecompress());
-    if (!handle) {
-        return failure(QStringLiteral("the JPEG decoder could not start"));
+    QImage picture = newPicture(*size);
+    if (picture.isNull()) {
+        return failure(
+            QStringLiteral("no memory for %1 x %2 pixels").arg(size->width()).arg(size->height()));
+    }
+    const QString error = decodeJpegInto(data, picture, nullptr);
+    if (!error.isEmpty()) {
+        return failure(error);
+    }
+    return DecodedPicture{std::move(picture), QString()};
+}
+
+std::optional<QSize> jpegSize(std::span<const unsigned char> data) {
+    tjhandle handle = tjInitDecompress();
+    if (handle == nullptr || data.empty()) {
+        if (handle != nullptr) {
+            tjDestroy(handle);
+        }
+        return std::nullopt;
     }
     int width = 0;
     int height = 0;
     int subsampling = 0;
     int colourspace = 0;
-    const auto size = static_cast<unsigned long>(data.size());
-    if (tjDecompressHeader3(handle.get(), data.data(), size, &width, &height, &subsampling,
-                            &colourspace) != 0) {
-        return failure(decoderError(handle.get()));
+    const int failed =
+        tjDecompressHeader3(handle, data.data(), static_cast<unsigned long>(data.size()), &width,
+                            &height, &subsampling, &colourspace);
+    tjDestroy(handle);
+    if (failed != 0) {
+        return std::nullopt;
     }
-    QImage image = newPicture(width, height);
-    if (image.isNull()) {
-        return failure(QStringLiteral("no memory for %1 x %2 pixels").arg(width).arg(height));
-    }
-    // BGRX in memory is Qt's 0xffRRGGBB on a little-endian machine; the decoder sets X to 0xff.
-    constexpr int pixelFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRX : TJPF_XRGB;
-    if (tjDecompress2(handle.get(), data.data(), size, image.bits(), width,
-                      static_cast<int>(image.bytesPerLine()), height, pixelFormat,
-                      TJFLAG_STOPONWARNING) != 0) {
-        return failure(decoderError(handle.get()));
-    }
-    return DecodedPicture{std::move(image), QString()};
+    return QSize(width, height);
 }
 
 bool isProgressiveJpeg(std::span<const unsigned char> data) {

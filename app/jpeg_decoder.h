@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <atomic>
 #include <optional>
 #include <span>
 
@@ -15,9 +16,20 @@ struct DecodedPicture {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Decodes a JPEG stream straight into the pixel buffer of a new 32-bit QImage, with no second
-// copy. Any damage (a truncated stream, corrupt data, even one the decoder only warns about) is a
-// failure: `name` and the decoder's reason go into the error.
+// How many rows of a picture being decoded are final, counted from the top. The decoding thread
+// raises it; another thread may read those rows as soon as it has seen the count.
+using RowsDone = std::atomic<int>;
+
+// A 32-bit picture for the decoder to write in place; null when there is no memory for it.
+QImage newPicture(QSize size);
+
+// Decodes a JPEG stream straight into `picture`, a newPicture of the stream's size, row by row
+// from the top, raising `rowsDone` (when given) as rows are finished. Any damage (a truncated
+// stream, corrupt data, even one the decoder only warns about) is a failure: the result is the
+// decoder's reason, empty on success.
+QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture, RowsDone* rowsDone);
+
+// Decodes a JPEG stream into a new picture; errors name the picture.
 DecodedPicture decodeJpeg(std::span<const unsigned char> data, const QString& name);
 
 // The pixel size written in a JPEG stream's header, without decoding it.

@@ -27,7 +27,8 @@ void MapPicture::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), holder_->image(), area);
+    // The first frame need not wait for rows of the picture below the view.
+    painter.drawImage(area.topLeft(), holder_->imageWithRows(area.bottom() + 1), area);
 }
 
 void MapPicture::mousePressEvent(QMouseEvent* event) {

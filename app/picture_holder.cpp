@@ -16,21 +16,33 @@ std::span<const unsigned char> asBytes(const QByteArray& bytes) {
             static_cast<std::size_t>(bytes.size())};
 }
 
+std::unique_ptr<PictureDecode> launchDecode(const QByteArray& bytes, QSize size) {
+    auto decode = std::make_unique<PictureDecode>();
+    decode->picture = newPicture(size);
+    // The decode writes into the picture through this pointer and nothing else: the picture is
+    // not touched on the window's side but to read the rows already finished.
+    PictureDecode* into = decode.get();
+    decode->finished = std::async(std::launch::async, [into, bytes] {
+        return decodeJpegInto(asBytes(bytes), into->picture, &into->rowsDone);
+    });
+    return decode;
+}
+
 // Decodes started before their holder exists, by resource path; touched on the GUI thread only.
-std::map<QString, std::future<DecodedPicture>>& prefetched() {
-    static std::map<QString, std::future<DecodedPicture>> decodes;
+std::map<QString, std::unique_ptr<PictureDecode>>& prefetched() {
+    static std::map<QString, std::unique_ptr<PictureDecode>> decodes;
     return decodes;
 }
 
 } // namespace
 
-void prefetchPicture(const QString& name, const QString& resourcePath) {
+void prefetchPicture(const QString& resourcePath) {
     auto& decodes = prefetched();
     if (decodes.count(resourcePath) == 0) {
-        decodes.emplace(resourcePath, std::async(std::launch::async, [name, resourcePath] {
-                            const QByteArray bytes = resourceBytes(resourcePath);
-                            return decodeJpeg(asBytes(bytes), name);
-                        }));
+        const QByteArray bytes = resourceBytes(resourcePath);
+        if (const std::optional<QSize> size = jpegSize(asBytes(bytes))) {
+            decodes.emplace(resourcePath, launchDecode(bytes, *size));
+        }
     }
 }
 
@@ -38,7 +50,7 @@ PictureHolder::PictureHolder(QString name, const QString& resourcePath)
     : name_(std::move(name)), bytes_(resourceBytes(resourcePath)),
       size_(jpegSize(data()).value_or(QSize())) {
     if (auto found = prefetched().find(resourcePath); found != prefetched().end()) {
-        pending_ = std::move(found->second);
+        decode_ = std::move(found->second);
         prefetched().erase(found);
     }
     if (size_.isEmpty()) {
@@ -50,33 +62,45 @@ PictureHolder::PictureHolder(QString name, const QString& resourcePath)
 std::span<const unsigned char> PictureHolder::data() const { return asBytes(bytes_); }
 
 void PictureHolder::startDecoding() {
-    if (!image_.isNull() || pending_.valid()) {
-        return;
+    if (!done_ && !decode_ && !size_.isEmpty()) {
+        decode_ = launchDecode(bytes_, size_);
     }
-    pending_ = std::async(std::launch::async, [this] { return decodeJpeg(data(), name_); });
 }
 
 const QImage& PictureHolder::image() {
-    if (!image_.isNull()) {
+    if (done_) {
         return image_;
     }
-    DecodedPicture picture = pending_.valid() ? pending_.get() : decodeJpeg(data(), name_);
-    if (picture.ok()) {
-        image_ = std::move(picture.image);
+    startDecoding();
+    QString error = decode_ ? decode_->finished.get() : QStringLiteral("no size in its header");
+    if (error.isEmpty() && decode_->picture.isNull()) {
+        error = QStringLiteral("no memory for its pixels");
+    }
+    if (error.isEmpty()) {
+        image_ = std::move(decode_->picture);
     } else {
-        qCritical("velmora-map: %s", qPrintable(picture.error));
+        failure_ = QStringLiteral("picture %1: %2").arg(name_, error);
+        qCritical("velmora-map: %s", qPrintable(failure_));
         image_ = QImage(size_.isEmpty() ? QSize(1, 1) : size_, QImage::Format_RGB32);
         image_.fill(QColor(200, 190, 170));
     }
+    decode_.reset();
+    done_ = true;
     return image_;
 }
 
-void PictureHolder::release() {
-    if (pending_.valid()) {
-        pending_.wait();
-        pending_ = {};
+const QImage& PictureHolder::imageWithRows(int rows) {
+    if (!done_ && decode_ && decode_->rowsDone.load(std::memory_order_acquire) >= rows) {
+        return decode_->picture;
     }
+    return image();
+}
+
+void PictureHolder::release() {
+    decode_.reset();
     image_ = QImage();
+    failure_.clear();
+    done_ = false;
 }
 
 } // namespace velmora::app

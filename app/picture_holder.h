@@ -7,8 +7,16 @@
 #include <QSize>
 #include <QString>
 #include <future>
+#include <memory>
 
 namespace velmora::app {
+
+// A decode running on a worker thread into a picture allocated before it started.
+struct PictureDecode {
+    QImage picture;
+    RowsDone rowsDone{0};
+    std::future<QString> finished;
+};
 
 // A map picture built into the program: the JPEG stream in the resources, its size from the
 // header, and its pixels once decoded. Decoding happens when the picture is first needed, or
@@ -26,7 +34,10 @@ public:
     // The decoded pixels. A picture that cannot be decoded is reported on the error stream once
     // and shown as a plain field of its size, so the view keeps its geometry.
     const QImage& image();
-    bool decoded() const { return !image_.isNull(); }
+    // The picture as far as its top `rows` rows go: while a decode is still under way and has
+    // finished those rows, they can be drawn already; otherwise this waits as image() does.
+    const QImage& imageWithRows(int rows);
+    bool decoded() const { return done_ && failure_.isEmpty(); }
     // Forgets the decoded pixels; the next image() decodes again.
     void release();
 
@@ -34,12 +45,14 @@ private:
     QString name_;
     QByteArray bytes_;
     QSize size_;
-    std::future<DecodedPicture> pending_;
+    std::unique_ptr<PictureDecode> decode_;
     QImage image_;
+    QString failure_;
+    bool done_ = false;
 };
 
 // Starts decoding a picture of the resources on a worker thread before any window exists; the
 // holder later made for the same resource takes the decode over.
-void prefetchPicture(const QString& name, const QString& resourcePath);
+void prefetchPicture(const QString& resourcePath);
 
 } // namespace velmora::app

@@ -107,6 +107,16 @@ TEST(JpegDecoder, DamagedStreamsFailWithTheirPictureNamed) {
     }
 }
 
+TEST(JpegDecoder, CountsItsRowsAsTheyAreFinished) {
+    const QByteArray data = embedded(QStringLiteral("bruma.jpg"));
+    QImage picture = newPicture(*jpegSize(bytes(data)));
+    RowsDone rows{0};
+    EXPECT_EQ(decodeJpegInto(bytes(data), picture, &rows), QString());
+    EXPECT_EQ(rows.load(), picture.height());
+    QImage wrongSize = newPicture(QSize(10, 10));
+    EXPECT_FALSE(decodeJpegInto(bytes(data), wrongSize, nullptr).isEmpty());
+}
+
 TEST(PictureHolder, KnowsItsSizeBeforeDecodingAndDecodesOnAWorker) {
     PictureHolder holder(QStringLiteral("IC"), QStringLiteral(":/pictures/IC.jpg"));
     EXPECT_EQ(holder.size(), QSize(3248, 2633));
