@@ -316,6 +316,24 @@ TEST_F(ProvinceMapTest, EveryIsolatedSymbolIsCentredOnItsPoint) {
     EXPECT_GT(checked, static_cast<int>(squares.size()) / 2);
 }
 
+TEST_F(ProvinceMapTest, NoNameCoversASymbolOrAStoneOrAnotherName) {
+    const std::vector<QRect> squares = markSquares(*map_);
+    ASSERT_FALSE(map_->names.empty());
+    for (std::size_t i = 0; i < map_->names.size(); ++i) {
+        const QRectF& name = map_->names[i];
+        for (const QRect& square : squares) {
+            EXPECT_FALSE(name.intersects(QRectF(square)))
+                << "name at " << name.x() << "," << name.y() << " covers the symbol at "
+                << square.center().x() << "," << square.center().y();
+        }
+        for (std::size_t j = i + 1; j < map_->names.size(); ++j) {
+            EXPECT_FALSE(name.intersects(map_->names[j]))
+                << "names at " << name.x() << "," << name.y() << " and " << map_->names[j].x()
+                << "," << map_->names[j].y() << " overlap";
+        }
+    }
+}
+
 // The ink of one symbol drawn alone on a clear sheet.
 QRect inkBounds(void (*draw)(QPainter&, QPoint, int), int which) {
     QImage sheet(101, 101, QImage::Format_ARGB32_Premultiplied);

@@ -218,16 +218,18 @@ LabelStyle style(const char* family, int pixels, bool bold, bool italic, double 
     return {font, ink, halo, haloWidth};
 }
 
-void drawNames(QPainter& painter, const ProvinceLayout& layout,
-               const std::vector<TownSite>& towns) {
+std::vector<QRectF> drawNames(QPainter& painter, const ProvinceLayout& layout,
+                              const std::vector<TownSite>& towns) {
     LabelBoard board(layout.mask);
     for (const ProvincePlace& place : layout.places) {
         board.block(QRectF(place.x - SymbolReach - 2, place.y - SymbolReach - 2,
                            2 * SymbolReach + 4, 2 * SymbolReach + 4),
-                    40);
+                    200);
     }
     for (const StonePoint& stone : layout.stones) {
-        board.block(QRectF(stone.x - 9, stone.y - 9, 18, 18), 40);
+        board.block(QRectF(stone.x - SymbolReach - 2, stone.y - SymbolReach - 2,
+                           2 * SymbolReach + 4, 2 * SymbolReach + 4),
+                    200);
     }
     for (const TownSite& town : towns) {
         board.block(QRectF(town.centre.x - town.radius, town.centre.y - town.radius,
@@ -274,11 +276,11 @@ void drawNames(QPainter& painter, const ProvinceLayout& layout,
     const LabelStyle lake = style("DejaVu Serif", 28, false, true, 6, QColor(34, 72, 112, 220),
                                   QColor(214, 232, 236, 150), 4);
     std::vector<LabelSpot> spiral;
-    for (int ring = 0; ring < 6; ++ring) {
-        const int steps = ring == 0 ? 1 : 8;
+    for (int ring = 0; ring < 10; ++ring) {
+        const int steps = ring == 0 ? 1 : 12;
         for (int k = 0; k < steps; ++k) {
-            const double a = k * Pi / 4;
-            spiral.push_back({{ring * 34 * std::cos(a), ring * 22 * std::sin(a)}, 0.5, 0.5});
+            const double a = k * Pi / 6;
+            spiral.push_back({{ring * 30 * std::cos(a), ring * 18 * std::sin(a)}, 0.5, 0.5});
         }
     }
     for (const Region& r : Regions) {
@@ -287,6 +289,7 @@ void drawNames(QPainter& painter, const ProvinceLayout& layout,
         board.write(painter, text.toUpper(), water ? lake : region, {r.centre.x, r.centre.y},
                     spiral, !water);
     }
+    return board.written();
 }
 
 } // namespace
@@ -320,7 +323,7 @@ ProvinceMap renderProvinceMap(const ProvinceLayout& layout) {
         }
     }
     painter.drawImage(0, 0, map.marks);
-    drawNames(painter, layout, towns);
+    map.names = drawNames(painter, layout, towns);
     drawBorder(painter, map.image.width(), map.image.height());
     painter.end();
     return map;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRectF>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct ProvinceMap {
     QImage marks; // the symbols and stones alone, on a clear sheet of the same size
     std::vector<DrawnSymbol> symbols;
     std::vector<DrawnStone> stones;
+    std::vector<QRectF> names; // the box each written name takes
 };
 
 // The province map: terrain and water, roads, cities, the places' symbols, the doomstones and

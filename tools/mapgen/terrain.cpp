@@ -331,7 +331,7 @@ QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& t
 
     const Rgb dryGrass{210, 198, 138}, lushGrass{164, 182, 106};
     const Rgb hillDry{186, 170, 118}, hillLush{150, 158, 104};
-    const Rgb rock{150, 138, 122}, highRock{186, 180, 172}, snow{248, 248, 251};
+    const Rgb rock{166, 154, 134}, highRock{190, 184, 176}, snow{248, 248, 251};
     const Rgb gold{218, 194, 122}, amber{198, 158, 98}, grey{166, 168, 134}, fen{148, 150, 100};
     const Rgb sand{226, 210, 162}, paving{210, 196, 166};
     const std::array<Rgb, 6> fieldTints{{{226, 208, 140},
@@ -384,7 +384,7 @@ QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& t
                 c = mix(c, rock, smoothstep(0.44f, 0.60f, h));
                 c = mix(c, highRock, smoothstep(0.64f, 0.80f, h));
                 if (h > 0.7f) {
-                    const float snowLine = 0.81f + 0.05f * signedNoise(x, y, 110, 2, 121);
+                    const float snowLine = 0.84f + 0.05f * signedNoise(x, y, 110, 2, 121);
                     c = mix(c, snow, smoothstep(snowLine, snowLine + 0.05f, h));
                 }
                 c = mix(c, fen, b.marsh * 0.8f);
