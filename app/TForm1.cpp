@@ -270,7 +270,7 @@ void TForm1::buildStandardPage(QWidget* page) {
     layout->setSpacing(0);
     GroupBox3 = new QGroupBox(QStringLiteral("Choose Type"), page);
     GroupBox3->setFixedHeight(105);
-    ListBox1 = new ChoiceList(page);
+    ListBox1 = new ChoiceList(page, ListItemHeight);
     ListBox1->setEnabled(false);
     layout->addWidget(GroupBox3);
     layout->addWidget(ListBox1, 1);
@@ -321,7 +321,7 @@ void TForm1::buildCitiesPage(QWidget* page) {
     layout->setSpacing(0);
     RadioGroup2 = new QGroupBox(QStringLiteral("Choose City"), page);
     RadioGroup2->setFixedHeight(105);
-    ListBox3 = new ChoiceList(page);
+    ListBox3 = new ChoiceList(page, ListItemHeight);
     layout->addWidget(RadioGroup2);
     layout->addWidget(ListBox3, 1);
 
@@ -364,7 +364,7 @@ void TForm1::buildExtrasPage(QWidget* page) {
     layout->setSpacing(0);
     RadioGroup1 = new QGroupBox(QStringLiteral("Choose Type"), page);
     RadioGroup1->setFixedHeight(57);
-    ListBox2 = new ChoiceList(page);
+    ListBox2 = new ChoiceList(page, ListItemHeight);
     GroupBox1 = new QGroupBox(QStringLiteral("Effects"), page);
     GroupBox1->setFixedHeight(193);
     layout->addWidget(RadioGroup1);

@@ -2,10 +2,28 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 namespace velmora::app {
+namespace {
 
-ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
+// Entries of one fixed height, as the list was designed.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+} // namespace
+
+ChoiceList::ChoiceList(QWidget* parent, int itemHeight) : QListWidget(parent) {
+    setItemDelegate(new FixedHeightDelegate(itemHeight, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -13,7 +13,8 @@ class ChoiceList : public QListWidget {
     Q_OBJECT
 
 public:
-    explicit ChoiceList(QWidget* parent);
+    // `itemHeight` is the height of every entry, in pixels.
+    ChoiceList(QWidget* parent, int itemHeight);
 
     int ItemIndex() const;
     void fill(const std::vector<std::string_view>& names);

@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox
+  clang-format clang-tidy
   # the program's faces and display plugins
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins
 )

@@ -68,8 +68,13 @@ protected:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           list.visualItemRect(list.item(row)).center());
     }
-    ChoiceList list{nullptr};
+    ChoiceList list{nullptr, 13};
 };
+
+TEST_F(ChoiceListTest, EntriesStandAtTheDesignedPitch) {
+    EXPECT_EQ(list.visualItemRect(list.item(1)).top() - list.visualItemRect(list.item(0)).top(),
+              13);
+}
 
 TEST_F(ChoiceListTest, FillingAndClearingSelectNothingAndFireNothing) {
     QSignalSpy clicks(&list, &ChoiceList::Click);
