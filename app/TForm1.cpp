@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
@@ -221,7 +222,9 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
     Label1->hide();
 
     // The side panel: the overview above the notebook.
-    Panel1 = new QWidget(this);
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
     Image2 = new OverviewPicture(Panel1);
     Image2->setGeometry(1, 1, OverviewWidth, OverviewHeight);
     Image2->setPicture(Image3);

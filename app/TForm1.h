@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QTextEdit;
@@ -96,7 +97,7 @@ public:
     ScrollBox* ScrollBox1;
     MapPicture* Image1;
     QLabel* Label1;
-    QWidget* Panel1;
+    QFrame* Panel1;
     OverviewPicture* Image2;
     QTabWidget* TabbedNotebook1;
     QGroupBox* GroupBox3;
