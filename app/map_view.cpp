@@ -13,7 +13,9 @@ namespace {
 constexpr int BorderWidth = 2;
 } // namespace
 
-MapPicture::MapPicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+MapPicture::MapPicture(QWidget* parent) : Clickable(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void MapPicture::setPicture(PictureHolder& holder) {
     holder_ = &holder;
@@ -29,19 +31,6 @@ void MapPicture::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     // The first frame need not wait for rows of the picture below the view.
     painter.drawImage(area.topLeft(), holder_->imageWithRows(area.bottom() + 1), area);
-}
-
-void MapPicture::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void MapPicture::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) {
-        emit Click();
-    }
 }
 
 ScrollBox::ScrollBox(QWidget* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/clickable.h"
 #include "geometry/spaces.h"
 
 #include <QLabel>
@@ -12,7 +13,7 @@ class PictureHolder;
 
 // The picture in the view, drawn at 1:1 from its top-left corner. Clicks on it are reported;
 // the floating label is one of its children, so it moves with the picture.
-class MapPicture : public QWidget {
+class MapPicture : public Clickable {
     Q_OBJECT
 
 public:
@@ -22,17 +23,11 @@ public:
     void setPicture(PictureHolder& holder);
     PictureHolder* picture() const { return holder_; }
 
-signals:
-    void Click();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     PictureHolder* holder_ = nullptr;
-    bool pressed_ = false;
 };
 
 // The scrolling map view. Its outer size (border and scroll bars included) is the view's extent

@@ -5,7 +5,7 @@
 
 namespace velmora::app {
 
-OverviewPicture::OverviewPicture(QWidget* parent) : QWidget(parent) {}
+OverviewPicture::OverviewPicture(QWidget* parent) : Clickable(parent) {}
 
 void OverviewPicture::setPicture(const QImage& image) {
     image_ = image;
@@ -15,19 +15,6 @@ void OverviewPicture::setPicture(const QImage& image) {
 void OverviewPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
-}
-
-void OverviewPicture::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void OverviewPicture::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) {
-        emit Click();
-    }
 }
 
 } // namespace velmora::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/clickable.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -7,7 +9,7 @@ namespace velmora::app {
 
 // The overview: its bitmap drawn at 1:1 from the control's top-left corner, clipped to the
 // control; what the bitmap does not cover shows the panel behind.
-class OverviewPicture : public QWidget {
+class OverviewPicture : public Clickable {
     Q_OBJECT
 
 public:
@@ -16,17 +18,11 @@ public:
     void setPicture(const QImage& image);
     const QImage& picture() const { return image_; }
 
-signals:
-    void Click();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage image_;
-    bool pressed_ = false;
 };
 
 } // namespace velmora::app
