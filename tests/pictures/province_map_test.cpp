@@ -20,14 +20,18 @@ namespace {
 
 int number(std::string_view text) { return catalogue::StrToInt(text).value(); }
 
-// The province is laid out and drawn once for all the checks of this file.
+// The province is laid out, and its symbols, stones and names placed, once per test binary;
+// the ground beneath them is painted only where a check needs the whole picture.
 class ProvinceMapTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        tests::ensureGuiApplication();
         if (layout_ == nullptr) {
             layout_ = std::make_unique<ProvinceLayout>(layOutProvince());
-            map_ = std::make_unique<ProvinceMap>(renderProvinceMap(*layout_));
+            map_ = std::make_unique<ProvinceMap>();
+            map_->marks = drawPlaceMarks(*layout_);
+            QImage scrap(1, 1, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&scrap);
+            map_->names = writeNames(painter, *layout_);
         }
     }
 
@@ -44,22 +48,24 @@ protected:
 std::unique_ptr<ProvinceLayout> ProvinceMapTest::layout_;
 std::unique_ptr<ProvinceMap> ProvinceMapTest::map_;
 
-TEST_F(ProvinceMapTest, TheBuiltProvinceMapIsByteForByteAFreshDrawing) {
+TEST_F(ProvinceMapTest, TheBuiltProvinceMapIsByteForByteAFreshDrawingWithTheSameNames) {
+    const ProvinceMap fresh = renderProvinceMap(*layout_);
+    EXPECT_EQ(fresh.image.width(), catalogue::ProvinceMapSize.width);
+    EXPECT_EQ(fresh.image.height(), catalogue::ProvinceMapSize.height);
+    EXPECT_EQ(fresh.names, map_->names);
     QFile file(QStringLiteral(VELMORA_PICTURE_DIR "/IC.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll() == encodeProgressiveJpeg(map_->image, MapQuality));
+    EXPECT_TRUE(file.readAll() == encodeProgressiveJpeg(fresh.image, MapQuality));
 }
 
-TEST_F(ProvinceMapTest, MapHasTheProvinceSize) {
-    EXPECT_EQ(map_->image.width(), catalogue::ProvinceMapSize.width);
-    EXPECT_EQ(map_->image.height(), catalogue::ProvinceMapSize.height);
+TEST_F(ProvinceMapTest, MaskHasTheProvinceSize) {
     EXPECT_EQ(mask().width(), catalogue::ProvinceMapSize.width);
     EXPECT_EQ(mask().height(), catalogue::ProvinceMapSize.height);
 }
 
 TEST_F(ProvinceMapTest, EveryRowOfEveryTableIsTheCentreOfOneSymbolOfItsCategory) {
     std::map<std::pair<std::size_t, std::size_t>, QPoint> drawn;
-    for (const DrawnSymbol& symbol : map_->symbols) {
+    for (const DrawnSymbol& symbol : map_->marks.symbols) {
         const auto key = std::make_pair(static_cast<std::size_t>(symbol.category), symbol.row);
         EXPECT_TRUE(drawn.emplace(key, symbol.centre).second)
             << "two symbols for row " << symbol.row << " of table "
@@ -88,10 +94,10 @@ TEST_F(ProvinceMapTest, EveryDoomstoneIsDrawnAtItsPointOnDryGround) {
     for (const auto& stone : catalogue::BirthsignDoomstones) {
         expected.emplace_back(stone.Name, QPoint(number(stone.X), number(stone.Y)));
     }
-    ASSERT_EQ(map_->stones.size(), expected.size());
+    ASSERT_EQ(map_->marks.stones.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(map_->stones[i].name, expected[i].first);
-        EXPECT_EQ(map_->stones[i].centre, expected[i].second) << expected[i].first;
+        EXPECT_EQ(map_->marks.stones[i].name, expected[i].first);
+        EXPECT_EQ(map_->marks.stones[i].centre, expected[i].second) << expected[i].first;
         const QPoint p = expected[i].second;
         for (int dy = -7; dy <= 7; ++dy) {
             for (int dx = -7; dx <= 7; ++dx) {
@@ -251,7 +257,7 @@ TEST_F(ProvinceMapTest, EveryCityOfThePlanLiesInsideItsMarkerOnTheOverview) {
 }
 
 // The squares around every place and stone, in which alone marks may be drawn.
-std::vector<QRect> markSquares(const ProvinceMap& map) {
+std::vector<QRect> markSquares(const PlaceMarks& map) {
     std::vector<QRect> squares;
     for (const DrawnSymbol& s : map.symbols) {
         squares.emplace_back(s.centre.x() - SymbolReach, s.centre.y() - SymbolReach,
@@ -265,8 +271,8 @@ std::vector<QRect> markSquares(const ProvinceMap& map) {
 }
 
 TEST_F(ProvinceMapTest, MarksAreDrawnOnlyInsideTheSquaresOfPlacesAndStones) {
-    const std::vector<QRect> squares = markSquares(*map_);
-    QImage allowed(map_->marks.size(), QImage::Format_Grayscale8);
+    const std::vector<QRect> squares = markSquares(map_->marks);
+    QImage allowed(map_->marks.sheet.size(), QImage::Format_Grayscale8);
     allowed.fill(0);
     for (const QRect& square : squares) {
         for (int y = square.top(); y <= square.bottom(); ++y) {
@@ -276,9 +282,9 @@ TEST_F(ProvinceMapTest, MarksAreDrawnOnlyInsideTheSquaresOfPlacesAndStones) {
         }
     }
     int stray = 0;
-    for (int y = 0; y < map_->marks.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(map_->marks.constScanLine(y));
-        for (int x = 0; x < map_->marks.width(); ++x) {
+    for (int y = 0; y < map_->marks.sheet.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(map_->marks.sheet.constScanLine(y));
+        for (int x = 0; x < map_->marks.sheet.width(); ++x) {
             stray += (qAlpha(line[x]) > 0 && allowed.constScanLine(y)[x] == 0) ? 1 : 0;
         }
     }
@@ -286,7 +292,7 @@ TEST_F(ProvinceMapTest, MarksAreDrawnOnlyInsideTheSquaresOfPlacesAndStones) {
 }
 
 TEST_F(ProvinceMapTest, EveryIsolatedSymbolIsCentredOnItsPoint) {
-    const std::vector<QRect> squares = markSquares(*map_);
+    const std::vector<QRect> squares = markSquares(map_->marks);
     int checked = 0;
     for (std::size_t i = 0; i < squares.size(); ++i) {
         const QPoint centre = squares[i].center();
@@ -303,7 +309,7 @@ TEST_F(ProvinceMapTest, EveryIsolatedSymbolIsCentredOnItsPoint) {
         QRect ink;
         for (int y = window.top(); y <= window.bottom(); ++y) {
             for (int x = window.left(); x <= window.right(); ++x) {
-                if (qAlpha(map_->marks.pixel(x, y)) > 24) {
+                if (qAlpha(map_->marks.sheet.pixel(x, y)) > 24) {
                     ink = ink.united(QRect(x, y, 1, 1));
                 }
             }
@@ -317,7 +323,7 @@ TEST_F(ProvinceMapTest, EveryIsolatedSymbolIsCentredOnItsPoint) {
 }
 
 TEST_F(ProvinceMapTest, NoNameCoversASymbolOrAStoneOrAnotherName) {
-    const std::vector<QRect> squares = markSquares(*map_);
+    const std::vector<QRect> squares = markSquares(map_->marks);
     ASSERT_FALSE(map_->names.empty());
     for (std::size_t i = 0; i < map_->names.size(); ++i) {
         const QRectF& name = map_->names[i];
@@ -354,10 +360,7 @@ QRect inkBounds(void (*draw)(QPainter&, QPoint, int), int which) {
     return bounds;
 }
 
-class SymbolShapeTest : public ::testing::TestWithParam<int> {
-protected:
-    static void SetUpTestSuite() { tests::ensureGuiApplication(); }
-};
+class SymbolShapeTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SymbolShapeTest, SymbolStaysInsideItsHoverSquareAroundItsCentre) {
     const QRect ink = inkBounds(
@@ -393,7 +396,6 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(SymbolDesignTest, EveryCategoryHasADesignOfItsOwn) {
-    tests::ensureGuiApplication();
     std::vector<QImage> sheets;
     for (std::size_t c = 0; c < CategoryCount; ++c) {
         QImage sheet(21, 21, QImage::Format_ARGB32_Premultiplied);

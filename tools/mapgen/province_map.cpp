@@ -294,6 +294,30 @@ std::vector<QRectF> drawNames(QPainter& painter, const ProvinceLayout& layout,
 
 } // namespace
 
+PlaceMarks drawPlaceMarks(const ProvinceLayout& layout) {
+    PlaceMarks marks;
+    marks.sheet =
+        QImage(layout.mask.width(), layout.mask.height(), QImage::Format_ARGB32_Premultiplied);
+    marks.sheet.fill(Qt::transparent);
+    QPainter painter(&marks.sheet);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const ProvincePlace& place : layout.places) {
+        const QPoint centre(place.x, place.y);
+        drawPlaceSymbol(painter, place.category, centre);
+        marks.symbols.push_back({place.category, place.row, centre});
+    }
+    for (const StonePoint& stone : layout.stones) {
+        const QPoint centre(stone.x, stone.y);
+        drawStandingStone(painter, centre);
+        marks.stones.push_back({stone.name, centre});
+    }
+    return marks;
+}
+
+std::vector<QRectF> writeNames(QPainter& painter, const ProvinceLayout& layout) {
+    return drawNames(painter, layout, townSites());
+}
+
 ProvinceMap renderProvinceMap(const ProvinceLayout& layout) {
     ProvinceMap map;
     const std::vector<TownSite> towns = townSites();
@@ -306,23 +330,8 @@ ProvinceMap renderProvinceMap(const ProvinceLayout& layout) {
     drawTowns(painter, layout, towns);
     drawCompassRose(painter, {300, 2330}, 120);
     drawTitle(painter, {760, 2420});
-    map.marks = QImage(map.image.size(), QImage::Format_ARGB32_Premultiplied);
-    map.marks.fill(Qt::transparent);
-    {
-        QPainter marks(&map.marks);
-        marks.setRenderHint(QPainter::Antialiasing);
-        for (const ProvincePlace& place : layout.places) {
-            const QPoint centre(place.x, place.y);
-            drawPlaceSymbol(marks, place.category, centre);
-            map.symbols.push_back({place.category, place.row, centre});
-        }
-        for (const StonePoint& stone : layout.stones) {
-            const QPoint centre(stone.x, stone.y);
-            drawStandingStone(marks, centre);
-            map.stones.push_back({stone.name, centre});
-        }
-    }
-    painter.drawImage(0, 0, map.marks);
+    map.marks = drawPlaceMarks(layout);
+    painter.drawImage(0, 0, map.marks.sheet);
     map.names = drawNames(painter, layout, towns);
     drawBorder(painter, map.image.width(), map.image.height());
     painter.end();

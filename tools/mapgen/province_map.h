@@ -22,12 +22,23 @@ struct DrawnStone {
     QPoint centre;
 };
 
-struct ProvinceMap {
-    QImage image; // MapWidth x MapHeight
-    QImage marks; // the symbols and stones alone, on a clear sheet of the same size
+// The symbols and stones alone, on a clear sheet the size of the map, and where each was drawn.
+struct PlaceMarks {
+    QImage sheet;
     std::vector<DrawnSymbol> symbols;
     std::vector<DrawnStone> stones;
-    std::vector<QRectF> names; // the box each written name takes
+};
+
+PlaceMarks drawPlaceMarks(const ProvinceLayout& layout);
+
+// Writes the names of the cities, the settlements and the regions where they cover no symbol,
+// stone or other name, and returns the box each name took.
+std::vector<QRectF> writeNames(QPainter& painter, const ProvinceLayout& layout);
+
+struct ProvinceMap {
+    QImage image; // MapWidth x MapHeight
+    PlaceMarks marks;
+    std::vector<QRectF> names;
 };
 
 // The province map: terrain and water, roads, cities, the places' symbols, the doomstones and
