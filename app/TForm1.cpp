@@ -537,7 +537,7 @@ void TForm1::duzamapa() {
     if (BigMapShown) {
         return;
     }
-    Image1->setPicture(IC);
+    showPicture(IC);
     ScrollBox1->setRanges(IC.size().width(), IC.size().height());
     BigMapShown = true;
     Label1->clear();
@@ -628,9 +628,19 @@ void TForm1::ListBox2Click() {
     }
 }
 
+void TForm1::showPicture(PictureHolder& holder) {
+    // A city map decodes in a few tens of milliseconds and takes up to 18 MiB: only the one in
+    // view keeps its pixels; the province map keeps them always.
+    PictureHolder* previous = Image1->picture();
+    Image1->setPicture(holder);
+    if (previous != nullptr && previous != &IC && previous != &holder) {
+        previous->release();
+    }
+}
+
 void TForm1::openCity(int button, PictureHolder& holder, std::span<const cat::PlaceEntry> places) {
     StatusBar1->setPanelText(1, RadioButton(button)->text());
-    Image1->setPicture(holder);
+    showPicture(holder);
     zerowanie();
     ListBox3->fill(cat::listContent(places));
 }

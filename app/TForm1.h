@@ -132,6 +132,7 @@ private:
     void wire();
     void layoutControls();
 
+    void showPicture(PictureHolder& holder);
     void chooseCategory(std::span<const catalogue::PlaceEntry> table);
     void openCity(int button, PictureHolder& holder, std::span<const catalogue::PlaceEntry> places);
     void locateRow(std::span<const catalogue::PlaceEntry> table, int listPosition);

@@ -125,6 +125,22 @@ TEST_F(WindowTest, OpeningACitySetsItsRangesAndTheTopLeftCorner) {
     EXPECT_EQ(form().Image1->picture(), &form().icmap);
 }
 
+TEST_F(WindowTest, OnlyTheCityMapInViewKeepsItsPixels) {
+    form().TabbedNotebook1->setCurrentIndex(1);
+    form().RadioButton(13)->click();
+    form().repaint();
+    EXPECT_TRUE(form().bravil.decoded());
+    form().RadioButton(18)->click();
+    form().repaint();
+    EXPECT_FALSE(form().bravil.decoded());
+    EXPECT_TRUE(form().anvil.decoded());
+    form().TabbedNotebook1->setCurrentIndex(0);
+    form().RadioButton(1)->click();
+    form().repaint();
+    EXPECT_FALSE(form().anvil.decoded());
+    EXPECT_TRUE(form().IC.decoded());
+}
+
 TEST_F(OverviewTest, ReturningFromAScrolledCityKeepsTheOffsetsAndShowsTheFrame) {
     form().TabbedNotebook1->setCurrentIndex(1);
     form().RadioButton(13)->click();
