@@ -45,14 +45,22 @@ int labelCoordinate(const LabelAxis& axis) {
 
 } // namespace
 
+// Where the label stands from its place: below it near the top edge, a little further below in
+// the middle, left of it everywhere, and well left of it near the right edge.
+constexpr int BelowNearTop = 20;
+constexpr int BelowInMiddle = 15;
+constexpr int LeftOfPlace = 10;
+constexpr int LeftNearRightEdge = 40;
+
 ViewPoint labelPosition(PicturePoint place, Size viewOuter, Size picture) {
     const ScrollPosition wanted = centringPosition(place, viewOuter);
     const int maxV = picture.height - viewOuter.height;
     const int maxH = picture.width - viewOuter.width;
-    const int top = labelCoordinate(
-        {wanted.vertical, maxV, place.y + 20, place.y - maxV, viewOuter.height / 2 + 15});
-    const int left = labelCoordinate(
-        {wanted.horizontal, maxH, place.x - 10, place.x - maxH - 40, viewOuter.width / 2 - 10});
+    const int top = labelCoordinate({wanted.vertical, maxV, place.y + BelowNearTop, place.y - maxV,
+                                     viewOuter.height / 2 + BelowInMiddle});
+    const int left =
+        labelCoordinate({wanted.horizontal, maxH, place.x - LeftOfPlace,
+                         place.x - maxH - LeftNearRightEdge, viewOuter.width / 2 - LeftOfPlace});
     return {left, top};
 }
 
