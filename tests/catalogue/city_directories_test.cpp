@@ -76,9 +76,7 @@ std::string describe(const PlaceEntry& row) {
     return "\"" + std::string(row.Name) + "\" " + std::string(row.X) + " " + std::string(row.Y);
 }
 
-void PrintTo(const Directory& d, std::ostream* out) {
-    *out << d.table;
-}
+void PrintTo(const Directory& d, std::ostream* out) { *out << d.table; }
 
 class CityDirectoryRules : public testing::TestWithParam<Directory> {};
 
@@ -226,9 +224,7 @@ struct QuotedRow {
     PlaceEntry entry;
 };
 
-void PrintTo(const QuotedRow& q, std::ostream* out) {
-    *out << q.table << " row " << q.row;
-}
+void PrintTo(const QuotedRow& q, std::ostream* out) { *out << q.table << " row " << q.row; }
 
 class QuotedCityRows : public testing::TestWithParam<QuotedRow> {};
 

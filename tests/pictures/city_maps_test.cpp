@@ -1,0 +1,98 @@
+#include "catalogue/city_places.h"
+#include "catalogue/strtoint.h"
+#include "tools/mapgen/city_map.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace velmora::catalogue {
+void PrintTo(const CityDirectory& city, std::ostream* out) { *out << city.caption; }
+} // namespace velmora::catalogue
+
+namespace velmora::mapgen {
+namespace {
+
+// Names are drawn with fonts, and the font system needs an application object.
+void ensureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "city_map_tests";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QGuiApplication> app;
+    if (QGuiApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+}
+
+const QImage& pictureOf(const catalogue::CityDirectory& city) {
+    static std::map<std::string, QImage> drawn;
+    const std::string key(city.caption);
+    auto it = drawn.find(key);
+    if (it == drawn.end()) {
+        ensureGuiApplication();
+        it = drawn.emplace(key, renderCityMap(city)).first;
+    }
+    return it->second;
+}
+
+QPoint pointOf(const catalogue::PlaceEntry& row) {
+    return {catalogue::StrToInt(row.X).value_or(-1), catalogue::StrToInt(row.Y).value_or(-1)};
+}
+
+std::string describe(const catalogue::PlaceEntry& row, std::size_t number) {
+    return "row " + std::to_string(number) + " \"" + std::string(row.Name) + "\" " +
+           std::string(row.X) + " " + std::string(row.Y);
+}
+
+class CityMap : public testing::TestWithParam<catalogue::CityDirectory> {};
+
+TEST_P(CityMap, HasExactlyItsPictureSize) {
+    const QImage& picture = pictureOf(GetParam());
+    EXPECT_EQ(picture.width(), GetParam().size.width);
+    EXPECT_EQ(picture.height(), GetParam().size.height);
+    EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+}
+
+TEST_P(CityMap, CentresTheMarkerOfEveryRowOnTheRowsPoint) {
+    const auto places = GetParam().places;
+    const std::vector<QPoint> centres = cityMarkerCentres(GetParam());
+    ASSERT_EQ(centres.size(), places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_EQ(centres[i], pointOf(places[i])) << describe(places[i], i + 1);
+    }
+}
+
+// Each marker has dark ink at its centre, so an offset, missing or covered marker shows here.
+TEST_P(CityMap, ShowsMarkerInkAtEveryRowsPixel) {
+    const QImage& picture = pictureOf(GetParam());
+    const auto places = GetParam().places;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const QPoint p = pointOf(places[i]);
+        ASSERT_TRUE(picture.rect().contains(p)) << describe(places[i], i + 1);
+        const QColor c = picture.pixelColor(p);
+        const int distance =
+            std::abs(c.red() - 58) + std::abs(c.green() - 40) + std::abs(c.blue() - 28);
+        EXPECT_LT(distance, 60) << describe(places[i], i + 1) << " shows rgb(" << c.red() << ", "
+                                << c.green() << ", " << c.blue() << ")";
+    }
+}
+
+TEST_P(CityMap, DrawsTheSameBytesEveryTime) {
+    ensureGuiApplication();
+    const QImage again = renderCityMap(GetParam());
+    EXPECT_TRUE(again == pictureOf(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCity, CityMap, testing::ValuesIn(catalogue::CityDirectories),
+                         [](const testing::TestParamInfo<catalogue::CityDirectory>& info) {
+                             return std::string(info.param.picture);
+                         });
+
+} // namespace
+} // namespace velmora::mapgen

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "catalogue/city_places.h"
+
+#include <QPointF>
+#include <QString>
+#include <string_view>
+#include <vector>
+
+namespace velmora::mapgen {
+
+using Outline = std::vector<QPointF>;
+
+// What covers the land outside a city's walls.
+enum class Countryside { Marsh, Coast, Vineyards, Forest, Valley, Snow, Lakeshore };
+
+struct Way {
+    Outline path;
+    double width;
+};
+
+struct AreaName {
+    QString text;
+    QPointF at;
+    double angle = 0;
+    int pixelSize = 18;
+    bool water = false;
+};
+
+// Everything a city map shows but its directory's markers, in pixels of its picture.
+struct CityPlan {
+    Countryside countryside = Countryside::Valley;
+    Outline wall;
+    bool wallOpenAtEnds = false;
+    std::vector<Outline> suburbs;
+    std::vector<Outline> water;
+    std::vector<Outline> islands;
+    std::vector<Way> rivers;
+    std::vector<Way> streets;
+    std::vector<Way> roads;
+    std::vector<Way> bridges;
+    std::vector<Outline> greens;
+    std::vector<Outline> plazas;
+    std::vector<AreaName> names;
+    std::vector<Outline> districts;
+    std::vector<Outline> innerWalls;
+    std::vector<std::string_view> castles;
+    std::vector<std::string_view> lands;
+    std::vector<std::string_view> greatTowers;
+    QPointF cartouche;
+    QPointF compass;
+};
+
+// The plan for a city directory's map; every directory of the catalogue has one.
+const CityPlan& cityPlan(const catalogue::CityDirectory& city);
+
+} // namespace velmora::mapgen
