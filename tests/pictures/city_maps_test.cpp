@@ -1,13 +1,12 @@
 #include "catalogue/city_places.h"
 #include "catalogue/strtoint.h"
+#include "gui.h"
 #include "tools/mapgen/city_map.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -18,24 +17,11 @@ void PrintTo(const CityDirectory& city, std::ostream* out) { *out << city.captio
 namespace velmora::mapgen {
 namespace {
 
-// Names are drawn with fonts, and the font system needs an application object.
-void ensureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "city_map_tests";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
-
 const QImage& pictureOf(const catalogue::CityDirectory& city) {
     static std::map<std::string, QImage> drawn;
     const std::string key(city.caption);
     auto it = drawn.find(key);
     if (it == drawn.end()) {
-        ensureGuiApplication();
         it = drawn.emplace(key, renderCityMap(city)).first;
     }
     return it->second;
@@ -84,7 +70,6 @@ TEST_P(CityMap, ShowsMarkerInkAtEveryRowsPixel) {
 }
 
 TEST_P(CityMap, DrawsTheSameBytesEveryTime) {
-    ensureGuiApplication();
     const QImage again = renderCityMap(GetParam());
     EXPECT_TRUE(again == pictureOf(GetParam()));
 }
