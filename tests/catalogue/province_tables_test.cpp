@@ -66,9 +66,7 @@ struct TableRules {
     int minX, maxX, minY, maxY;
 };
 
-void PrintTo(const TableRules& t, std::ostream* out) {
-    *out << t.caption;
-}
+void PrintTo(const TableRules& t, std::ostream* out) { *out << t.caption; }
 
 class ProvinceTableRules : public ::testing::TestWithParam<TableRules> {
 protected:
@@ -83,9 +81,7 @@ protected:
     }
 };
 
-TEST_P(ProvinceTableRules, HoldsItsRowCount) {
-    EXPECT_EQ(placesOfTable().size(), GetParam().rows);
-}
+TEST_P(ProvinceTableRules, HoldsItsRowCount) { EXPECT_EQ(placesOfTable().size(), GetParam().rows); }
 
 TEST_P(ProvinceTableRules, ReachesExactlyItsCoordinateRanges) {
     const std::span<const PlaceEntry> rows = placesOfTable();

@@ -24,9 +24,7 @@ PixelSet toSet(const std::vector<OverviewPoint>& pixels) {
     return set;
 }
 
-bool contains(const PixelSet& set, int x, int y) {
-    return set.count({x, y}) == 1;
-}
+bool contains(const PixelSet& set, int x, int y) { return set.count({x, y}) == 1; }
 
 TEST(OverviewScaling, MultipliesBeforeDividingAndTruncatesTowardZero) {
     EXPECT_EQ(pictureToOverview({646, 610}, Province, OverviewControl), (OverviewPoint{39, 37}));

@@ -10,18 +10,14 @@ namespace velmora::geometry {
 inline void PrintTo(PicturePoint p, std::ostream* os) {
     *os << "picture(" << p.x << ", " << p.y << ")";
 }
-inline void PrintTo(ViewPoint p, std::ostream* os) {
-    *os << "view(" << p.x << ", " << p.y << ")";
-}
+inline void PrintTo(ViewPoint p, std::ostream* os) { *os << "view(" << p.x << ", " << p.y << ")"; }
 inline void PrintTo(OverviewPoint p, std::ostream* os) {
     *os << "overview(" << p.x << ", " << p.y << ")";
 }
 inline void PrintTo(ScreenPoint p, std::ostream* os) {
     *os << "screen(" << p.x << ", " << p.y << ")";
 }
-inline void PrintTo(Size s, std::ostream* os) {
-    *os << s.width << " x " << s.height;
-}
+inline void PrintTo(Size s, std::ostream* os) { *os << s.width << " x " << s.height; }
 inline void PrintTo(Rect r, std::ostream* os) {
     *os << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
 }
