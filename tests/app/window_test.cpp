@@ -126,6 +126,7 @@ TEST_F(WindowTest, OpeningACitySetsItsRangesAndTheTopLeftCorner) {
 }
 
 TEST_F(WindowTest, OnlyTheCityMapInViewKeepsItsPixels) {
+    form().IC.image();
     form().TabbedNotebook1->setCurrentIndex(1);
     form().RadioButton(13)->click();
     form().repaint();
@@ -138,7 +139,7 @@ TEST_F(WindowTest, OnlyTheCityMapInViewKeepsItsPixels) {
     form().RadioButton(1)->click();
     form().repaint();
     EXPECT_FALSE(form().anvil.decoded());
-    EXPECT_TRUE(form().IC.decoded());
+    EXPECT_TRUE(form().IC.decoded()) << "the province map is never let go";
 }
 
 TEST_F(OverviewTest, ReturningFromAScrolledCityKeepsTheOffsetsAndShowsTheFrame) {
