@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +44,21 @@ protected:
             QPoint(pixel.x() - scroll.horizontal, pixel.y() - scroll.vertical));
     }
 
+    // Lets the hover poll run until panel 0 reads `text` or `ticks` polls have passed; the
+    // number of polls it took.
+    int ticksUntilPanelReads(const QString& text, int ticks) {
+        int seen = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(form_.Timer1, &QTimer::timeout, [&seen] { ++seen; });
+        QElapsedTimer clock;
+        clock.start();
+        while (form_.StatusBar1->panelText(0) != text && seen < ticks && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        }
+        QObject::disconnect(counting);
+        return seen;
+    }
+
     TForm1 form_;
 };
 
@@ -50,10 +66,10 @@ TEST_F(RealPointerTest, RestingOnAPlaceNamesItWithinTwoTicks) {
     form_.ScrollBox1->setHorizontalPosition(1500);
     form_.ScrollBox1->setVerticalPosition(200);
     ASSERT_TRUE(movePointerTo(screenPointOf({1920, 486})));
-    QTest::qWait(2 * 100 + 50);
+    EXPECT_LE(ticksUntilPanelReads(QStringLiteral("Anga"), 2), 2);
     EXPECT_EQ(form_.StatusBar1->panelText(0), QStringLiteral("Anga"));
     ASSERT_TRUE(movePointerTo(screenPointOf({1960, 486})));
-    QTest::qWait(2 * 100 + 50);
+    EXPECT_LE(ticksUntilPanelReads(QString(), 2), 2);
     EXPECT_EQ(form_.StatusBar1->panelText(0), QString());
 }
 
@@ -63,8 +79,9 @@ TEST_F(RealPointerTest, ClickOnTheMapCentresTheClickedPixel) {
     ASSERT_TRUE(movePointerTo(screenPointOf({1496, 1127})));
     QTest::qWait(50);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-    QTest::qWait(200);
-    EXPECT_EQ(form_.ScrollBox1->position(), (geometry::ScrollPosition{1173, 822}));
+    const geometry::ScrollPosition centred{1173, 822};
+    QTest::qWaitFor([&] { return form_.ScrollBox1->position() == centred; }, 5000);
+    EXPECT_EQ(form_.ScrollBox1->position(), centred);
 }
 
 } // namespace
