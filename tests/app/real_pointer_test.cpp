@@ -80,7 +80,7 @@ TEST_F(RealPointerTest, ClickOnTheMapCentresTheClickedPixel) {
     QTest::qWait(50);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     const geometry::ScrollPosition centred{1173, 822};
-    QTest::qWaitFor([&] { return form_.ScrollBox1->position() == centred; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form_.ScrollBox1->position() == centred; }, 5000));
     EXPECT_EQ(form_.ScrollBox1->position(), centred);
 }
 
