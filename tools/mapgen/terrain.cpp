@@ -79,6 +79,7 @@ struct Broad {
     float hills;
     float mountains;
     float peak;
+    float bed;
     float greyfell;
     float amber;
     float gold;
@@ -90,9 +91,10 @@ struct Broad {
     float wetness;
     float fieldBreaks;
     float paper;
-    float bed;
 };
 constexpr int BroadFields = sizeof(Broad) / sizeof(float);
+// The fields that shape the height come first; the shading follows their slopes.
+constexpr int ShapeFields = 5;
 constexpr int BroadStep = 4;
 
 const Area GoldCoast{0, 1250, 760, 2100};
@@ -124,6 +126,13 @@ Broad broadAt(double x, double y) {
     return b;
 }
 
+std::array<float, 4> splineWeights(float t) {
+    const float u = 1 - t;
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    return {u * u * u / 6, (3 * t3 - 6 * t2 + 4) / 6, (-3 * t3 + 3 * t2 + 3 * t + 1) / 6, t3 / 6};
+}
+
 class BroadGrid {
 public:
     BroadGrid(int width, int height)
@@ -146,7 +155,40 @@ public:
         return values_.data() + (static_cast<std::size_t>(j) * cols_ + i) * BroadFields;
     }
 
+    // The height fields are blended with a cubic B-spline, which keeps their slopes continuous
+    // across the samples, so the shading shows no steps along the grid.
     Broad at(int x, int y) const {
+        Broad out = blendAt(x, y);
+        auto* o = reinterpret_cast<float*>(&out);
+        const int i = x / BroadStep;
+        const int j = y / BroadStep;
+        const std::array<float, 4> wx =
+            splineWeights(static_cast<float>(x - i * BroadStep) / BroadStep);
+        const std::array<float, 4> wy =
+            splineWeights(static_cast<float>(y - j * BroadStep) / BroadStep);
+        std::fill(o, o + ShapeFields, 0.0f);
+        for (int n = 0; n < 4; ++n) {
+            const float* line =
+                values_.data() +
+                static_cast<std::size_t>(std::clamp(j + n - 1, 0, rows_ - 1)) * cols_ * BroadFields;
+            std::array<float, ShapeFields> row{};
+            for (int m = 0; m < 4; ++m) {
+                const float* f =
+                    line +
+                    static_cast<std::size_t>(std::clamp(i + m - 1, 0, cols_ - 1)) * BroadFields;
+                for (int k = 0; k < ShapeFields; ++k) {
+                    row[k] += wx[m] * f[k];
+                }
+            }
+            for (int k = 0; k < ShapeFields; ++k) {
+                o[k] += wy[n] * row[k];
+            }
+        }
+        return out;
+    }
+
+    // A straight blend, enough for the fields that only tint the colours.
+    Broad blendAt(int x, int y) const {
         const int i = x / BroadStep;
         const int j = y / BroadStep;
         const float tx = static_cast<float>(x - i * BroadStep) / BroadStep;
@@ -175,13 +217,16 @@ float reliefHeight(const Broad& b, double x, double y) {
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
     float h = b.base;
-    if (b.hills > 0.001f) {
-        h += b.hills * (0.17f + 0.09f * reliefNoise(fx, fy, 230, 5, 81) +
-                        0.13f * ridgedNoise(fx, fy, 210, 4, 82));
+    if (b.hills > 0) {
+        const float wx = fx + 38 * reliefNoise(fx, fy, 170, 2, 83);
+        const float wy = fy + 38 * reliefNoise(fx, fy, 170, 2, 84);
+        const float crest = 1 - std::fabs(reliefNoise(wx, wy, 150, 5, 82));
+        h += b.hills * (0.12f + 0.07f * reliefNoise(fx, fy, 230, 3, 81) + 0.14f * crest * crest);
     }
-    if (b.mountains > 0.001f) {
-        const float mountain = 0.30f + 0.46f * ridgedNoise(fx, fy, 300, 5, 91) + 0.30f * b.peak +
-                               0.05f * reliefNoise(fx, fy, 90, 3, 92);
+    if (b.mountains > 0) {
+        const float crest = 1 - std::fabs(reliefNoise(fx, fy, 110, 4, 92));
+        const float mountain = 0.25f + 0.46f * ridgedNoise(fx, fy, 300, 5, 91) + 0.30f * b.peak +
+                               0.07f * crest * crest;
         h += (mountain - h) * b.mountains;
     }
     return h;
@@ -467,7 +512,7 @@ QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& t
                     toRiver.distance[i] < 9 || h > 0.6f || outsideTown(cx, cy) < 14) {
                     continue;
                 }
-                const Broad b = broad.at(px, py);
+                const Broad b = broad.blendAt(px, py);
                 const float woods = std::max(b.forest, b.woods);
                 const float scattered =
                     smoothstep(0.60f, 0.70f, fractalNoise(cx, cy, 230, 4, 183)) *
@@ -500,7 +545,7 @@ QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& t
             for (int x = 0; x < W; ++x) {
                 const std::size_t i = index(x, y);
                 const Ground g = mask.at(x, y);
-                const Broad b = broad.at(x, y);
+                const Broad b = broad.blendAt(x, y);
                 Rgb c;
                 if (g == Ground::Sea || g == Ground::Lake) {
                     const float d = toLand[i];
