@@ -2,6 +2,7 @@
 
 #include "catalogue/strtoint.h"
 #include "tools/mapgen/city_plans.h"
+#include "tools/mapgen/noise.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -24,51 +25,6 @@
 namespace velmora::mapgen {
 namespace {
 
-// Integer hashing instead of a random generator, so that the same source draws the same bytes.
-
-std::uint32_t hashOf(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    std::uint32_t h = seed * 0x9E3779B9u + 0x7F4A7C15u;
-    h ^= static_cast<std::uint32_t>(x) * 0x85EBCA6Bu;
-    h = (h ^ (h >> 13)) * 0xC2B2AE35u;
-    h ^= static_cast<std::uint32_t>(y) * 0x27D4EB2Fu;
-    h = (h ^ (h >> 15)) * 0x165667B1u;
-    return h ^ (h >> 16);
-}
-
-float unit(std::uint32_t h) { return static_cast<float>(h >> 8) * (1.0f / 16777216.0f); }
-
-float valueNoise(float x, float y, std::uint32_t seed) {
-    const float fx = std::floor(x);
-    const float fy = std::floor(y);
-    const auto ix = static_cast<std::int32_t>(fx);
-    const auto iy = static_cast<std::int32_t>(fy);
-    float tx = x - fx;
-    float ty = y - fy;
-    tx = tx * tx * (3 - 2 * tx);
-    ty = ty * ty * (3 - 2 * ty);
-    const float a = unit(hashOf(ix, iy, seed));
-    const float b = unit(hashOf(ix + 1, iy, seed));
-    const float c = unit(hashOf(ix, iy + 1, seed));
-    const float d = unit(hashOf(ix + 1, iy + 1, seed));
-    const float top = a + (b - a) * tx;
-    const float bottom = c + (d - c) * tx;
-    return top + (bottom - top) * ty;
-}
-
-float fractal(float x, float y, float scale, int octaves, std::uint32_t seed) {
-    float sum = 0;
-    float weight = 1;
-    float total = 0;
-    float frequency = 1.0f / scale;
-    for (int i = 0; i < octaves; ++i) {
-        sum += weight * valueNoise(x * frequency, y * frequency, seed + static_cast<unsigned>(i));
-        total += weight;
-        weight *= 0.5f;
-        frequency *= 2.1f;
-    }
-    return sum / total;
-}
-
 // Broad noise sampled on a coarse grid and interpolated, so the per-pixel pass stays cheap.
 class CoarseNoise {
 public:
@@ -78,8 +34,8 @@ public:
         for (int j = 0; j < rows_; ++j) {
             for (int i = 0; i < columns_; ++i) {
                 values_[static_cast<std::size_t>(j * columns_ + i)] =
-                    fractal(static_cast<float>(i * step), static_cast<float>(j * step), scale,
-                            octaves, seed);
+                    fractalNoise(static_cast<float>(i * step), static_cast<float>(j * step), scale,
+                                 octaves, seed);
             }
         }
     }
@@ -511,7 +467,7 @@ std::vector<Marker> layoutMarkers(const catalogue::CityDirectory& city, const Ci
         QTransform t;
         t.translate(m.centre.x(), m.centre.y());
         t.rotate(m.angle);
-        m.shape = t.map(footprint(m.kind, hashOf(x, y, 11)));
+        m.shape = t.map(footprint(m.kind, hash3(x, y, 11)));
         m.bounds = m.shape.boundingRect();
         markers.push_back(std::move(m));
     }
@@ -735,7 +691,7 @@ void paintGround(QImage& image, const CityPlan& plan, const Masks& masks, std::u
         for (int x = 0; x < w; ++x) {
             const std::size_t i = masks.index(x, y);
             const float b = broad.at(x, y);
-            const float grain = unit(hashOf(x, y, seed + 3)) - 0.5f;
+            const float grain = unitOf(hash3(x, y, seed + 3)) - 0.5f;
             QRgb c;
             if (masks.water[i]) {
                 const float depth = masks.toLand[i];
@@ -764,10 +720,10 @@ void paintGround(QImage& image, const CityPlan& plan, const Masks& masks, std::u
                     std::uint32_t id = 0;
                     for (int oy = -1; oy <= 1; ++oy) {
                         for (int ox = -1; ox <= 1; ++ox) {
-                            const std::uint32_t hc = hashOf(cx + ox, cy + oy, seed + 29);
-                            const float px = static_cast<float>(cx + ox) + unit(hc);
+                            const std::uint32_t hc = hash3(cx + ox, cy + oy, seed + 29);
+                            const float px = static_cast<float>(cx + ox) + unitOf(hc);
                             const float py = static_cast<float>(cy + oy) +
-                                             unit(hashOf(cx + ox, cy + oy, seed + 31));
+                                             unitOf(hash3(cx + ox, cy + oy, seed + 31));
                             const float d = (px - fx) * (px - fx) + (py - fy) * (py - fy);
                             if (d < best) {
                                 second = best;
@@ -779,7 +735,7 @@ void paintGround(QImage& image, const CityPlan& plan, const Masks& masks, std::u
                         }
                     }
                     const float fade = std::clamp((330.0f - out) / 120.0f, 0.0f, 1.0f);
-                    const float tone = unit(id * 2654435761u);
+                    const float tone = unitOf(id * 2654435761u);
                     static const std::array<QRgb, 5> crops{qRgb(214, 200, 140), qRgb(190, 196, 132),
                                                            qRgb(200, 186, 126), qRgb(176, 186, 124),
                                                            qRgb(222, 208, 158)};
@@ -852,12 +808,12 @@ void paintCountryside(QPainter& p, const CityPlan& plan, const Masks& masks,
     const int step = c == Countryside::Forest ? 15 : c == Countryside::Snow ? 22 : 26;
     for (int gy = 0; gy * step < h; ++gy) {
         for (int gx = 0; gx * step < w; ++gx) {
-            const std::uint32_t hc = hashOf(gx, gy, seed + 101);
-            const QPointF q(gx * step + unit(hc) * step,
-                            gy * step + unit(hashOf(gx, gy, seed + 103)) * step);
-            const float density =
-                fractal(static_cast<float>(q.x()), static_cast<float>(q.y()), 180, 3, seed + 107);
-            const float roll = unit(hashOf(gx, gy, seed + 109));
+            const std::uint32_t hc = hash3(gx, gy, seed + 101);
+            const QPointF q(gx * step + unitOf(hc) * step,
+                            gy * step + unitOf(hash3(gx, gy, seed + 103)) * step);
+            const float density = fractalNoise(static_cast<float>(q.x()), static_cast<float>(q.y()),
+                                               180, 3, seed + 107);
+            const float roll = unitOf(hash3(gx, gy, seed + 109));
             const float out = masks.awayFromTown(std::clamp(static_cast<int>(q.x()), 0, w - 1),
                                                  std::clamp(static_cast<int>(q.y()), 0, h - 1));
             switch (c) {
@@ -866,7 +822,7 @@ void paintCountryside(QPainter& p, const CityPlan& plan, const Masks& masks,
                 if (!(forest ? roll < 0.9f : roll < 0.06f) || !clearOf(q, 7)) {
                     continue;
                 }
-                const double r = 5.5 + unit(hc * 7u) * 3.5;
+                const double r = 5.5 + unitOf(hc * 7u) * 3.5;
                 p.setPen(Qt::NoPen);
                 p.setBrush(QColor(70, 80, 50, 70));
                 p.drawEllipse(q + QPointF(2, 2.5), r, r * 0.9);
@@ -886,7 +842,7 @@ void paintCountryside(QPainter& p, const CityPlan& plan, const Masks& masks,
                 if (!(density > 0.55f && roll < chance + (density - 0.55f)) || !clearOf(q, 6)) {
                     continue;
                 }
-                const double r = 4.5 + unit(hc * 7u) * 2.5;
+                const double r = 4.5 + unitOf(hc * 7u) * 2.5;
                 p.setPen(Qt::NoPen);
                 p.setBrush(QColor(70, 80, 50, 60));
                 p.drawEllipse(q + QPointF(1.8, 2), r, r * 0.9);
@@ -901,7 +857,7 @@ void paintCountryside(QPainter& p, const CityPlan& plan, const Masks& masks,
                 }
                 p.setPen(QPen(QColor(84, 104, 70), 1.0, Qt::SolidLine, Qt::RoundCap));
                 for (int k = -2; k <= 2; ++k) {
-                    const double lean = k * 1.6 + (unit(hc * 3u) - 0.5) * 2;
+                    const double lean = k * 1.6 + (unitOf(hc * 3u) - 0.5) * 2;
                     p.drawLine(q + QPointF(k * 1.6, 0),
                                q + QPointF(k * 1.6 + lean, -5 - (2 - std::abs(k)) * 1.8));
                 }
@@ -914,7 +870,7 @@ void paintCountryside(QPainter& p, const CityPlan& plan, const Masks& masks,
                     continue;
                 }
                 if (density > 0.58f && roll < 0.75f) {
-                    const double s = 6 + unit(hc * 5u) * 4;
+                    const double s = 6 + unitOf(hc * 5u) * 4;
                     QPolygonF tree;
                     tree << q + QPointF(0, -s * 1.5) << q + QPointF(s * 0.7, s * 0.4)
                          << q + QPointF(-s * 0.7, s * 0.4);
@@ -922,8 +878,8 @@ void paintCountryside(QPainter& p, const CityPlan& plan, const Masks& masks,
                     p.setBrush(QColor(58, 88, 70));
                     p.drawPolygon(tree);
                 } else if (out > 90 && roll < 0.14f + (q.y() < 300 ? 0.45f : 0.0f)) {
-                    const double s = 18 + unit(hc * 5u) * 16 + (q.y() < 300 ? 10 : 0);
-                    const QPointF peak = q + QPointF((unit(hc * 9u) - 0.5) * s * 0.4, -s * 0.9);
+                    const double s = 18 + unitOf(hc * 5u) * 16 + (q.y() < 300 ? 10 : 0);
+                    const QPointF peak = q + QPointF((unitOf(hc * 9u) - 0.5) * s * 0.4, -s * 0.9);
                     QPolygonF hill;
                     hill << q + QPointF(-s, s * 0.45) << peak << q + QPointF(s, s * 0.45);
                     p.setPen(Qt::NoPen);
@@ -993,7 +949,7 @@ void paintWall(QPainter& p, const Outline& points, bool closed, double width,
 
 QColor roofOf(const Marker& m) {
     const std::uint32_t h =
-        hashOf(static_cast<int>(m.centre.x()), static_cast<int>(m.centre.y()), 5);
+        hash3(static_cast<int>(m.centre.x()), static_cast<int>(m.centre.y()), 5);
     switch (m.kind) {
     case Kind::House: {
         if (m.name.find("Abandoned") != std::string_view::npos) {
@@ -1035,8 +991,8 @@ void paintMarker(QPainter& p, const Marker& m) {
         p.setPen(Qt::NoPen);
         p.setBrush(roof);
         p.drawPath(m.shape);
-        const QRectF r = footprint(m.kind, hashOf(static_cast<int>(m.centre.x()),
-                                                  static_cast<int>(m.centre.y()), 11))
+        const QRectF r = footprint(m.kind, hash3(static_cast<int>(m.centre.x()),
+                                                 static_cast<int>(m.centre.y()), 11))
                              .boundingRect();
         QPainterPath lower;
         lower.addRect(QRectF(r.left(), 0, r.width(), r.bottom()));
@@ -1616,12 +1572,12 @@ void paintTownFabric(QPainter& p, const CityPlan& plan, const Masks& masks,
             for (int side = -1; side <= 1; side += 2) {
                 for (int depth = 0; depth < 2; ++depth) {
                     ++serial;
-                    const std::uint32_t hc = hashOf(static_cast<int>(serial), 7, seed + 211);
-                    if (depth == 1 && unit(hc) < 0.45f) {
+                    const std::uint32_t hc = hash3(static_cast<int>(serial), 7, seed + 211);
+                    if (depth == 1 && unitOf(hc) < 0.45f) {
                         continue;
                     }
-                    const double hw = 5.5 + unit(hc * 3u) * 2.5;
-                    const double hh = 3.8 + unit(hc * 5u) * 1.2;
+                    const double hw = 5.5 + unitOf(hc * 3u) * 2.5;
+                    const double hh = 3.8 + unitOf(hc * 5u) * 1.2;
                     const QPointF q =
                         s.a + u * t + n * (side * (s.halfWidth + 3 + hh + depth * 11));
                     if (!masks.inTown(q) || masks.wet(q)) {
@@ -1769,9 +1725,9 @@ QImage renderCityMap(const catalogue::CityDirectory& city) {
         p.drawPath(g);
         const QRectF b = g.boundingRect();
         for (int k = 0; k < 400; ++k) {
-            const std::uint32_t hc = hashOf(k, static_cast<int>(b.left()), seed + 401);
-            const QPointF q(b.left() + unit(hc) * b.width(),
-                            b.top() + unit(hc * 2654435761u) * b.height());
+            const std::uint32_t hc = hash3(k, static_cast<int>(b.left()), seed + 401);
+            const QPointF q(b.left() + unitOf(hc) * b.width(),
+                            b.top() + unitOf(hc * 2654435761u) * b.height());
             if (!g.contains(q) || !g.contains(q + QPointF(8, 8)) ||
                 !g.contains(q - QPointF(8, 8))) {
                 continue;

@@ -16,9 +16,14 @@ constexpr std::uint32_t hash3(std::int32_t x, std::int32_t y, std::uint32_t seed
     return h ^ (h >> 16);
 }
 
+// A number in [0, 1) from a hash.
+constexpr float unitOf(std::uint32_t hash) {
+    return static_cast<float>(hash >> 8) * (1.0f / 16777216.0f);
+}
+
 // A number in [0, 1) from a lattice point.
 constexpr float latticeValue(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    return static_cast<float>(hash3(x, y, seed) >> 8) * (1.0f / 16777216.0f);
+    return unitOf(hash3(x, y, seed));
 }
 
 // Smooth value noise in [0, 1] with a feature size of one unit.
