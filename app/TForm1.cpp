@@ -111,13 +111,10 @@ int memoWidth(const QWidget* memo, const QStringList& lines) {
 // The lists' face, narrowed just enough that the longest name of any table fits a list of the
 // page's width with its scroll bar.
 QFont listFont(const QWidget* list, int listWidth) {
-    QString widestName;
     const QFontMetrics metrics(list->font());
+    int needed = 0;
     auto consider = [&](std::string_view name) {
-        const QString text = latin1(name);
-        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widestName)) {
-            widestName = text;
-        }
+        needed = std::max(needed, metrics.horizontalAdvance(latin1(name)));
     };
     for (const cat::CategoryTable& table : cat::CategoryTables) {
         for (const cat::PlaceEntry& place : table.places) {
@@ -133,7 +130,6 @@ QFont listFont(const QWidget* list, int listWidth) {
     const int available = listWidth - 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
                           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - ItemMargins;
     QFont font = list->font();
-    const int needed = metrics.horizontalAdvance(widestName);
     if (needed > available) {
         font.setStretch(std::max(80, 100 * available / needed));
     }
