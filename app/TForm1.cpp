@@ -47,6 +47,8 @@ constexpr int ListItemHeight = 13;
 constexpr int FormFontPixels = 11;
 constexpr int LabelFontPixels = 19;
 constexpr int MemoLinePitch = 13;
+// Where the label stands before anything was located: it is hidden until then.
+constexpr QPoint LabelStoredPlace(344, 232);
 const QColor Cream(255, 251, 240);
 const QColor ScrollBarGrey(200, 200, 200);
 const QColor Light3D(227, 227, 227);
@@ -214,7 +216,7 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
     Label1->setPalette(labelPalette);
     Label1->setText(QStringLiteral("Label1"));
     Label1->adjustSize();
-    Label1->move(344, 232);
+    Label1->move(LabelStoredPlace);
     Label1->hide();
 
     // The side panel: the overview above the notebook.
