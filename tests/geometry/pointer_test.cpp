@@ -1,3 +1,4 @@
+#include "catalogue/doomstones.h"
 #include "catalogue/hover_regions.h"
 #include "geometry/pointer.h"
 #include "printers.h"
@@ -207,6 +208,18 @@ TEST(HoverTick, NamesTheProvincePlaceUnderThePointer) {
 TEST(HoverTick, WhereTwoProvinceBoxesOverlapTheLaterRowIsNamed) {
     EXPECT_EQ(regionNameAt(catalogue::HoverRegions.rows(), {1765, 292}),
               std::string_view{"Castle Bruma"});
+}
+
+TEST(HoverTick, RestingOnADoomstoneNamesNothing) {
+    auto pointOf = [](const auto& stone) {
+        return PicturePoint{*catalogue::StrToInt(stone.X), *catalogue::StrToInt(stone.Y)};
+    };
+    for (const auto& stone : catalogue::HeavenlyDoomstones) {
+        EXPECT_EQ(regionNameAt(catalogue::HoverRegions.rows(), pointOf(stone)), "") << stone.Name;
+    }
+    for (const auto& stone : catalogue::BirthsignDoomstones) {
+        EXPECT_EQ(regionNameAt(catalogue::HoverRegions.rows(), pointOf(stone)), "") << stone.Name;
+    }
 }
 
 TEST(HoverTick, TheRegionTestAllocatesNothing) {
