@@ -199,8 +199,14 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
     QApplication::setFont(formFont);
     setFont(formFont);
     // A compact indicator keeps every caption clear of the neighbouring column.
-    setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; }"
-                                 "QRadioButton::indicator { width: 12px; height: 12px; }"));
+    // Group box captions stand in the frame's top line, so that the contents designed to start
+    // 16 pixels down sit clear below it.
+    setStyleSheet(QStringLiteral(
+        "QRadioButton { spacing: 3px; }"
+        "QRadioButton::indicator { width: 12px; height: 12px; }"
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
     setAutoFillBackground(true);
     resize(DesignedClientWidth, DesignedClientHeight);
 
