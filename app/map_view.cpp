@@ -1,6 +1,7 @@
 #include "app/map_view.h"
 
 #include "app/picture_holder.h"
+#include "geometry/view.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -64,9 +65,15 @@ void ScrollBox::setRanges(int horizontal, int vertical) {
 
 geometry::Size ScrollBox::ranges() const { return {picture_->width(), picture_->height()}; }
 
-void ScrollBox::setHorizontalPosition(int position) { horizontalScrollBar()->setValue(position); }
+void ScrollBox::setHorizontalPosition(int position) {
+    horizontalScrollBar()->setValue(
+        geometry::clampScrollPosition(position, ranges().width, visibleSize().width));
+}
 
-void ScrollBox::setVerticalPosition(int position) { verticalScrollBar()->setValue(position); }
+void ScrollBox::setVerticalPosition(int position) {
+    verticalScrollBar()->setValue(
+        geometry::clampScrollPosition(position, ranges().height, visibleSize().height));
+}
 
 geometry::ScrollPosition ScrollBox::position() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};

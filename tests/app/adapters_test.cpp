@@ -110,12 +110,19 @@ TEST_F(ChoiceListTest, EveryKeyboardSelectionFiresOnce) {
     EXPECT_EQ(clicks.count(), 2) << "no move past the last entry, no selection";
 }
 
-TEST(ScrollBox, PositionsClampIntoTheRangeLessTheVisibleExtent) {
-    ScrollBox box(nullptr);
-    box.resize(646, 610);
-    box.setRanges(3248, 2633);
-    box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+// The view at its designed outer size, showing a picture of the province map's size.
+class ScrollBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box.resize(646, 610);
+        box.setRanges(3248, 2633);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    }
+    ScrollBox box{nullptr};
+};
+
+TEST_F(ScrollBoxTest, PositionsClampIntoTheRangeLessTheVisibleExtent) {
     const geometry::Size visible = box.visibleSize();
     ASSERT_LT(visible.width, 642);
     ASSERT_LT(visible.height, 606);
@@ -140,12 +147,7 @@ TEST(ScrollBox, PositionsClampIntoTheRangeLessTheVisibleExtent) {
         << "a picture smaller than the view";
 }
 
-TEST(ScrollBox, TheLabelKeepsItsPlaceOnThePictureWhenTheViewScrolls) {
-    ScrollBox box(nullptr);
-    box.resize(646, 610);
-    box.setRanges(3248, 2633);
-    box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+TEST_F(ScrollBoxTest, TheLabelKeepsItsPlaceOnThePictureWhenTheViewScrolls) {
     box.setHorizontalPosition(100);
     box.setLabelPosition({313, 320});
     EXPECT_EQ(box.labelPosition(), (geometry::ViewPoint{313, 320}));
