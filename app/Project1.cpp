@@ -1,11 +1,13 @@
 #include "app/Project1.h"
 
 #include "app/TForm1.h"
+#include "app/command_line.h"
 #include "app/picture_holder.h"
 #include "app/start_request.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
 
 namespace velmora::app {
 
@@ -22,10 +24,35 @@ void centreOnDesktop(QWidget& window) {
                 desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
 }
 
+bool platformCanOpen(int argc, char** argv) {
+    const PlatformRequest request = platformRequest({argv, static_cast<std::size_t>(argc)});
+    const std::string problem = platformProblemBeforeStart(request);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "velmora-map: %s\n", problem.c_str());
+    }
+    return problem.empty();
+}
+
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
+    const PlatformRequest request = platformRequest({argv, static_cast<std::size_t>(argc)});
+    auto application = [&] {
+        const PlatformStartGuard guard(request);
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    // The map's arithmetic runs left to right: -reverse or a right-to-left language would
+    // mirror the view against what the pointer and the overview frame say.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VelmoraMap"));
+    return application;
+}
+
 int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow) {
+    if (!platformCanOpen(argc, argv)) {
+        return 1;
+    }
     // The province map takes longest to decode: it starts first, beside everything else.
     prefetchPicture(ProvinceMapResource);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     TForm1 form;
     Form1 = &form;
     if (beforeShow) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+class QApplication;
 class QWidget;
 
 namespace velmora::app {
@@ -13,6 +15,14 @@ extern TForm1* Form1;
 
 // Places the window's outer frame in the middle of its screen.
 void centreOnDesktop(QWidget& window);
+
+// False, after one line on standard error saying why, when the display platform asked for
+// plainly cannot open a window (no display at all).
+bool platformCanOpen(int argc, char** argv);
+
+// Creates the application object with the program's settings. A platform that fails to open
+// ends the program with one line on standard error and exit status 1.
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
 
 // The program: creates the application and the window, shows it as asked, runs until it closes.
 // `beforeShow` lets a measurement look at the window before it is shown.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace velmora::app {
+
+// What the command line asks of the program before any window exists.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    // For Error: the complaint, without the program's name.
+    std::string problem;
+};
+
+// Reads the program's own options (--help, --version). Qt's own options are left for the
+// application object; anything else is an error.
+CommandLine readCommandLine(std::span<char* const> arguments);
+
+// The text --help prints, and the one --version prints, each ending in a newline.
+std::string usageText();
+std::string versionText();
+
+// Where a platform plugin could be looked for; empty where Qt decides alone.
+struct PlatformRequest {
+    std::string platform;   // -platform or QT_QPA_PLATFORM, as given
+    std::string pluginPath; // -platformpluginpath
+    std::string display;    // -display or DISPLAY
+    bool waylandDisplay = false;
+};
+
+// The display platform the program was asked for, from its arguments and environment.
+PlatformRequest platformRequest(std::span<char* const> arguments);
+
+// Why no window could be opened with this request, before trying; empty when it may work.
+std::string platformProblemBeforeStart(const PlatformRequest& request);
+
+// Guards the creation of the application object: while it lives, a platform that cannot be
+// opened ends the program with one line on standard error and exit status 1, instead of
+// Qt's abort, and Qt's own platform warnings are held back.
+class PlatformStartGuard {
+public:
+    explicit PlatformStartGuard(const PlatformRequest& request);
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+};
+
+} // namespace velmora::app
