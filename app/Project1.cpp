@@ -2,6 +2,7 @@
 
 #include "app/TForm1.h"
 #include "app/command_line.h"
+#include "app/embedded_faces.h"
 #include "app/picture_holder.h"
 #include "app/start_request.h"
 
@@ -43,6 +44,9 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     // mirror the view against what the pointer and the overview frame say.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VelmoraMap"));
+    if (!registerEmbeddedFaces()) {
+        qWarning("velmora-map: the built-in faces could not be read; the system's are used");
+    }
     return application;
 }
 

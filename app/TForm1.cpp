@@ -3,6 +3,7 @@
 #include "app/canvas.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
+#include "app/embedded_faces.h"
 #include "app/info_texts.h"
 #include "app/map_view.h"
 #include "app/overview_picture.h"
@@ -64,15 +65,14 @@ void fitWidth(QWidget* widget, int designedWidth) {
 }
 
 QFont labelFont() {
-    QFont font;
+    QFont font(LabelFaceFamily);
     if (QFontDatabase::hasFamily(QStringLiteral("VictorianD"))) {
         font.setFamily(QStringLiteral("VictorianD"));
-    } else {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(LabelFontPixels);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
@@ -193,8 +193,10 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
     // The window itself.
     setWindowTitle(QStringLiteral("Map of Velmora"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/velmora.ico")));
-    QFont formFont(QStringLiteral("Liberation Sans"));
+    QFont formFont(FormFaceFamily);
     formFont.setPixelSize(FormFontPixels);
+    // Light hinting, as Debian's desktops set it, whatever the font configuration says.
+    formFont.setHintingPreference(QFont::PreferVerticalHinting);
     // Every control uses the window's face, the pages built apart from the window too.
     QApplication::setFont(formFont);
     setFont(formFont);

@@ -1,5 +1,6 @@
 // Drives the window through a series of states and saves a picture of each: the start, a place
 // located in every category, every city map, a doomstone and the Info page.
+#include "app/Project1.h"
 #include "app/TForm1.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
@@ -9,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmora-screenshots OUTPUT-FOLDER\n");
         return 2;
     }
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = velmora::app::openApplication(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.path());
     TForm1 form;
