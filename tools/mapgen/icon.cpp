@@ -14,11 +14,36 @@ namespace {
 
 constexpr int Supersample = 8;
 
-void paintEmblem(QPainter& p, bool small) {
+// One stroke or fill of the emblem, in its 32-unit square.
+struct EmblemShape {
+    QPainterPath path;
+    QColor fill;   // invalid: not filled
+    QColor stroke; // invalid: not stroked
+    double width = 1.0;
+    bool dashed = false;
+};
+
+QPainterPath polygonPath(const QPolygonF& polygon) {
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath ellipsePath(const QRectF& box) {
+    QPainterPath path;
+    path.addEllipse(box);
+    return path;
+}
+
+// The emblem, a folded map with a route and a compass star. At 16 pixels and below the star
+// would be a smudge: a bold cross marks the spot instead, and the lines are heavier.
+std::vector<EmblemShape> emblemShapes(bool small) {
     const QColor ink(84, 52, 26);
     const QColor light(244, 226, 176);
     const QColor shade(208, 180, 122);
-    p.setPen(QPen(ink, small ? 1.4 : 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double outline = small ? 1.4 : 1.0;
+    std::vector<EmblemShape> shapes;
 
     const std::array<QPolygonF, 3> panels{
         QPolygonF({{2.5, 7}, {11.5, 4.5}, {11.5, 27.5}, {2.5, 30}}),
@@ -26,51 +51,83 @@ void paintEmblem(QPainter& p, bool small) {
         QPolygonF({{20.5, 7}, {29.5, 4.5}, {29.5, 27.5}, {20.5, 30}}),
     };
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        p.setBrush(i == 1 ? shade : light);
-        p.drawPolygon(panels[i]);
+        shapes.push_back({polygonPath(panels[i]), i == 1 ? shade : light, ink, outline});
     }
 
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 130, 190));
-    p.drawEllipse(small ? QRectF(12.5, 8.5, 8, 7) : QRectF(13, 9.5, 6.5, 5.5));
-    p.setBrush(QColor(96, 150, 70));
-    p.drawEllipse(small ? QRectF(3.5, 9.5, 7, 6.5) : QRectF(4, 10.5, 5.5, 4.5));
+    const QColor lake(70, 130, 190);
+    const QColor wood(96, 150, 70);
+    shapes.push_back(
+        {ellipsePath(small ? QRectF(12.5, 8.5, 8, 7) : QRectF(13, 9.5, 6.5, 5.5)), lake, {}});
+    shapes.push_back(
+        {ellipsePath(small ? QRectF(3.5, 9.5, 7, 6.5) : QRectF(4, 10.5, 5.5, 4.5)), wood, {}});
     if (!small) {
-        p.drawEllipse(QRectF(22.5, 8.5, 5, 4));
+        shapes.push_back({ellipsePath(QRectF(22.5, 8.5, 5, 4)), wood, {}});
     }
-    p.restore();
 
-    QPen route(QColor(190, 30, 30), small ? 2.2 : 1.4, small ? Qt::SolidLine : Qt::DashLine,
-               Qt::RoundCap);
-    p.setPen(route);
-    p.setBrush(Qt::NoBrush);
-    QPainterPath path({5, 25});
-    path.cubicTo({8, 19}, {12, 25}, {15, 21});
-    path.cubicTo({17, 18.5}, {19, 21}, QPointF(small ? 18.5 : 17.5, small ? 21 : 19.5));
-    p.drawPath(path);
+    QPainterPath route({5, 25});
+    route.cubicTo({8, 19}, {12, 25}, {15, 21});
+    route.cubicTo({17, 18.5}, {19, 21}, QPointF(small ? 18.5 : 17.5, small ? 21 : 19.5));
+    shapes.push_back({route, {}, QColor(190, 30, 30), small ? 2.2 : 1.4, !small});
 
     if (small) {
-        // At 16 pixels a compass would be a smudge; a bold cross marks the spot instead.
-        p.setPen(QPen(QColor(170, 20, 20), 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(21, 19), QPointF(28, 26));
-        p.drawLine(QPointF(28, 19), QPointF(21, 26));
-        return;
+        QPainterPath cross;
+        cross.moveTo(21, 19);
+        cross.lineTo(28, 26);
+        cross.moveTo(28, 19);
+        cross.lineTo(21, 26);
+        shapes.push_back({cross, {}, QColor(170, 20, 20), 2.6});
+        return shapes;
     }
     const QPointF c(23, 22.5);
     const double r = 8.2;
     const double w = 2.6;
-    p.setPen(QPen(ink, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const std::array<QPointF, 4> tips{QPointF(0, -r), QPointF(r, 0), QPointF(0, r), QPointF(-r, 0)};
     for (std::size_t i = 0; i < tips.size(); ++i) {
         const QPointF tip = c + tips[i];
         const QPointF side1 = c + QPointF(tips[(i + 1) % 4]) * (w / r);
         const QPointF side2 = c + QPointF(tips[(i + 3) % 4]) * (w / r);
-        p.setBrush(i == 0 ? QColor(200, 30, 30) : QColor(250, 246, 232));
-        p.drawPolygon(QPolygonF({tip, side1, c, side2}));
+        shapes.push_back({polygonPath(QPolygonF({tip, side1, c, side2})),
+                          i == 0 ? QColor(200, 30, 30) : QColor(250, 246, 232), ink, 0.9});
     }
-    p.setBrush(QColor(240, 200, 80));
-    p.drawEllipse(c, 1.3, 1.3);
+    shapes.push_back(
+        {ellipsePath(QRectF(c.x() - 1.3, c.y() - 1.3, 2.6, 2.6)), QColor(240, 200, 80), ink, 0.9});
+    return shapes;
+}
+
+void paintEmblem(QPainter& p, bool small) {
+    for (const EmblemShape& shape : emblemShapes(small)) {
+        if (shape.stroke.isValid()) {
+            p.setPen(QPen(shape.stroke, shape.width, shape.dashed ? Qt::DashLine : Qt::SolidLine,
+                          Qt::RoundCap, Qt::RoundJoin));
+        } else {
+            p.setPen(Qt::NoPen);
+        }
+        p.setBrush(shape.fill.isValid() ? QBrush(shape.fill) : QBrush(Qt::NoBrush));
+        p.drawPath(shape.path);
+    }
+}
+
+QString number(double value) { return QString::number(value, 'g', 6); }
+
+// A path as SVG path data: Qt's paths hold moves, lines and cubic curves only.
+QString svgPathData(const QPainterPath& path) {
+    QStringList parts;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            parts << QStringLiteral("M%1 %2").arg(number(e.x), number(e.y));
+        } else if (e.isLineTo()) {
+            parts << QStringLiteral("L%1 %2").arg(number(e.x), number(e.y));
+        } else if (e.isCurveTo()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            parts << QStringLiteral("C%1 %2 %3 %4 %5 %6")
+                         .arg(number(e.x), number(e.y), number(c2.x), number(c2.y), number(end.x),
+                              number(end.y));
+            i += 2;
+        }
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 struct Box {
@@ -238,6 +295,30 @@ IconImage quantiseIcon(const QImage& art, int bitsPerPixel) {
         }
     }
     return icon;
+}
+
+QByteArray drawIconSvg() {
+    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" "
+                                 "height=\"32\" viewBox=\"0 0 32 32\">\n");
+    for (const EmblemShape& shape : emblemShapes(false)) {
+        svg += QStringLiteral("  <path d=\"%1\" fill=\"%2\"")
+                   .arg(svgPathData(shape.path),
+                        shape.fill.isValid() ? shape.fill.name() : QStringLiteral("none"));
+        if (shape.stroke.isValid()) {
+            svg += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linecap=\"round\""
+                                  " stroke-linejoin=\"round\"")
+                       .arg(shape.stroke.name(), number(shape.width));
+            if (shape.dashed) {
+                // Qt's dash: four pen widths drawn, two left out.
+                svg += QStringLiteral(" stroke-dasharray=\"%1 %2\"")
+                           .arg(number(4 * shape.width), number(2 * shape.width));
+            }
+        }
+        svg += QStringLiteral("/>\n");
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
 }
 
 QList<IconImage> windowIconImages() {

@@ -2,6 +2,7 @@
 
 #include "tools/mapgen/file_formats.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 
@@ -14,6 +15,9 @@ QImage drawIconArt(int size);
 // The emblem reduced to a palette of 2^bitsPerPixel colours; index 0 is black, the colour
 // written under transparent pixels.
 IconImage quantiseIcon(const QImage& art, int bitsPerPixel);
+
+// The emblem as a scalable picture (SVG), 32 units square.
+QByteArray drawIconSvg();
 
 // The three images of the window icon: 32x32 at 16 colours, 16x16 at 16 colours, 32x32 at
 // 256 colours.

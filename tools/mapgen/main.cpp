@@ -6,6 +6,7 @@
 #include "tools/mapgen/province_map.h"
 #include "tools/mapgen/reduce.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -26,18 +27,38 @@ bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes) {
     return true;
 }
 
+// The desktop's icons: the emblem drawn at each size a menu or a launcher asks for, and once
+// as a scalable picture.
+int writeDesktopIcons(const QDir& dir) {
+    bool ok = true;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        velmora::mapgen::drawIconArt(size).save(&buffer, "PNG");
+        ok = writeFile(dir, QStringLiteral("icon-%1.png").arg(size), png) && ok;
+    }
+    ok = writeFile(dir, QStringLiteral("icon.svg"), velmora::mapgen::drawIconSvg()) && ok;
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velmora-mapgen <output directory>\n");
+    const bool icons = argc == 3 && QByteArray(argv[1]) == "--icons";
+    if (argc != 2 && !icons) {
+        std::fprintf(stderr, "usage: velmora-mapgen [--icons] <output directory>\n");
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    const char* const output = argv[argc - 1];
+    const QDir dir(QString::fromLocal8Bit(output));
     if (!QDir().mkpath(dir.path())) {
-        std::fprintf(stderr, "velmora-mapgen: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "velmora-mapgen: cannot create %s\n", output);
         return 1;
+    }
+    if (icons) {
+        return writeDesktopIcons(dir);
     }
     using namespace velmora;
 
