@@ -63,7 +63,7 @@ struct Finished {
 };
 
 Finished runProgram(const QStringList& arguments, const QStringList& unset = {},
-               const QStringList& set = {}) {
+                    const QStringList& set = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : unset) {
         environment.remove(name);
