@@ -1,16 +1,11 @@
-# The two commands of the README: `make run` builds and starts the program, `make test` builds
-# and runs the tests. Both install missing system packages first.
-.PHONY: run test setup
+# The README's commands, for those who have make: the same as ./run, ./test and ./package.
+.PHONY: run test deb
 
-setup:
-	@scripts/setup.sh
+run:
+	./run
 
-run: setup
-	cmake --preset release
-	cmake --build --preset release
-	./build/release/app/velmora-map
+test:
+	./test
 
-test: setup
-	cmake --preset debug
-	cmake --build --preset debug
-	ctest --preset debug
+deb:
+	./package

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running the program need.
-# Safe to run again: it installs only what is missing.
+# Installs the Debian packages a task needs, only those missing. Safe to run again.
+# Usage: scripts/setup.sh [run|test|package|check-package]   (default: test)
+#   run            building and starting the program
+#   test           also the tests, the lint checks and the install checks
+#   package        also building the Debian package and checking it with lintian
+#   check-package  also installing that package into a fresh Debian root
 set -euo pipefail
+task=${1:-test}
 
-packages=(
-  # build
-  cmake ninja-build g++ pkg-config qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox
-  clang-format clang-tidy
-  # the program's faces and display plugins
-  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins
-)
+run=(cmake ninja-build make g++ pkg-config qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev
+     fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox
+      clang-format clang-tidy qt6-qpa-plugins desktop-file-utils appstream man-db)
+package=(dpkg-dev file lintian)
+check_package=(debootstrap xvfb x11-utils)
+
+case "$task" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  package) packages=("${run[@]}" "${package[@]}") ;;
+  check-package) packages=("${run[@]}" "${package[@]}" "${check_package[@]}") ;;
+  *) echo "usage: scripts/setup.sh [run|test|package|check-package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,8 +31,20 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+line="apt-get install -y --no-install-recommends ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  {
+    echo "These Debian packages are missing, and without root or sudo they cannot be installed here."
+    echo "As root (for example after 'su -'), run:"
+    echo "  apt-get update && $line"
+    echo "then run this command again."
+  } >&2
+  exit 1
+fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

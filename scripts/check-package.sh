@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the Debian package into a fresh, minimal Debian 12 root and starts the installed
+# program there on a virtual display: proof that the package brings everything it needs.
+# Needs root (debootstrap, chroot). Usage: scripts/check-package.sh [PACKAGE.deb]
+# The root is made once in build/check-root and reused; delete it for a fresh one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=${1:-$(ls build/app/velmora-map_*.deb 2>/dev/null | head -n 1)}
+[ -f "$deb" ] || { echo "no package: run ./package first" >&2; exit 2; }
+[ "$(id -u)" -eq 0 ] || { echo "check-package.sh needs root (debootstrap, chroot)" >&2; exit 2; }
+scripts/setup.sh check-package
+
+root=$PWD/build/check-root
+# The same Debian mirror this machine's own package lists use.
+mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+           sed -n -E 's/^(URIs:|deb) +([^ []+).*/\2/p' | grep -v security | head -n 1 || true)
+[ -n "$mirror" ] || { echo "no Debian mirror found in /etc/apt" >&2; exit 2; }
+
+step() { printf '%s  %s\n' "$(date +%T)" "$*"; }
+if [ ! -x "$root/usr/bin/apt-get" ]; then
+  step "making a minimal Debian 12 root in $root"
+  rm -rf "$root"
+  debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 ||
+    { tail -n 20 "$root.log"; exit 1; }
+fi
+cleanup() { umount -l "$root/proc" "$root/dev" 2>/dev/null || true; }
+trap cleanup EXIT
+mount -t proc proc "$root/proc"
+mount --bind /dev "$root/dev"
+cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+
+step "installing $(basename "$deb") and a virtual display in the root"
+cp "$deb" "$root/tmp/velmora-map.deb"
+chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  /tmp/velmora-map.deb xvfb x11-utils >"$root.install.log" 2>&1 ||
+  { tail -n 20 "$root.install.log"; exit 1; }
+chroot "$root" dpkg-query -W velmora-map
+
+step "starting the installed program from the menu entry's command"
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.example.VelmoraMap.desktop")
+chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME=/root sh -c "
+  Xvfb :57 -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+  xvfb=\$!
+  for i in \$(seq 100); do [ -e /tmp/.X11-unix/X57 ] && break; sleep 0.1; done
+  DISPLAY=:57 $exec_line >/tmp/program.log 2>&1 &
+  program=\$!
+  mapped=no
+  for i in \$(seq 150); do
+    if DISPLAY=:57 xwininfo -root -tree 2>/dev/null | grep -q '\"Map of Velmora\"'; then
+      mapped=yes; break
+    fi
+    sleep 0.2
+  done
+  DISPLAY=:57 xwininfo -root -tree | grep '\"Map of Velmora\"' || true
+  kill \$program \$xvfb 2>/dev/null
+  echo \"window mapped: \$mapped\"
+  [ -s /tmp/program.log ] && { echo 'the program said:'; cat /tmp/program.log; }
+  [ \$mapped = yes ]
+"
+step "the installed program opened its window in the fresh root"
