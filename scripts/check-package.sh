@@ -39,7 +39,8 @@ chroot "$root" dpkg-query -W velmora-map
 step "starting the installed program from the menu entry's command"
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.example.VelmoraMap.desktop")
 chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME=/root sh -c "
-  Xvfb :57 -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+  rm -f /tmp/Xvfb_screen0
+  Xvfb :57 -screen 0 1280x1024x24 -nolisten tcp -fbdir /tmp >/tmp/xvfb.log 2>&1 &
   xvfb=\$!
   for i in \$(seq 100); do [ -e /tmp/.X11-unix/X57 ] && break; sleep 0.1; done
   DISPLAY=:57 $exec_line >/tmp/program.log 2>&1 &
@@ -52,9 +53,14 @@ chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME=/root sh
     sleep 0.2
   done
   DISPLAY=:57 xwininfo -root -tree | grep '\"Map of Velmora\"' || true
+  sleep 1
+  cp /tmp/Xvfb_screen0 /tmp/screen.xwd
   kill \$program \$xvfb 2>/dev/null
   echo \"window mapped: \$mapped\"
   [ -s /tmp/program.log ] && { echo 'the program said:'; cat /tmp/program.log; }
   [ \$mapped = yes ]
 "
 step "the installed program opened its window in the fresh root"
+if command -v convert >/dev/null 2>&1; then
+  convert "xwd:$root/tmp/screen.xwd" build/check-package-screen.png && echo "screen: build/check-package-screen.png"
+fi
