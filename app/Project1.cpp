@@ -5,8 +5,10 @@
 #include "app/embedded_faces.h"
 #include "app/picture_holder.h"
 #include "app/start_request.h"
+#include "geometry/window_fit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <cstdio>
 
@@ -14,15 +16,61 @@ namespace velmora::app {
 
 TForm1* Form1 = nullptr;
 
-void centreOnDesktop(QWidget& window) {
+namespace {
+
+geometry::ScreenRect screenRect(const QRect& r) {
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+// The window's start placement with the frame it has now (none before it is first shown on X11).
+void place(QWidget& window, geometry::Size designedClient) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
         return;
     }
-    const QRect desktop = screen->geometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
-                desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const geometry::WindowPlacement placement = geometry::startPlacement(
+        designedClient, {frame.width(), frame.height()}, screenRect(screen->geometry()),
+        screenRect(screen->availableGeometry()));
+    window.resize(placement.client.width, placement.client.height);
+    window.move(placement.topLeft.x, placement.topLeft.y);
+}
+
+// On X11 the window manager's frame is known only once the window is on screen: where the
+// window was fitted to a small screen, it is fitted again, once, with the real frame.
+class RefitWithFrame : public QObject {
+public:
+    RefitWithFrame(QWidget& window, geometry::Size designedClient)
+        : QObject(&window), window_(window), designed_(designedClient) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            window_.frameGeometry().size() != window_.size() &&
+            window_.windowState() == Qt::WindowNoState) {
+            window_.removeEventFilter(this);
+            place(window_, designed_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    geometry::Size designed_;
+};
+
+} // namespace
+
+void placeOnScreen(QWidget& window) {
+    const geometry::Size designed{window.width(), window.height()};
+    place(window, designed);
+    if (window.width() < designed.width || window.height() < designed.height) {
+        new RefitWithFrame(window, designed);
+    }
 }
 
 bool platformCanOpen(int argc, char** argv) {
@@ -62,7 +110,7 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     if (beforeShow) {
         beforeShow(form);
     }
-    centreOnDesktop(form);
+    placeOnScreen(form);
     showAsRequested(form, startRequest());
     const int result = QApplication::exec();
     Form1 = nullptr;

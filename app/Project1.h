@@ -13,8 +13,9 @@ class TForm1;
 // The one window of the program, set while the program runs.
 extern TForm1* Form1;
 
-// Places the window's outer frame in the middle of its screen.
-void centreOnDesktop(QWidget& window);
+// Places the window's outer frame in the middle of its screen, at its designed size where the
+// screen has room for it, otherwise at the largest size that fits.
+void placeOnScreen(QWidget& window);
 
 // False, after one line on standard error saying why, when the display platform asked for
 // plainly cannot open a window (no display at all).
