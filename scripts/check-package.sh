@@ -19,6 +19,12 @@ mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources 2>/dev/null
 step() { printf '%s  %s\n' "$(date +%T)" "$*"; }
 if [ ! -x "$root/usr/bin/apt-get" ]; then
   step "making a minimal Debian 12 root in $root"
+  # Never delete through a mount left by an interrupted run.
+  umount -R -l "$root/proc" "$root/dev" 2>/dev/null || true
+  if mountpoint -q "$root/dev" || mountpoint -q "$root/proc"; then
+    echo "$root still has mounts; unmount them first" >&2
+    exit 1
+  fi
   rm -rf "$root"
   debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 ||
     { tail -n 20 "$root.log"; exit 1; }
