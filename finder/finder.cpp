@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cassert>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -95,6 +94,10 @@ bool slipPrefix(std::string_view word, std::string_view text) {
     return false;
 }
 
+// Each of a name's words has a bit in a mask of the words matched; a name of more words than
+// bits (none has) counts its later words as unmatched.
+constexpr std::uint32_t wordBit(std::uint32_t word) { return word < 32 ? 1U << word : 0U; }
+
 std::string_view restOfWord(std::string_view text, std::size_t from) {
     const std::string_view rest = text.substr(from);
     return rest.substr(0, rest.find(' '));
@@ -177,8 +180,6 @@ void Index::add(std::string_view name, Location where) {
         ++offset;
         return true;
     });
-    // Each word's match is kept as one bit.
-    assert(entry.words <= 32);
     entry.length = offset;
     entry.startCount = static_cast<std::uint16_t>(starts_.size() - entry.starts);
     entries_.push_back(entry);
@@ -240,7 +241,7 @@ void Index::search(std::string_view query, std::vector<Result>& out, std::size_t
                 for (const WordStart start : starts) {
                     if (text.substr(start.offset).starts_with(word)) {
                         best = Closeness::WordStarts;
-                        matched |= 1U << start.word;
+                        matched |= wordBit(start.word);
                     }
                 }
                 if (!best) {
@@ -249,7 +250,7 @@ void Index::search(std::string_view query, std::vector<Result>& out, std::size_t
                         const std::string_view nameWord = restOfWord(text, from);
                         if (nameWord.find(word) != std::string_view::npos) {
                             best = Closeness::InsideWords;
-                            matched |= 1U << n;
+                            matched |= wordBit(n);
                         }
                         from += nameWord.size() + 1;
                     }
@@ -258,7 +259,7 @@ void Index::search(std::string_view query, std::vector<Result>& out, std::size_t
                     for (const WordStart start : starts) {
                         if (slipPrefix(word, restOfWord(text, start.offset))) {
                             best = Closeness::Slips;
-                            matched |= 1U << start.word;
+                            matched |= wordBit(start.word);
                         }
                     }
                 }
