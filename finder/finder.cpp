@@ -103,6 +103,94 @@ std::string_view restOfWord(std::string_view text, std::size_t from) {
     return rest.substr(0, rest.find(' '));
 }
 
+// The query folded into words in a buffer of its own, so that a search allocates nothing. Its
+// words point into the buffer, so it stays where it was made.
+class Query {
+public:
+    explicit Query(std::string_view text) {
+        std::size_t wordBegin = 0;
+        bool wordOpen = false;
+        fold(text, [&](char c, bool startsWord, bool) {
+            if (used_ == buffer_.size()) {
+                return false;
+            }
+            if (c == ' ') {
+                words_[count_++] = std::string_view(buffer_.data() + wordBegin, used_ - wordBegin);
+                wordOpen = false;
+                if (count_ == words_.size()) {
+                    return false;
+                }
+            }
+            if (startsWord) {
+                wordBegin = used_;
+                wordOpen = true;
+            }
+            buffer_[used_++] = c;
+            return true;
+        });
+        if (wordOpen && count_ < words_.size()) {
+            words_[count_++] = std::string_view(buffer_.data() + wordBegin, used_ - wordBegin);
+        }
+    }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    std::span<const std::string_view> words() const { return {words_.data(), count_}; }
+
+    // The kept words as one text, for the whole-name comparison.
+    std::string_view whole() const {
+        if (count_ == 0) {
+            return {};
+        }
+        const std::string_view last = words_[count_ - 1];
+        return {buffer_.data(),
+                static_cast<std::size_t>(last.data() + last.size() - buffer_.data())};
+    }
+
+private:
+    std::array<char, Index::MaxQueryChars> buffer_{};
+    std::size_t used_ = 0;
+    std::array<std::string_view, Index::MaxQueryWords> words_{};
+    std::size_t count_ = 0;
+};
+
+// How closely one query word matches a folded name, by the name's word starts: at a start, inside
+// a word, or with a slip at a start; nothing when it does not match. The words it matched are
+// marked in `matched`.
+template <class Starts>
+std::optional<Closeness> wordCloseness(std::string_view word, std::string_view text,
+                                       const Starts& starts, std::uint32_t& matched) {
+    std::optional<Closeness> best;
+    for (const auto start : starts) {
+        if (text.substr(start.offset).starts_with(word)) {
+            best = Closeness::WordStarts;
+            matched |= wordBit(start.word);
+        }
+    }
+    if (best) {
+        return best;
+    }
+    std::size_t from = 0;
+    for (std::uint32_t n = 0; from <= text.size(); ++n) {
+        const std::string_view nameWord = restOfWord(text, from);
+        if (nameWord.find(word) != std::string_view::npos) {
+            best = Closeness::InsideWords;
+            matched |= wordBit(n);
+        }
+        from += nameWord.size() + 1;
+    }
+    if (best || word.size() < SlipLetters) {
+        return best;
+    }
+    for (const auto start : starts) {
+        if (slipPrefix(word, restOfWord(text, start.offset))) {
+            best = Closeness::Slips;
+            matched |= wordBit(start.word);
+        }
+    }
+    return best;
+}
+
 // The order of results: closest first, then fewest of the name's words left unmatched, then by
 // where the row is.
 bool ranksBefore(const Result& a, const Result& b) {
@@ -135,7 +223,12 @@ std::array<std::size_t, N> byCaption(const std::array<Record, N>& records) {
 } // namespace
 
 Index::Index() {
-    entries_.reserve(catalogue::ProvincePlaceCount + 325 + catalogue::HeavenlyDoomstones.count() +
+    std::size_t directoryRows = 0;
+    for (const catalogue::CityDirectory& city : catalogue::CityDirectories) {
+        directoryRows += city.places.size();
+    }
+    entries_.reserve(catalogue::ProvincePlaceCount + directoryRows +
+                     catalogue::HeavenlyDoomstones.count() +
                      catalogue::BirthsignDoomstones.count());
     for (const std::size_t group : byCaption(catalogue::CategoryTables)) {
         const catalogue::CategoryTable& table = catalogue::CategoryTables[group];
@@ -161,13 +254,11 @@ Index::Index() {
 }
 
 void Index::add(std::string_view name, Location where) {
-    Entry entry{name,
-                where,
-                static_cast<std::uint32_t>(folded_.size()),
-                0,
-                static_cast<std::uint32_t>(starts_.size()),
-                0,
-                0};
+    Entry entry{};
+    entry.name = name;
+    entry.where = where;
+    entry.text = static_cast<std::uint32_t>(folded_.size());
+    entry.starts = static_cast<std::uint32_t>(starts_.size());
     std::uint16_t offset = 0;
     fold(name, [&](char c, bool startsWord, bool startsPart) {
         if (startsWord) {
@@ -191,83 +282,26 @@ void Index::search(std::string_view query, std::vector<Result>& out, std::size_t
         return;
     }
     out.reserve(limit);
-
-    std::array<char, MaxQueryChars> buffer{};
-    std::size_t used = 0;
-    std::array<std::string_view, MaxQueryWords> words{};
-    std::size_t wordCount = 0;
-    std::size_t wordBegin = 0;
-    bool wordOpen = false;
-    fold(query, [&](char c, bool startsWord, bool) {
-        if (used == buffer.size()) {
-            return false;
-        }
-        if (c == ' ') {
-            words[wordCount++] = std::string_view(buffer.data() + wordBegin, used - wordBegin);
-            wordOpen = false;
-            if (wordCount == words.size()) {
-                return false;
-            }
-        }
-        if (startsWord) {
-            wordBegin = used;
-            wordOpen = true;
-        }
-        buffer[used++] = c;
-        return true;
-    });
-    if (wordOpen && wordCount < words.size()) {
-        words[wordCount++] = std::string_view(buffer.data() + wordBegin, used - wordBegin);
-    }
-    if (wordCount == 0) {
+    const Query folded(query);
+    if (folded.words().empty()) {
         return;
     }
-    // The kept words as one text, for the whole-name comparison.
-    const std::string_view whole(
-        buffer.data(), static_cast<std::size_t>(words[wordCount - 1].data() +
-                                                words[wordCount - 1].size() - buffer.data()));
-
     for (const Entry& entry : entries_) {
         const std::string_view text(folded_.data() + entry.text, entry.length);
         const std::span<const WordStart> starts(starts_.data() + entry.starts, entry.startCount);
         Result result{entry.name, entry.where, Closeness::ExactName, 0};
-        if (text != whole) {
+        if (text != folded.whole()) {
             result.closeness = Closeness::WordStarts;
             std::uint32_t matched = 0;
             bool all = true;
-            for (std::size_t w = 0; w < wordCount && all; ++w) {
-                const std::string_view word = words[w];
-                std::optional<Closeness> best;
-                for (const WordStart start : starts) {
-                    if (text.substr(start.offset).starts_with(word)) {
-                        best = Closeness::WordStarts;
-                        matched |= wordBit(start.word);
-                    }
-                }
-                if (!best) {
-                    std::size_t from = 0;
-                    for (std::uint32_t n = 0; from <= text.size(); ++n) {
-                        const std::string_view nameWord = restOfWord(text, from);
-                        if (nameWord.find(word) != std::string_view::npos) {
-                            best = Closeness::InsideWords;
-                            matched |= wordBit(n);
-                        }
-                        from += nameWord.size() + 1;
-                    }
-                }
-                if (!best && word.size() >= SlipLetters) {
-                    for (const WordStart start : starts) {
-                        if (slipPrefix(word, restOfWord(text, start.offset))) {
-                            best = Closeness::Slips;
-                            matched |= wordBit(start.word);
-                        }
-                    }
-                }
-                if (best) {
-                    result.closeness = std::max(result.closeness, *best);
-                } else {
+            for (const std::string_view word : folded.words()) {
+                const std::optional<Closeness> closeness =
+                    wordCloseness(word, text, starts, matched);
+                if (!closeness) {
                     all = false;
+                    break;
                 }
+                result.closeness = std::max(result.closeness, *closeness);
             }
             if (!all) {
                 continue;
