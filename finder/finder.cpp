@@ -26,6 +26,28 @@ constexpr char lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The letters of a folded text as a set, one bit each (digits too; all other bytes share one), so
+// that a name lacking a query word's letters is passed over without a look at its text.
+constexpr std::uint64_t letterBit(char c) {
+    if (c >= 'a' && c <= 'z') {
+        return std::uint64_t{1} << (c - 'a');
+    }
+    if (c >= '0' && c <= '9') {
+        return std::uint64_t{1} << (26 + c - '0');
+    }
+    return std::uint64_t{1} << 36;
+}
+
+constexpr std::uint64_t lettersOf(std::string_view folded) {
+    std::uint64_t letters = 0;
+    for (const char c : folded) {
+        if (c != ' ') {
+            letters |= letterBit(c);
+        }
+    }
+    return letters;
+}
+
 // Folds `text` into lower-case words joined by single spaces, calling sink(c, startsWord,
 // startsPart) for each character kept; a space is passed as a character with no start. Apostrophes
 // and hyphens vanish; a hyphen makes the letter after it the start of a part of its word.
@@ -131,11 +153,15 @@ public:
         if (wordOpen && count_ < words_.size()) {
             words_[count_++] = std::string_view(buffer_.data() + wordBegin, used_ - wordBegin);
         }
+        for (std::size_t w = 0; w < count_; ++w) {
+            letters_[w] = lettersOf(words_[w]);
+        }
     }
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
     std::span<const std::string_view> words() const { return {words_.data(), count_}; }
+    std::uint64_t letters(std::size_t word) const { return letters_[word]; }
 
     // The kept words as one text, for the whole-name comparison.
     std::string_view whole() const {
@@ -151,15 +177,39 @@ private:
     std::array<char, Index::MaxQueryChars> buffer_{};
     std::size_t used_ = 0;
     std::array<std::string_view, Index::MaxQueryWords> words_{};
+    std::array<std::uint64_t, Index::MaxQueryWords> letters_{};
     std::size_t count_ = 0;
 };
+
+// A word of four letters or more found with one slip at one of the name's word starts.
+template <class Starts>
+std::optional<Closeness> slipAtAStart(std::string_view word, std::string_view text,
+                                      const Starts& starts, std::uint32_t& matched) {
+    std::optional<Closeness> found;
+    for (const auto start : starts) {
+        if (slipPrefix(word, restOfWord(text, start.offset))) {
+            found = Closeness::Slips;
+            matched |= wordBit(start.word);
+        }
+    }
+    return found;
+}
 
 // How closely one query word matches a folded name, by the name's word starts: at a start, inside
 // a word, or with a slip at a start; nothing when it does not match. The words it matched are
 // marked in `matched`.
 template <class Starts>
-std::optional<Closeness> wordCloseness(std::string_view word, std::string_view text,
+std::optional<Closeness> wordCloseness(std::string_view word, std::uint64_t wordLetters,
+                                       std::string_view text, std::uint64_t textLetters,
                                        const Starts& starts, std::uint32_t& matched) {
+    // A slip can bring in one letter the name lacks, never two; without a slip, none.
+    const int lacking = std::popcount(wordLetters & ~textLetters);
+    if (lacking > 1 || (lacking == 1 && word.size() < SlipLetters)) {
+        return std::nullopt;
+    }
+    if (lacking == 1) {
+        return slipAtAStart(word, text, starts, matched);
+    }
     std::optional<Closeness> best;
     for (const auto start : starts) {
         if (text.substr(start.offset).starts_with(word)) {
@@ -182,13 +232,7 @@ std::optional<Closeness> wordCloseness(std::string_view word, std::string_view t
     if (best || word.size() < SlipLetters) {
         return best;
     }
-    for (const auto start : starts) {
-        if (slipPrefix(word, restOfWord(text, start.offset))) {
-            best = Closeness::Slips;
-            matched |= wordBit(start.word);
-        }
-    }
-    return best;
+    return slipAtAStart(word, text, starts, matched);
 }
 
 // The order of results: closest first, then fewest of the name's words left unmatched, then by
@@ -272,6 +316,7 @@ void Index::add(std::string_view name, Location where) {
         return true;
     });
     entry.length = offset;
+    entry.letters = lettersOf(std::string_view(folded_).substr(entry.text));
     entry.startCount = static_cast<std::uint16_t>(starts_.size() - entry.starts);
     entries_.push_back(entry);
 }
@@ -294,9 +339,9 @@ void Index::search(std::string_view query, std::vector<Result>& out, std::size_t
             result.closeness = Closeness::WordStarts;
             std::uint32_t matched = 0;
             bool all = true;
-            for (const std::string_view word : folded.words()) {
-                const std::optional<Closeness> closeness =
-                    wordCloseness(word, text, starts, matched);
+            for (std::size_t w = 0; w < folded.words().size(); ++w) {
+                const std::optional<Closeness> closeness = wordCloseness(
+                    folded.words()[w], folded.letters(w), text, entry.letters, starts, matched);
                 if (!closeness) {
                     all = false;
                     break;

@@ -64,6 +64,7 @@ private:
         std::uint32_t starts = 0; // first of its word starts in starts_
         std::uint16_t startCount = 0;
         std::uint8_t words = 0;
+        std::uint64_t letters = 0; // the letters it holds, one bit each
     };
     // A place in a folded name where a word, or a hyphened part of one, begins.
     struct WordStart {

@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(RealTables, QueryFindsNothing,
                                          NoResult{"a query without a letter", " '- -' "},
                                          NoResult{"no slip forgiven in a three-letter word", "cve"},
                                          NoResult{"no slip forgiven in a three-letter word", "mra"},
+                                         NoResult{"not even for a letter the names lack", "fxr"},
                                          NoResult{"two slips are not forgiven", "blxxk flats"},
                                          NoResult{"every word must match", "bleak house"}),
                          [](const testing::TestParamInfo<NoResult>& info) {
