@@ -8,6 +8,6 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 
 build=${1:-build/debug}
-git ls-files 'app/*.cpp' 'geometry/*.cpp' |
+git ls-files 'app/*.cpp' 'geometry/*.cpp' 'finder/*.cpp' |
   xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option
 echo "lint: clean"
