@@ -110,11 +110,14 @@ TEST(JpegDecoder, DamagedStreamsFailWithTheirPictureNamed) {
 TEST(JpegDecoder, CountsItsRowsAsTheyAreFinished) {
     const QByteArray data = embedded(QStringLiteral("bruma.jpg"));
     QImage picture = newPicture(*jpegSize(bytes(data)));
-    RowsDone rows{0};
-    EXPECT_EQ(decodeJpegInto(bytes(data), picture, &rows), QString());
-    EXPECT_EQ(rows.load(), picture.height());
+    std::vector<int> told;
+    EXPECT_EQ(decodeJpegInto(bytes(data), picture, [&told](int rows) { told.push_back(rows); }),
+              QString());
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(), picture.height());
     QImage wrongSize = newPicture(QSize(10, 10));
-    EXPECT_FALSE(decodeJpegInto(bytes(data), wrongSize, nullptr).isEmpty());
+    EXPECT_FALSE(decodeJpegInto(bytes(data), wrongSize).isEmpty());
 }
 
 TEST(PictureHolder, KnowsItsSizeBeforeDecodingAndDecodesOnAWorker) {
