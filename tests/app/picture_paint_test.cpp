@@ -41,6 +41,7 @@ public:
                 if (rows >= stopAt_) {
                     std::unique_lock hold(lock_);
                     going_.wait_for(hold, std::chrono::seconds(3), [this] { return goOn_; });
+                    goOn_ = true;
                 }
             });
         };
