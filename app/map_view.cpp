@@ -23,6 +23,8 @@ MapPicture::~MapPicture() { repaint_->close(); }
 
 void MapPicture::setPicture(PictureHolder& holder) {
     holder_ = &holder;
+    // The decode runs while the rest of the handler that showed the picture does.
+    holder.startDecoding();
     resize(holder.size());
     update();
 }
