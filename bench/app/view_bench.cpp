@@ -161,6 +161,9 @@ int main(int argc, char** argv) {
     std::vector<double> firstOpen;
     for (const City& city : Cities) {
         firstOpen.push_back(msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); }));
+        // The user looks at the city before the next click: its decode ends meanwhile.
+        (form.*city.holder).image();
+        QTest::qWait(20);
     }
     // All nine maps have been shown: the most the program has held, and what it holds now.
     form.TabbedNotebook1->setCurrentIndex(0);
@@ -176,6 +179,8 @@ int main(int argc, char** argv) {
         // Away to another city and back.
         const City& other = Cities[(i + 1) % std::size(Cities)];
         msUntilDrawn(form, [&] { form.RadioButton(other.button)->click(); });
+        (form.*other.holder).image();
+        QTest::qWait(20);
         const std::uint64_t decodes = velmora::app::decodesStarted();
         const double reopen = msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); });
         const bool kept = velmora::app::decodesStarted() == decodes;
