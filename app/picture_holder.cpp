@@ -52,7 +52,7 @@ std::unique_ptr<PictureDecode> launchDecode(const QByteArray& bytes, QSize size,
     // not touched on the window's side but to read the rows already finished.
     PictureDecode* into = decode.get();
     decode->finished = std::async(std::launch::async, [into, bytes, decoder] {
-        const QString error = decoder(asBytes(bytes), into->picture, [into](int rows) {
+        QString error = decoder(asBytes(bytes), into->picture, [into](int rows) {
             into->rowsDone.store(rows, std::memory_order_release);
             ringIfReady(*into);
         });
