@@ -37,6 +37,9 @@ using PictureDecoder =
 // A decode running on a worker thread into a picture allocated before it started.
 struct PictureDecode {
     QImage picture;
+    // The picture's pages faulted in ahead of the decoder, which needs them only after its
+    // entropy pass.
+    std::future<void> faultedIn;
     RowsDone rowsDone{0};
     // Who waits for which rows; the worker rings once when they are final or the decode ends.
     std::mutex waitLock;
