@@ -92,8 +92,9 @@ struct Block {
     bool clean = false;
 };
 
-// The coefficient blocks between decodes. Two are kept: the one the province map needs, which
-// serves every city map after it, and one more for a city map decoded at the same time.
+// The coefficient blocks between decodes. One is kept, the largest: the province map's, which
+// serves every city map after it; a block taken by a decode that ran beside another goes back to
+// the system.
 class CoefficientStore {
 public:
     Block take(std::size_t bytes) {
@@ -143,7 +144,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t KeptBlocks = 2;
+    static constexpr std::size_t KeptBlocks = 1;
     mutable std::mutex lock_;
     std::vector<Block> free_;
 };

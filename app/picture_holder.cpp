@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 
 #ifdef __GLIBC__
@@ -182,6 +183,14 @@ const QImage* PictureHolder::imageWithRows(int rows) {
         return &decode_->picture;
     }
     return nullptr;
+}
+
+bool PictureHolder::decoded() {
+    if (!done_ && decode_ &&
+        decode_->finished.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        image();
+    }
+    return done_ && failure_.isEmpty();
 }
 
 void PictureHolder::whenRowsReady(int rows, std::shared_ptr<RepaintRequest> request) {

@@ -76,7 +76,8 @@ public:
     // Sends `request` once, from the decoding thread, when the top `rows` rows are finished or
     // the decode has ended; at once when they already are. A later call replaces the wait.
     void whenRowsReady(int rows, std::shared_ptr<RepaintRequest> request);
-    bool decoded() const { return done_ && failure_.isEmpty(); }
+    // Whether its pixels are decoded and held; a decode that has ended is taken over first.
+    bool decoded();
     // Forgets the decoded pixels; the next image() decodes again.
     void release();
 

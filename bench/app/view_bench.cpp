@@ -187,8 +187,20 @@ int main(int argc, char** argv) {
         std::printf("%-14s %7.1f ms %5.1f ms %7.2f %7.1f ms%s\n", city.name, firstOpen[i], decode,
                     firstOpen[i] / decode, reopen, kept ? "" : " (was let go: decoded again)");
     }
-    std::printf("\npeak memory after all nine maps: %.1f MiB (resident after: %.1f MiB)\n\n",
-                peakMiB, residentMiB);
+    std::printf("\npeak memory after all nine maps: %.1f MiB (resident after: %.1f MiB)\n", peakMiB,
+                residentMiB);
+    // Letting the city maps go gives their pages back to the system.
+    const double beforeDrop = statusMiB("VmRSS:");
+    std::size_t dropped = 0;
+    for (const City& city : Cities) {
+        PictureHolder& holder = form.*city.holder;
+        if (holder.decoded() && &holder != form.Image1->picture()) {
+            dropped += holder.pixelBytes();
+            holder.release();
+        }
+    }
+    std::printf("city maps let go: %.1f MiB of pixels; resident %.1f -> %.1f MiB\n\n",
+                double(dropped) / (1024.0 * 1024.0), beforeDrop, statusMiB("VmRSS:"));
 
     // One scroll step on the province map, against a minimal scroll area with the same picture.
     form.TabbedNotebook1->setCurrentIndex(0);
@@ -208,10 +220,21 @@ int main(int argc, char** argv) {
         ours.push_back(scrollStepMs(form.ScrollBox1->verticalScrollBar(), 50));
         theirs.push_back(scrollStepMs(minimal.verticalScrollBar(), 50));
     }
+    // The same without the overview's frame following the view: the map view on its own.
+    QObject::disconnect(form.ScrollBox1, &velmora::app::ScrollBox::viewMoved, &form, nullptr);
+    std::vector<double> viewAlone;
+    std::vector<double> theirsAgain;
+    for (int round = 0; round < 6; ++round) {
+        viewAlone.push_back(scrollStepMs(form.ScrollBox1->verticalScrollBar(), 50));
+        theirsAgain.push_back(scrollStepMs(minimal.verticalScrollBar(), 50));
+    }
     const double oursMs = median(ours);
     const double theirsMs = median(theirs);
     std::printf("scroll step: %.3f ms; minimal scroll area: %.3f ms; ratio %.2f\n", oursMs,
                 theirsMs, oursMs / theirsMs);
+    std::printf("scroll step, the view alone (no overview frame): %.3f ms; minimal scroll area: "
+                "%.3f ms; ratio %.2f\n",
+                median(viewAlone), median(theirsAgain), median(viewAlone) / median(theirsAgain));
 
     // One hover tick, the pointer over the view.
     QCursor::setPos(form.ScrollBox1->mapToGlobal(QPoint(300, 300)));
