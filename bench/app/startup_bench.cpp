@@ -4,6 +4,7 @@
 #include "app/Project1.h"
 #include "app/TForm1.h"
 #include "app/map_view.h"
+#include "assets/pictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,6 +80,7 @@ double timedStart(const char* self) {
 
 // The same picture decoded by TurboJPEG alone, with its default settings.
 double plainDecodeMs() {
+    velmora::assets::loadPictures();
     const QByteArray data = QResource(QStringLiteral(":/pictures/IC.jpg")).uncompressedData();
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     const auto size = static_cast<unsigned long>(data.size());

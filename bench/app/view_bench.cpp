@@ -142,6 +142,17 @@ int main(int argc, char** argv) {
     }
     const double namesMs = msSince(timer);
 
+    // The first decode in the process against the ones after it, which reuse its working memory.
+    {
+        const PictureHolder province(QStringLiteral("IC"), velmora::app::ProvinceMapResource);
+        timer.restart();
+        velmora::app::decodeJpeg(province.data(), province.name());
+        const double coldMs = msSince(timer);
+        const double warmMs = decodeMs(province);
+        std::printf("province map decode: first %.1f ms, after it %.1f ms, ratio %.2f\n", coldMs,
+                    warmMs, coldMs / warmMs);
+    }
+
     timer.restart();
     TForm1 form;
     const double windowMs = msSince(timer);

@@ -1,5 +1,6 @@
 #include "app/jpeg_decoder.h"
 #include "app/picture_holder.h"
+#include "assets/pictures.h"
 #include "catalogue/city_places.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@ namespace velmora::app {
 namespace {
 
 QByteArray embedded(const QString& name) {
+    assets::loadPictures();
     return QResource(QStringLiteral(":/pictures/") + name).uncompressedData();
 }
 

@@ -3,6 +3,7 @@
 #include "app/jpeg_decoder.h"
 #include "app/map_view.h"
 #include "app/picture_holder.h"
+#include "assets/pictures.h"
 
 #include <QResource>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@ namespace velmora::app {
 namespace {
 
 QByteArray embedded(const QString& name) {
+    assets::loadPictures();
     return QResource(QStringLiteral(":/pictures/") + name).uncompressedData();
 }
 
