@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/bitmap24.h"
 #include "app/canvas.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QResource>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -187,8 +189,7 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
       pointer_(std::move(pointer)) {
     // The province map decodes on a worker thread while the controls are built.
     IC.startDecoding();
-    Image3 =
-        QImage(QStringLiteral(":/pictures/overview.bmp")).convertToFormat(QImage::Format_RGB32);
+    Image3 = readBitmap24(QResource(QStringLiteral(":/pictures/overview.bmp")).uncompressedData());
 
     // The window itself.
     setWindowTitle(QStringLiteral("Map of Velmora"));
@@ -635,13 +636,8 @@ void TForm1::ListBox2Click() {
 }
 
 void TForm1::showPicture(PictureHolder& holder) {
-    // A city map decodes in a few tens of milliseconds and takes up to 18 MiB: only the one in
-    // view keeps its pixels; the province map keeps them always.
-    PictureHolder* previous = Image1->picture();
     Image1->setPicture(holder);
-    if (previous != nullptr && previous != &IC && previous != &holder) {
-        previous->release();
-    }
+    keeper_.shown(holder);
 }
 
 void TForm1::openCity(int button, PictureHolder& holder, std::span<const cat::PlaceEntry> places) {

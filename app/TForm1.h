@@ -140,6 +140,7 @@ private:
     geometry::Size image1Size() const;
 
     std::unique_ptr<PointerSource> pointer_;
+    PictureKeeper keeper_{IC};
 };
 
 // The window's designed client size, in pixels.

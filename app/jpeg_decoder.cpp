@@ -3,11 +3,17 @@
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
 // clang-format on
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <turbojpeg.h>
+#include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -35,6 +41,200 @@ void onMessage(j_common_ptr decoder, int level) {
     }
 }
 
+[[noreturn]] void stopWithCode(j_common_ptr decoder, int code) {
+    decoder->err->msg_code = code;
+    (*decoder->err->error_exit)(decoder);
+    std::abort(); // error_exit does not return
+}
+
+// Memory asked for in pieces of this size comes in huge pages: far fewer faults, each cheaper.
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+void* freshPages(std::size_t bytes) {
+#ifdef __linux__
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        return nullptr;
+    }
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    return memory;
+#else
+    return std::calloc(bytes, 1);
+#endif
+}
+
+} // namespace
+
+void faultIn(void* memory, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    madvise(memory, bytes, MADV_POPULATE_WRITE);
+#else
+    (void)memory;
+    (void)bytes;
+#endif
+}
+
+namespace {
+
+void returnPages(void* memory, std::size_t bytes) {
+#ifdef __linux__
+    munmap(memory, bytes);
+#else
+    (void)bytes;
+    std::free(memory);
+#endif
+}
+
+// A block of coefficient memory; clean when it holds nothing but zeros.
+struct Block {
+    void* memory = nullptr;
+    std::size_t bytes = 0;
+    bool clean = false;
+};
+
+// The coefficient blocks between decodes. One is kept, the largest: the province map's, which
+// serves every city map after it; a block taken by a decode that ran beside another goes back to
+// the system.
+class CoefficientStore {
+public:
+    Block take(std::size_t bytes) {
+        {
+            const std::lock_guard hold(lock_);
+            auto best = free_.end();
+            for (auto it = free_.begin(); it != free_.end(); ++it) {
+                if (it->bytes >= bytes && (best == free_.end() || it->bytes < best->bytes)) {
+                    best = it;
+                }
+            }
+            if (best != free_.end()) {
+                const Block found = *best;
+                free_.erase(best);
+                return found;
+            }
+        }
+        const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+        return Block{freshPages(rounded), rounded, true};
+    }
+
+    void give(Block block) {
+        Block dropped;
+        {
+            const std::lock_guard hold(lock_);
+            free_.push_back(block);
+            if (free_.size() > KeptBlocks) {
+                auto smallest = std::min_element(
+                    free_.begin(), free_.end(),
+                    [](const Block& a, const Block& b) { return a.bytes < b.bytes; });
+                dropped = *smallest;
+                free_.erase(smallest);
+            }
+        }
+        if (dropped.memory != nullptr) {
+            returnPages(dropped.memory, dropped.bytes);
+        }
+    }
+
+    std::size_t kept() const {
+        const std::lock_guard hold(lock_);
+        std::size_t bytes = 0;
+        for (const Block& block : free_) {
+            bytes += block.bytes;
+        }
+        return bytes;
+    }
+
+private:
+    static constexpr std::size_t KeptBlocks = 1;
+    mutable std::mutex lock_;
+    std::vector<Block> free_;
+};
+
+CoefficientStore& coefficientStore() {
+    static CoefficientStore store;
+    return store;
+}
+
+// One component's coefficients, all in memory: the decoder never needs to page them out.
+struct CoefficientArray {
+    JBLOCKARRAY rows = nullptr;
+    JDIMENSION blocksPerRow = 0;
+    JDIMENSION rowCount = 0;
+};
+
+// What one decode took from the store, reached from the decoder through its client data. It
+// lives outside the jump-back region and is given back after the decoder is destroyed.
+struct DecodeMemory {
+    std::array<CoefficientArray, MAX_COMPONENTS> arrays{};
+    std::size_t count = 0;
+    Block block;
+    void (*realizeOthers)(j_common_ptr) = nullptr;
+};
+
+DecodeMemory& decodeMemory(j_common_ptr decoder) {
+    return *static_cast<DecodeMemory*>(decoder->client_data);
+}
+
+jvirt_barray_ptr requestCoefficients(j_common_ptr decoder, int pool, boolean /*preZero*/,
+                                     JDIMENSION blocksPerRow, JDIMENSION rowCount,
+                                     JDIMENSION /*maxAccess*/) {
+    DecodeMemory& memory = decodeMemory(decoder);
+    if (pool != JPOOL_IMAGE) {
+        stopWithCode(decoder, JERR_BAD_POOL_ID);
+    }
+    if (memory.count == memory.arrays.size() || memory.block.memory != nullptr) {
+        stopWithCode(decoder, JERR_VIRTUAL_BUG);
+    }
+    CoefficientArray& array = memory.arrays[memory.count++];
+    array.blocksPerRow = blocksPerRow;
+    array.rowCount = rowCount;
+    return reinterpret_cast<jvirt_barray_ptr>(&array);
+}
+
+void realizeCoefficients(j_common_ptr decoder) {
+    DecodeMemory& memory = decodeMemory(decoder);
+    memory.realizeOthers(decoder);
+    if (memory.count == 0 || memory.block.memory != nullptr) {
+        return;
+    }
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < memory.count; ++i) {
+        total += std::size_t{memory.arrays[i].rowCount} * memory.arrays[i].blocksPerRow;
+    }
+    memory.block = coefficientStore().take(total * sizeof(JBLOCK));
+    if (memory.block.memory == nullptr) {
+        stopWithCode(decoder, JERR_OUT_OF_MEMORY);
+    }
+    auto* next = static_cast<JBLOCK*>(memory.block.memory);
+    if (!memory.block.clean) {
+        // Progressive scans add to coefficients that start at zero.
+        std::memset(next, 0, total * sizeof(JBLOCK));
+    }
+    memory.block.clean = false;
+    for (std::size_t i = 0; i < memory.count; ++i) {
+        CoefficientArray& array = memory.arrays[i];
+        array.rows = static_cast<JBLOCKARRAY>((*decoder->mem->alloc_small)(
+            decoder, JPOOL_IMAGE, std::size_t{array.rowCount} * sizeof(JBLOCKROW)));
+        for (JDIMENSION row = 0; row < array.rowCount; ++row) {
+            array.rows[row] = next;
+            next += array.blocksPerRow;
+        }
+    }
+}
+
+JBLOCKARRAY accessCoefficients(j_common_ptr /*decoder*/, jvirt_barray_ptr array,
+                               JDIMENSION firstRow, JDIMENSION /*rowCount*/, boolean /*writable*/) {
+    return reinterpret_cast<CoefficientArray*>(array)->rows + firstRow;
+}
+
+// The decoder's coefficient memory comes from the store instead of fresh allocations.
+void useCoefficientStore(jpeg_decompress_struct& decoder, DecodeMemory& memory) {
+    decoder.client_data = &memory;
+    memory.realizeOthers = decoder.mem->realize_virt_arrays;
+    decoder.mem->request_virt_barray = requestCoefficients;
+    decoder.mem->realize_virt_arrays = realizeCoefficients;
+    decoder.mem->access_virt_barray = accessCoefficients;
+}
+
 // Rows handed to the decoder at once: enough for a whole row of blocks.
 constexpr int RowsPerRead = 16;
 
@@ -42,7 +242,7 @@ constexpr int RowsPerRead = 16;
 // the decoder skips nothing.
 bool decodeRows(jpeg_decompress_struct& decoder, ErrorTrap& trap,
                 std::span<const unsigned char> data, uchar* bits, qsizetype bytesPerLine,
-                QSize size, RowsDone* rowsDone) {
+                QSize size, const RowsProgress& progress) {
     if (setjmp(trap.back) != 0) {
         return false;
     }
@@ -64,8 +264,8 @@ bool decodeRows(jpeg_decompress_struct& decoder, ErrorTrap& trap,
             rows[std::size_t(i)] = bits + qsizetype(first + i) * bytesPerLine;
         }
         jpeg_read_scanlines(&decoder, rows.data(), JDIMENSION(count));
-        if (rowsDone != nullptr) {
-            rowsDone->store(int(decoder.output_scanline), std::memory_order_release);
+        if (progress) {
+            progress(int(decoder.output_scanline));
         }
     }
     jpeg_finish_decompress(&decoder);
@@ -83,11 +283,10 @@ QImage newPicture(QSize size) {
     // decode, so its memory is asked for in huge pages.
     const std::size_t bytesPerLine = std::size_t(size.width()) * 4;
     const std::size_t bytes = bytesPerLine * std::size_t(size.height());
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) {
+    void* memory = freshPages(bytes);
+    if (memory == nullptr) {
         return QImage();
     }
-    madvise(memory, bytes, MADV_HUGEPAGE);
     struct Mapping {
         void* memory;
         std::size_t bytes;
@@ -97,7 +296,7 @@ QImage newPicture(QSize size) {
         static_cast<qsizetype>(bytesPerLine), QImage::Format_RGB32,
         [](void* info) {
             auto* mapping = static_cast<Mapping*>(info);
-            munmap(mapping->memory, mapping->bytes);
+            returnPages(mapping->memory, mapping->bytes);
             delete mapping;
         },
         new Mapping{memory, bytes});
@@ -106,7 +305,8 @@ QImage newPicture(QSize size) {
 #endif
 }
 
-QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture, RowsDone* rowsDone) {
+QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture,
+                       const RowsProgress& progress) {
     if (data.empty()) {
         return QStringLiteral("no data");
     }
@@ -116,13 +316,18 @@ QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture, Row
     uchar* bits = picture.bits();
     jpeg_decompress_struct decoder{};
     ErrorTrap trap{};
+    DecodeMemory memory;
     decoder.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = stopWithMessage;
     trap.manager.emit_message = onMessage;
     jpeg_create_decompress(&decoder);
+    useCoefficientStore(decoder, memory);
     const bool decoded =
-        decodeRows(decoder, trap, data, bits, picture.bytesPerLine(), picture.size(), rowsDone);
+        decodeRows(decoder, trap, data, bits, picture.bytesPerLine(), picture.size(), progress);
     jpeg_destroy_decompress(&decoder);
+    if (memory.block.memory != nullptr) {
+        coefficientStore().give(memory.block);
+    }
     return decoded ? QString() : QString::fromLatin1(trap.message.data());
 }
 
@@ -139,7 +344,7 @@ DecodedPicture decodeJpeg(std::span<const unsigned char> data, const QString& na
         return failure(
             QStringLiteral("no memory for %1 x %2 pixels").arg(size->width()).arg(size->height()));
     }
-    const QString error = decodeJpegInto(data, picture, nullptr);
+    const QString error = decodeJpegInto(data, picture);
     if (!error.isEmpty()) {
         return failure(error);
     }
@@ -192,5 +397,7 @@ bool isProgressiveJpeg(std::span<const unsigned char> data) {
     }
     return false;
 }
+
+std::size_t keptDecoderMemory() { return coefficientStore().kept(); }
 
 } // namespace velmora::app

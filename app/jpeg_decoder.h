@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -20,14 +21,23 @@ struct DecodedPicture {
 // raises it; another thread may read those rows as soon as it has seen the count.
 using RowsDone = std::atomic<int>;
 
-// A 32-bit picture for the decoder to write in place; null when there is no memory for it.
+// Told on the decoding thread each time more rows are final, with how many are, from the top.
+using RowsProgress = std::function<void(int rows)>;
+
+// A 32-bit picture for the decoder to write in place, in memory of its own that goes back to the
+// system when the last copy of the picture is gone; null when there is no memory for it.
 QImage newPicture(QSize size);
 
+// Faults `bytes` of fresh memory in, writable, without touching what it holds: run beside a
+// decode, it takes the kernel's clearing of the pages off the decoding thread.
+void faultIn(void* memory, std::size_t bytes);
+
 // Decodes a JPEG stream straight into `picture`, a newPicture of the stream's size, row by row
-// from the top, raising `rowsDone` (when given) as rows are finished. Any damage (a truncated
+// from the top, telling `progress` (when given) as rows are finished. Any damage (a truncated
 // stream, corrupt data, even one the decoder only warns about) is a failure: the result is the
 // decoder's reason, empty on success.
-QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture, RowsDone* rowsDone);
+QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture,
+                       const RowsProgress& progress = {});
 
 // Decodes a JPEG stream into a new picture; errors name the picture.
 DecodedPicture decodeJpeg(std::span<const unsigned char> data, const QString& name);
@@ -37,5 +47,10 @@ std::optional<QSize> jpegSize(std::span<const unsigned char> data);
 
 // Whether the stream is a progressive JPEG (its frame header is a SOF2 marker).
 bool isProgressiveJpeg(std::span<const unsigned char> data);
+
+// The decoder's working memory for a progressive picture (its coefficients, about 3 bytes a
+// pixel) is kept between decodes and reused, so that only the first decode pays for fresh pages.
+// How many bytes it keeps now.
+std::size_t keptDecoderMemory();
 
 } // namespace velmora::app

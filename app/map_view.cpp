@@ -14,12 +14,17 @@ namespace {
 constexpr int BorderWidth = 2;
 } // namespace
 
-MapPicture::MapPicture(QWidget* parent) : Clickable(parent) {
+MapPicture::MapPicture(QWidget* parent)
+    : Clickable(parent), repaint_(std::make_shared<RepaintRequest>(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+MapPicture::~MapPicture() { repaint_->close(); }
+
 void MapPicture::setPicture(PictureHolder& holder) {
     holder_ = &holder;
+    // The decode runs while the rest of the handler that showed the picture does.
+    holder.startDecoding();
     resize(holder.size());
     update();
 }
@@ -30,8 +35,14 @@ void MapPicture::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect area = event->rect();
-    // The first frame need not wait for rows of the picture below the view.
-    painter.drawImage(area.topLeft(), holder_->imageWithRows(area.bottom() + 1), area);
+    const int rows = area.bottom() + 1;
+    if (const QImage* image = holder_->imageWithRows(rows)) {
+        painter.drawImage(area.topLeft(), *image, area);
+        emit pictureDrawn(rows);
+        return;
+    }
+    painter.fillRect(area, palette().window());
+    holder_->whenRowsReady(rows, repaint_);
 }
 
 ScrollBox::ScrollBox(QWidget* parent)

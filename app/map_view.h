@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
+#include <memory>
 
 namespace velmora::app {
 
 class PictureHolder;
+class RepaintRequest;
 
 // The picture in the view, drawn at 1:1 from its top-left corner. Clicks on it are reported;
 // the floating label is one of its children, so it moves with the picture.
@@ -18,16 +20,25 @@ class MapPicture : public Clickable {
 
 public:
     explicit MapPicture(QWidget* parent);
+    ~MapPicture() override;
 
     // Shows the holder's picture and takes its size at once, decoded or not.
     void setPicture(PictureHolder& holder);
     PictureHolder* picture() const { return holder_; }
 
+signals:
+    // Rows of the picture have been drawn, down to `rows` from its top.
+    void pictureDrawn(int rows);
+
 protected:
+    // The picture's rows are drawn as soon as those in the area are decoded; until then the
+    // area is filled plainly, so the rest of the window is not held up, and painted again the
+    // moment they are there.
     void paintEvent(QPaintEvent* event) override;
 
 private:
     PictureHolder* holder_ = nullptr;
+    std::shared_ptr<RepaintRequest> repaint_;
 };
 
 // The scrolling map view. Its outer size (border and scroll bars included) is the view's extent

@@ -6,15 +6,46 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <vector>
+
+class QWidget;
 
 namespace velmora::app {
+
+// Asks a widget to repaint, from any thread, for as long as the widget is there: the widget
+// closes it before it goes, and from then on it asks nobody.
+class RepaintRequest {
+public:
+    explicit RepaintRequest(QWidget* widget) : widget_(widget) {}
+    void send();
+    void close();
+
+private:
+    std::mutex lock_;
+    QWidget* widget_;
+};
+
+// Decodes a picture's stream into a picture of its size, telling the progress as rows finish.
+using PictureDecoder =
+    std::function<QString(std::span<const unsigned char>, QImage&, const RowsProgress&)>;
 
 // A decode running on a worker thread into a picture allocated before it started.
 struct PictureDecode {
     QImage picture;
+    // The picture's pages faulted in ahead of the decoder, which needs them only after its
+    // entropy pass.
+    std::future<void> faultedIn;
     RowsDone rowsDone{0};
+    // Who waits for which rows; the worker rings once when they are final or the decode ends.
+    std::mutex waitLock;
+    bool ended = false;
+    int awaitedRows = 0;
+    std::shared_ptr<RepaintRequest> awaiting;
     std::future<QString> finished;
 };
 
@@ -24,20 +55,29 @@ struct PictureDecode {
 class PictureHolder {
 public:
     PictureHolder(QString name, const QString& resourcePath);
+    // A picture of the given stream, decoded by `decoder`.
+    PictureHolder(QString name, QByteArray stream, PictureDecoder decoder);
 
     const QString& name() const { return name_; }
     QSize size() const { return size_; }
     std::span<const unsigned char> data() const;
+    // The bytes its decoded pixels take.
+    std::size_t pixelBytes() const;
 
     // Starts decoding on a worker thread; image() joins it.
     void startDecoding();
-    // The decoded pixels. A picture that cannot be decoded is reported on the error stream once
-    // and shown as a plain field of its size, so the view keeps its geometry.
+    // The decoded pixels, waiting for the decode. A picture that cannot be decoded is reported
+    // on the error stream once and shown as a plain field of its size, so the view keeps its
+    // geometry.
     const QImage& image();
-    // The picture as far as its top `rows` rows go: while a decode is still under way and has
-    // finished those rows, they can be drawn already; otherwise this waits as image() does.
-    const QImage& imageWithRows(int rows);
-    bool decoded() const { return done_ && failure_.isEmpty(); }
+    // The picture if its top `rows` rows can be drawn now, while its decode is still under way
+    // or after; null when they are not finished yet (the decode is started if it was not).
+    const QImage* imageWithRows(int rows);
+    // Sends `request` once, from the decoding thread, when the top `rows` rows are finished or
+    // the decode has ended; at once when they already are. A later call replaces the wait.
+    void whenRowsReady(int rows, std::shared_ptr<RepaintRequest> request);
+    // Whether its pixels are decoded and held; a decode that has ended is taken over first.
+    bool decoded();
     // Forgets the decoded pixels; the next image() decodes again.
     void release();
 
@@ -45,6 +85,7 @@ private:
     QString name_;
     QByteArray bytes_;
     QSize size_;
+    PictureDecoder decoder_;
     std::unique_ptr<PictureDecode> decode_;
     QImage image_;
     QString failure_;
@@ -54,5 +95,31 @@ private:
 // Starts decoding a picture of the resources on a worker thread before any window exists; the
 // holder later made for the same resource takes the decode over.
 void prefetchPicture(const QString& resourcePath);
+
+// How many decodes holders have started in this process, prefetches included.
+std::uint64_t decodesStarted();
+
+// Which decoded pictures stay in memory. The province map always does. City maps stay, most
+// recently shown first, while their pixels together fit the budget; the one in view always
+// stays. A picture let go gives its memory back to the system.
+class PictureKeeper {
+public:
+    // Enough for the three largest city maps together (18 + 10 + 8 MiB), so going back and forth
+    // between any three cities decodes nothing again, while everything decoded (the province
+    // map's 33 MiB, the decoder's 25 MiB and this) stays well under the 170 MiB the whole
+    // program may take.
+    static constexpr std::size_t CityBudget = std::size_t{40} << 20;
+
+    explicit PictureKeeper(PictureHolder& kept, std::size_t cityBudget = CityBudget)
+        : kept_(&kept), budget_(cityBudget) {}
+
+    // `picture` is now in view.
+    void shown(PictureHolder& picture);
+
+private:
+    PictureHolder* kept_;
+    std::size_t budget_;
+    std::vector<PictureHolder*> recent_;
+};
 
 } // namespace velmora::app

@@ -1,5 +1,6 @@
 // What it costs to decode each map picture, and so what keeping the decoded pixels saves.
 #include "app/jpeg_decoder.h"
+#include "assets/pictures.h"
 #include "catalogue/city_places.h"
 
 #include <QResource>
@@ -8,6 +9,7 @@
 namespace {
 
 void decode(benchmark::State& state, const char* name) {
+    velmora::assets::loadPictures();
     const QByteArray data =
         QResource(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(name))).uncompressedData();
     const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(data.data()),

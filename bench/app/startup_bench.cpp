@@ -4,6 +4,7 @@
 #include "app/Project1.h"
 #include "app/TForm1.h"
 #include "app/map_view.h"
+#include "assets/pictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,25 +34,19 @@ std::int64_t nowNs() {
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Reports the moment the map picture has been painted for the first time, then quits.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(std::int64_t startNs) : startNs_(startNs) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            static_cast<QWidget*>(watched)->removeEventFilter(this);
-            QTimer::singleShot(0, [this] {
-                std::printf("%.3f\n", double(nowNs() - startNs_) / 1e6);
+// Reports the moment the map picture's rows have been drawn for the first time, then quits.
+void reportFirstFrame(velmora::app::MapPicture& picture, std::int64_t startNs) {
+    QObject::connect(
+        &picture, &velmora::app::MapPicture::pictureDrawn, &picture,
+        [startNs] {
+            QTimer::singleShot(0, [startNs] {
+                std::printf("%.3f\n", double(nowNs() - startNs) / 1e6);
                 std::fflush(stdout);
                 QApplication::quit();
             });
-        }
-        return false;
-    }
-
-private:
-    std::int64_t startNs_;
-};
+        },
+        Qt::SingleShotConnection);
+}
 
 // One start of the program, timed from before the process exists to its first painted frame.
 double timedStart(const char* self) {
@@ -85,6 +80,7 @@ double timedStart(const char* self) {
 
 // The same picture decoded by TurboJPEG alone, with its default settings.
 double plainDecodeMs() {
+    velmora::assets::loadPictures();
     const QByteArray data = QResource(QStringLiteral(":/pictures/IC.jpg")).uncompressedData();
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     const auto size = static_cast<unsigned long>(data.size());
@@ -110,9 +106,9 @@ double plainDecodeMs() {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--child") {
-        FirstPaint firstPaint(std::atoll(argv[2]));
-        return velmora::app::Project1(argc, argv, [&firstPaint](velmora::app::TForm1& form) {
-            form.Image1->installEventFilter(&firstPaint);
+        const std::int64_t startNs = std::atoll(argv[2]);
+        return velmora::app::Project1(argc, argv, [startNs](velmora::app::TForm1& form) {
+            reportFirstFrame(*form.Image1, startNs);
         });
     }
     std::vector<double> starts;

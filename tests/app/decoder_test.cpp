@@ -1,5 +1,6 @@
 #include "app/jpeg_decoder.h"
 #include "app/picture_holder.h"
+#include "assets/pictures.h"
 #include "catalogue/city_places.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@ namespace velmora::app {
 namespace {
 
 QByteArray embedded(const QString& name) {
+    assets::loadPictures();
     return QResource(QStringLiteral(":/pictures/") + name).uncompressedData();
 }
 
@@ -110,11 +112,14 @@ TEST(JpegDecoder, DamagedStreamsFailWithTheirPictureNamed) {
 TEST(JpegDecoder, CountsItsRowsAsTheyAreFinished) {
     const QByteArray data = embedded(QStringLiteral("bruma.jpg"));
     QImage picture = newPicture(*jpegSize(bytes(data)));
-    RowsDone rows{0};
-    EXPECT_EQ(decodeJpegInto(bytes(data), picture, &rows), QString());
-    EXPECT_EQ(rows.load(), picture.height());
+    std::vector<int> told;
+    EXPECT_EQ(decodeJpegInto(bytes(data), picture, [&told](int rows) { told.push_back(rows); }),
+              QString());
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(), picture.height());
     QImage wrongSize = newPicture(QSize(10, 10));
-    EXPECT_FALSE(decodeJpegInto(bytes(data), wrongSize, nullptr).isEmpty());
+    EXPECT_FALSE(decodeJpegInto(bytes(data), wrongSize).isEmpty());
 }
 
 TEST(PictureHolder, KnowsItsSizeBeforeDecodingAndDecodesOnAWorker) {

@@ -125,20 +125,28 @@ TEST_F(WindowTest, OpeningACitySetsItsRangesAndTheTopLeftCorner) {
     EXPECT_EQ(form().Image1->picture(), &form().icmap);
 }
 
-TEST_F(WindowTest, OnlyTheCityMapInViewKeepsItsPixels) {
+TEST_F(WindowTest, RecentCityMapsKeepTheirPixelsWithinTheBudget) {
     form().IC.image();
     form().TabbedNotebook1->setCurrentIndex(1);
-    form().RadioButton(13)->click();
-    form().repaint();
-    EXPECT_TRUE(form().bravil.decoded());
-    form().RadioButton(18)->click();
-    form().repaint();
+    auto open = [this](int button, PictureHolder& city) {
+        form().RadioButton(button)->click();
+        city.image();
+    };
+    open(13, form().bravil);
+    open(18, form().anvil);
+    EXPECT_TRUE(form().bravil.decoded()) << "two small cities fit together";
+    // The Imperial City, Leyawiin and Chorrol fill the budget on their own.
+    open(17, form().icmap);
+    open(20, form().ley);
+    open(16, form().chorrol);
     EXPECT_FALSE(form().bravil.decoded());
-    EXPECT_TRUE(form().anvil.decoded());
+    EXPECT_FALSE(form().anvil.decoded());
+    EXPECT_TRUE(form().icmap.decoded());
+    EXPECT_TRUE(form().ley.decoded());
+    EXPECT_TRUE(form().chorrol.decoded());
     form().TabbedNotebook1->setCurrentIndex(0);
     form().RadioButton(1)->click();
-    form().repaint();
-    EXPECT_FALSE(form().anvil.decoded());
+    EXPECT_TRUE(form().chorrol.decoded()) << "the province map takes nothing from the budget";
     EXPECT_TRUE(form().IC.decoded()) << "the province map is never let go";
 }
 

@@ -1,0 +1,265 @@
+// What a user waits on in the window, each figure beside what it is measured against, in one run:
+// a city map's first open against decoding that picture, its re-open, one scroll step against a
+// minimal scroll area showing the same picture, one hover tick, the memory taken once all nine
+// maps have been shown, and the two start-up costs measured for the window's builder.
+#include "app/TForm1.h"
+#include "app/choice_button.h"
+#include "app/jpeg_decoder.h"
+#include "app/map_view.h"
+#include "app/picture_holder.h"
+#include "catalogue/catalogue.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using velmora::app::PictureHolder;
+using velmora::app::TForm1;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+// A field of /proc/self/status, in MiB.
+double statusMiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
+        }
+    }
+    return -1;
+}
+
+// The time from `act` until the view has drawn rows of its picture.
+double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
+    QEventLoop loop;
+    QElapsedTimer timer;
+    double drawnMs = -1;
+    const auto connection =
+        QObject::connect(form.Image1, &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
+            drawnMs = msSince(timer);
+            loop.quit();
+        });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    timer.start();
+    act();
+    if (drawnMs < 0) {
+        loop.exec();
+    }
+    QObject::disconnect(connection);
+    return drawnMs;
+}
+
+double decodeMs(const PictureHolder& holder) {
+    std::vector<double> times;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto decoded = velmora::app::decodeJpeg(holder.data(), holder.name());
+        times.push_back(msSince(timer));
+    }
+    return median(times);
+}
+
+struct City {
+    const char* name;
+    int button;
+    PictureHolder TForm1::*holder;
+};
+
+constexpr City Cities[] = {
+    {"Skingrad", 19, &TForm1::skin},   {"Anvil", 18, &TForm1::anvil},
+    {"Bravil", 13, &TForm1::bravil},   {"Bruma", 14, &TForm1::bruma},
+    {"Cheydinhal", 15, &TForm1::chey}, {"Chorrol", 16, &TForm1::chorrol},
+    {"Leyawiin", 20, &TForm1::ley},    {"Imperial City", 17, &TForm1::icmap},
+};
+
+// Median time of one scroll step down, the scroll handled and painted, over `steps` steps.
+double scrollStepMs(QScrollBar* bar, int steps) {
+    std::vector<double> times;
+    for (int i = 0; i < steps; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        bar->setValue(bar->value() + 1);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        times.push_back(msSince(timer));
+    }
+    return median(times);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+
+    // Start-up costs that belong to the window's builder: measured, not changed here.
+    QElapsedTimer timer;
+    timer.start();
+    const bool hasLabelFace = QFontDatabase::hasFamily(QStringLiteral("VictorianD"));
+    const double faceLookupMs = msSince(timer);
+    QFont formFont(QStringLiteral("Liberation Sans"));
+    formFont.setPixelSize(11);
+    const QFontMetrics metrics(formFont);
+    timer.restart();
+    int names = 0;
+    int widest = 0;
+    auto measure = [&](std::string_view name) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(
+                                      name.data(), static_cast<qsizetype>(name.size()))));
+        ++names;
+    };
+    for (const auto& table : velmora::catalogue::CategoryTables) {
+        for (const auto& place : table.places) {
+            measure(place.Name);
+        }
+    }
+    for (const auto& city : velmora::catalogue::CityDirectories) {
+        for (const auto& place : city.places) {
+            measure(place.Name);
+        }
+    }
+    const double namesMs = msSince(timer);
+
+    // The first decode in the process against the ones after it, which reuse its working memory.
+    {
+        const PictureHolder province(QStringLiteral("IC"), velmora::app::ProvinceMapResource);
+        timer.restart();
+        velmora::app::decodeJpeg(province.data(), province.name());
+        const double coldMs = msSince(timer);
+        const double warmMs = decodeMs(province);
+        std::printf("province map decode: first %.1f ms, after it %.1f ms, ratio %.2f\n", coldMs,
+                    warmMs, coldMs / warmMs);
+    }
+
+    timer.restart();
+    TForm1 form;
+    const double windowMs = msSince(timer);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+    form.IC.image();
+    QTest::qWait(20);
+    std::printf("load: the machine's load is printed by the caller (uptime)\n");
+    std::printf("window built: %.1f ms; label face look-up (%s): %.1f ms; widths of %d names: "
+                "%.1f ms\n\n",
+                windowMs, hasLabelFace ? "found" : "absent", faceLookupMs, names, namesMs);
+
+    // City maps: the first open of each, click to drawn, against a decode of the same picture.
+    form.TabbedNotebook1->setCurrentIndex(1);
+    std::vector<double> firstOpen;
+    for (const City& city : Cities) {
+        firstOpen.push_back(msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); }));
+        // The user looks at the city before the next click: its decode ends meanwhile.
+        (form.*city.holder).image();
+        QTest::qWait(20);
+    }
+    // All nine maps have been shown: the most the program has held, and what it holds now.
+    form.TabbedNotebook1->setCurrentIndex(0);
+    msUntilDrawn(form, [&] { form.RadioButton(1)->click(); });
+    const double peakMiB = statusMiB("VmHWM:");
+    const double residentMiB = statusMiB("VmRSS:");
+    std::printf("%-14s %10s %8s %7s %10s\n", "city map", "first open", "decode", "ratio",
+                "re-open");
+    form.TabbedNotebook1->setCurrentIndex(1);
+    for (std::size_t i = 0; i < std::size(Cities); ++i) {
+        const City& city = Cities[i];
+        const double decode = decodeMs(form.*city.holder);
+        // Away to another city and back.
+        const City& other = Cities[(i + 1) % std::size(Cities)];
+        msUntilDrawn(form, [&] { form.RadioButton(other.button)->click(); });
+        (form.*other.holder).image();
+        QTest::qWait(20);
+        const std::uint64_t decodes = velmora::app::decodesStarted();
+        const double reopen = msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); });
+        const bool kept = velmora::app::decodesStarted() == decodes;
+        std::printf("%-14s %7.1f ms %5.1f ms %7.2f %7.1f ms%s\n", city.name, firstOpen[i], decode,
+                    firstOpen[i] / decode, reopen, kept ? "" : " (was let go: decoded again)");
+    }
+    std::printf("\npeak memory after all nine maps: %.1f MiB (resident after: %.1f MiB)\n", peakMiB,
+                residentMiB);
+    // Letting the city maps go gives their pages back to the system.
+    const double beforeDrop = statusMiB("VmRSS:");
+    std::size_t dropped = 0;
+    for (const City& city : Cities) {
+        PictureHolder& holder = form.*city.holder;
+        if (holder.decoded() && &holder != form.Image1->picture()) {
+            dropped += holder.pixelBytes();
+            holder.release();
+        }
+    }
+    std::printf("city maps let go: %.1f MiB of pixels; resident %.1f -> %.1f MiB\n\n",
+                double(dropped) / (1024.0 * 1024.0), beforeDrop, statusMiB("VmRSS:"));
+
+    // One scroll step on the province map, against a minimal scroll area with the same picture.
+    form.TabbedNotebook1->setCurrentIndex(0);
+    msUntilDrawn(form, [&] { form.RadioButton(1)->click(); });
+    QScrollArea minimal;
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(form.IC.image()));
+    minimal.setWidget(label);
+    minimal.resize(form.ScrollBox1->size());
+    minimal.show();
+    if (!QTest::qWaitForWindowExposed(&minimal)) {
+        return 1;
+    }
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    for (int round = 0; round < 6; ++round) {
+        ours.push_back(scrollStepMs(form.ScrollBox1->verticalScrollBar(), 50));
+        theirs.push_back(scrollStepMs(minimal.verticalScrollBar(), 50));
+    }
+    // The same without the overview's frame following the view: the map view on its own.
+    QObject::disconnect(form.ScrollBox1, &velmora::app::ScrollBox::viewMoved, &form, nullptr);
+    std::vector<double> viewAlone;
+    std::vector<double> theirsAgain;
+    for (int round = 0; round < 6; ++round) {
+        viewAlone.push_back(scrollStepMs(form.ScrollBox1->verticalScrollBar(), 50));
+        theirsAgain.push_back(scrollStepMs(minimal.verticalScrollBar(), 50));
+    }
+    const double oursMs = median(ours);
+    const double theirsMs = median(theirs);
+    std::printf("scroll step: %.3f ms; minimal scroll area: %.3f ms; ratio %.2f\n", oursMs,
+                theirsMs, oursMs / theirsMs);
+    std::printf("scroll step, the view alone (no overview frame): %.3f ms; minimal scroll area: "
+                "%.3f ms; ratio %.2f\n",
+                median(viewAlone), median(theirsAgain), median(viewAlone) / median(theirsAgain));
+
+    // One hover tick, the pointer over the view.
+    QCursor::setPos(form.ScrollBox1->mapToGlobal(QPoint(300, 300)));
+    std::vector<double> ticks;
+    for (int round = 0; round < 9; ++round) {
+        QElapsedTimer tick;
+        tick.start();
+        for (int i = 0; i < 1000; ++i) {
+            form.Timer1Timer();
+        }
+        ticks.push_back(double(tick.nsecsElapsed()) / 1000.0 / 1000.0);
+    }
+    std::printf("hover tick: %.2f us\n", median(ticks));
+    std::printf("decoder memory kept for the next decode: %.1f MiB\n",
+                double(velmora::app::keptDecoderMemory()) / (1024.0 * 1024.0));
+    return 0;
+}

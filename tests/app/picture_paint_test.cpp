@@ -1,0 +1,240 @@
+#include "app/TForm1.h"
+#include "app/bitmap24.h"
+#include "app/jpeg_decoder.h"
+#include "app/map_view.h"
+#include "app/picture_holder.h"
+#include "assets/pictures.h"
+
+#include <QResource>
+#include <QSignalSpy>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <turbojpeg.h>
+
+namespace velmora::app {
+namespace {
+
+QByteArray embedded(const QString& name) {
+    assets::loadPictures();
+    return QResource(QStringLiteral(":/pictures/") + name).uncompressedData();
+}
+
+std::span<const unsigned char> bytes(const QByteArray& data) {
+    return {reinterpret_cast<const unsigned char*>(data.constData()),
+            static_cast<std::size_t>(data.size())};
+}
+
+// A decode that stops once it has finished `stopAt` rows, until the test lets it go on (or a
+// while has passed, so that a paint waiting for the whole picture shows as a failure, not a hang).
+class HeldDecoder {
+public:
+    explicit HeldDecoder(int stopAt) : stopAt_(stopAt) {}
+
+    PictureDecoder decoder() {
+        return [this](std::span<const unsigned char> data, QImage& picture,
+                      const RowsProgress& progress) {
+            return decodeJpegInto(data, picture, [this, &progress](int rows) {
+                rows_.store(rows);
+                progress(rows);
+                if (rows >= stopAt_) {
+                    std::unique_lock hold(lock_);
+                    going_.wait_for(hold, std::chrono::seconds(3), [this] { return goOn_; });
+                    goOn_ = true;
+                }
+            });
+        };
+    }
+    void goOn() {
+        const std::lock_guard hold(lock_);
+        goOn_ = true;
+        going_.notify_all();
+    }
+    int rows() const { return rows_.load(); }
+
+private:
+    int stopAt_;
+    std::atomic<int> rows_{0};
+    std::mutex lock_;
+    std::condition_variable going_;
+    bool goOn_ = false;
+};
+
+// The picture of a holder in a view of `viewSize`, as the window shows it.
+struct View {
+    explicit View(PictureHolder& holder, QSize viewSize) {
+        host.resize(viewSize);
+        picture = new MapPicture(&host);
+        picture->setPicture(holder);
+    }
+    QWidget host;
+    MapPicture* picture;
+};
+
+TEST(MapPicture, FirstFrameDrawsTheRowsInViewWhileTheRestAreStillDecoding) {
+    constexpr int ViewRows = 200;
+    constexpr int HeldAt = 600;
+    HeldDecoder held(HeldAt);
+    PictureHolder holder(QStringLiteral("IC"), embedded(QStringLiteral("IC.jpg")), held.decoder());
+    holder.startDecoding();
+    View view(holder, QSize(300, ViewRows));
+    int rowsWhenDrawn = -1;
+    QObject::connect(view.picture, &MapPicture::pictureDrawn, view.picture,
+                     [&] { rowsWhenDrawn = held.rows(); });
+    QSignalSpy drawn(view.picture, &MapPicture::pictureDrawn);
+    view.host.show();
+    ASSERT_TRUE(drawn.wait(10000));
+    EXPECT_GE(rowsWhenDrawn, ViewRows);
+    EXPECT_LT(rowsWhenDrawn, holder.size().height()) << "the first frame waited for the last row";
+    EXPECT_EQ(drawn.first().first().toInt(), ViewRows);
+    held.goOn();
+    EXPECT_EQ(holder.image().size(), QSize(3248, 2633));
+    QTest::qWait(50);
+    EXPECT_EQ(drawn.count(), 1) << "the rows in view were drawn again after the decode";
+}
+
+TEST(MapPicture, AnUndecodablePictureIsShownAsAPlainFieldOfItsSize) {
+    const QByteArray good = embedded(QStringLiteral("anvil.jpg"));
+    QByteArray corrupt = good;
+    for (qsizetype i = good.size() / 3; i < good.size() / 3 + 400; ++i) {
+        corrupt[i] = static_cast<char>(0xFF);
+    }
+    struct Case {
+        const char* what;
+        QByteArray stream;
+        QSize shownSize;
+    } cases[] = {
+        {"truncated", good.left(good.size() / 2), QSize(1488, 830)},
+        {"corrupt data", corrupt, QSize(1488, 830)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureHolder holder(
+            QStringLiteral("anvil"), c.stream,
+            [](std::span<const unsigned char> data, QImage& picture, const RowsProgress& progress) {
+                return decodeJpegInto(data, picture, progress);
+            });
+        View view(holder, QSize(300, 200));
+        QSignalSpy drawn(view.picture, &MapPicture::pictureDrawn);
+        view.host.show();
+        ASSERT_TRUE(drawn.count() > 0 || drawn.wait(10000)) << "the view waits for nothing";
+        EXPECT_FALSE(holder.decoded());
+        const QImage& field = holder.image();
+        EXPECT_EQ(field.size(), c.shownSize);
+        EXPECT_EQ(view.picture->size(), c.shownSize);
+        EXPECT_EQ(field.pixel(0, 0), qRgb(200, 190, 170));
+        EXPECT_EQ(field.pixel(field.width() - 1, field.height() - 1), qRgb(200, 190, 170));
+    }
+}
+
+TEST(PictureHolder, TheWindowTakesOverTheProvinceMapsEarlyDecode) {
+    const std::uint64_t before = decodesStarted();
+    prefetchPicture(ProvinceMapResource);
+    EXPECT_EQ(decodesStarted() - before, 1U);
+    {
+        TForm1 form;
+        EXPECT_EQ(form.IC.image().size(), QSize(3248, 2633));
+        EXPECT_TRUE(form.IC.decoded());
+    }
+    EXPECT_EQ(decodesStarted() - before, 1U) << "the province map was decoded twice";
+}
+
+TEST(PictureKeeper, KeepsTheMostRecentCitiesWithinItsBudgetAndTheProvinceMapAlways) {
+    auto holder = [](const char* name) {
+        return std::make_unique<PictureHolder>(QString::fromLatin1(name),
+                                               QStringLiteral(":/pictures/%1.jpg").arg(name));
+    };
+    auto province = holder("IC");
+    auto bravil = holder("bravil");
+    auto anvil = holder("anvil");
+    auto bruma = holder("bruma");
+    // Room for two of the three small cities, never for all three.
+    PictureKeeper keeper(*province, bravil->pixelBytes() + bruma->pixelBytes());
+    auto show = [&keeper](PictureHolder& picture) {
+        keeper.shown(picture);
+        picture.image();
+    };
+    show(*province);
+    show(*bravil);
+    show(*anvil);
+    EXPECT_TRUE(bravil->decoded() && anvil->decoded());
+    show(*bravil);
+    show(*bruma);
+    EXPECT_FALSE(anvil->decoded()) << "the least recently shown goes first";
+    EXPECT_TRUE(bravil->decoded() && bruma->decoded());
+    PictureKeeper tight(*province, 1);
+    tight.shown(*bravil);
+    tight.shown(*bruma);
+    EXPECT_TRUE(bruma->decoded()) << "the picture in view stays, over budget or not";
+    EXPECT_FALSE(bravil->decoded());
+    tight.shown(*province);
+    EXPECT_TRUE(province->decoded() && bruma->decoded());
+}
+
+// The picture as TurboJPEG decodes it on its own, with fresh memory of its own.
+QImage referenceDecode(const QByteArray& data) {
+    tjhandle handle = tjInitDecompress();
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colourspace = 0;
+    const auto size = static_cast<unsigned long>(data.size());
+    tjDecompressHeader3(handle, bytes(data).data(), size, &width, &height, &subsampling,
+                        &colourspace);
+    QImage picture(width, height, QImage::Format_RGB32);
+    tjDecompress2(handle, bytes(data).data(), size, picture.bits(), width,
+                  int(picture.bytesPerLine()), height, TJPF_BGRX, 0);
+    tjDestroy(handle);
+    return picture;
+}
+
+TEST(JpegDecoder, ReusedWorkingMemoryDecodesEveryPictureAsFreshMemoryDoes) {
+    // The largest first, so that each smaller one after it reuses its dirty memory.
+    const std::size_t keptBefore = keptDecoderMemory();
+    for (const char* name : {"IC", "icmap", "bravil", "skin"}) {
+        SCOPED_TRACE(name);
+        const QByteArray data = embedded(QString::fromLatin1(name) + ".jpg");
+        const DecodedPicture decoded = decodeJpeg(bytes(data), QString::fromLatin1(name));
+        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        EXPECT_EQ(decoded.image, referenceDecode(data));
+        EXPECT_GT(keptDecoderMemory(), 0U);
+    }
+    const std::size_t kept = keptDecoderMemory();
+    embedded(QStringLiteral("ley.jpg"));
+    decodeJpeg(bytes(embedded(QStringLiteral("ley.jpg"))), QStringLiteral("ley"));
+    EXPECT_EQ(keptDecoderMemory(), kept) << "a smaller picture took new memory";
+    EXPECT_GE(kept, keptBefore);
+}
+
+TEST(Bitmap24, ReadsTheOverviewAsTheImagePluginsDo) {
+    const QByteArray data = embedded(QStringLiteral("overview.bmp"));
+    const QImage read = readBitmap24(data);
+    EXPECT_EQ(read.format(), QImage::Format_RGB32);
+    EXPECT_EQ(read, QImage::fromData(data, "BMP").convertToFormat(QImage::Format_RGB32));
+    auto with = [&data](qsizetype at, char value) {
+        QByteArray changed = data;
+        changed[at] = value;
+        return changed;
+    };
+    struct Case {
+        const char* what;
+        QByteArray data;
+    } damaged[] = {
+        {"empty", QByteArray()},
+        {"headers cut short", data.left(40)},
+        {"pixels cut short", data.left(data.size() - 10)},
+        {"not a bitmap", with(0, 'X')},
+        {"32 bits a pixel", with(28, 32)},
+        {"compressed", with(30, 1)},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(readBitmap24(c.data).isNull());
+    }
+}
+
+} // namespace
+} // namespace velmora::app
