@@ -66,7 +66,10 @@ void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
     const int before = ItemIndex();
     QListWidget::keyPressEvent(event);
-    if (ItemIndex() >= 0 && ItemIndex() != before) {
+    // Space or Enter on the selected entry chooses it again, as a click on it does.
+    const bool chooses = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                         event->key() == Qt::Key_Enter;
+    if (ItemIndex() >= 0 && (ItemIndex() != before || chooses)) {
         emit Click();
     }
 }

@@ -9,6 +9,9 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox
   clang-format clang-tidy
+  # the accessibility tests: the platform's private headers, to switch accessibility on without
+  # a screen reader; the desktop's accessibility bus and its Python client, to read the window
+  qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon
   # the program's faces and display plugins
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins
 )
