@@ -63,6 +63,15 @@ void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void ChoiceList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // The platform puts the cursor on the first entry without selecting it; then Home would not
+    // choose it and Down would choose the second. With no cursor, the first key chooses.
+    if (ItemIndex() < 0 && currentIndex().isValid()) {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
     const int before = ItemIndex();
     QListWidget::keyPressEvent(event);
