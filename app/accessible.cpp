@@ -140,6 +140,14 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String(ScrollBox::staticMetaObject.className())) {
         return new QAccessibleWidget(widget, QAccessible::Pane);
     }
+    // Assistive technology takes a frame for a window: the window is one, the side panel's
+    // framed box is a panel. Both come here only as plain widgets, past their own classes.
+    if (className == QLatin1String("QWidget") && widget->isWindow()) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String("QFrame")) {
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    }
     // The pictures are named by the window; they take no input of their own.
     if (className == QLatin1String(MapPicture::staticMetaObject.className()) ||
         className == QLatin1String(OverviewPicture::staticMetaObject.className())) {
