@@ -126,6 +126,16 @@ public:
     }
 };
 
+// A plain widget: a window while it is one (a page is one until the notebook takes it).
+class PlainWidgetAccessible final : public QAccessibleWidget {
+public:
+    explicit PlainWidgetAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
@@ -142,8 +152,8 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     }
     // Assistive technology takes a frame for a window: the window is one, the side panel's
     // framed box is a panel. Both come here only as plain widgets, past their own classes.
-    if (className == QLatin1String("QWidget") && widget->isWindow()) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("QWidget")) {
+        return new PlainWidgetAccessible(widget);
     }
     if (className == QLatin1String("QFrame")) {
         return new QAccessibleWidget(widget, QAccessible::Pane);
