@@ -3,6 +3,7 @@
 #include "app/canvas.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
+#include "app/focus_ring.h"
 #include "app/info_texts.h"
 #include "app/map_view.h"
 #include "app/overview_picture.h"
@@ -82,6 +83,8 @@ QFont labelFont() {
 QTextEdit* makeMemo(QWidget* parent, const QStringList& lines, const QColor& colour) {
     auto* memo = new QTextEdit(parent);
     memo->setReadOnly(true);
+    // A cursor of its own lets a reader go through the text line by line from the keyboard.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setFrameStyle(QFrame::NoFrame);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
     memo->setAcceptRichText(false);
@@ -430,6 +433,9 @@ void TForm1::buildInfoPage(QWidget* page) {
     Memo2 = makeMemo(GroupBox4, mapInfoLines(), Light3D);
     Memo2->setGeometry(8, 16, memoWidth(Memo2, mapInfoLines()), 177);
     Memo2->setAccessibleName(GroupBox4->title());
+    for (QTextEdit* memo : {Memo1, Memo2}) {
+        new FocusRing(memo);
+    }
 }
 
 void TForm1::wire() {

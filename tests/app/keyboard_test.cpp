@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTextEdit>
@@ -265,6 +266,38 @@ TEST_F(KeyboardTest, TheFocusedMapShowsAMarkInItsBorderOnly) {
     press(Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(map->grab().toImage(), unfocused) << "the mark goes with the focus";
+}
+
+TEST_F(KeyboardTest, AFocusedMemoShowsARingAroundItAndNothingOverIt) {
+    form().TabbedNotebook1->setCurrentIndex(3);
+    QWidget* box = form().GroupBox2;
+    QTextEdit* memo = form().Memo1;
+    form().TabbedNotebook1->tabBar()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QImage unfocused = box->grab().toImage();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), memo);
+    QApplication::processEvents();
+    const QImage marked = box->grab().toImage();
+    const QColor highlight = box->palette().color(QPalette::Highlight);
+    const QRect ring = memo->geometry().adjusted(-2, -2, 2, 2);
+    for (QPoint corner : {ring.topLeft(), ring.topRight(), ring.bottomLeft(), ring.bottomRight(),
+                          QPoint(ring.center().x(), ring.top() + 1)}) {
+        EXPECT_EQ(QColor(marked.pixel(corner)), highlight) << corner.x() << ", " << corner.y();
+    }
+    int changedOutside = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (!ring.contains(x, y)) {
+                changedOutside += marked.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(changedOutside, 0) << "the ring is all that appears around the memo";
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), form().Memo2);
+    QApplication::processEvents();
+    EXPECT_EQ(box->grab().toImage(), unfocused) << "the ring goes with the focus";
 }
 
 TEST_F(KeyboardTest, TheTypicalRequestAndACityMapByKeyboardAlone) {
