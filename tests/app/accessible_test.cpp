@@ -275,10 +275,19 @@ TEST_F(WindowTest, TheOverviewDescribesWhereItsFrameIs) {
     clickEntry(form().ListBox1, 5);
     EXPECT_EQ(description(),
               QStringLiteral("Frame from 46, 52 to 86, 90: the view shows the middle"));
-    form().ScrollBox1->setHorizontalPosition(3248);
-    form().ScrollBox1->setVerticalPosition(2633);
-    EXPECT_TRUE(description().endsWith(QStringLiteral("the south-east")))
-        << description().toStdString();
+    struct Corner {
+        int horizontal;
+        int vertical;
+        const char* part;
+    } corners[] = {{3248, 0, "the north-east"},
+                   {0, 2633, "the south-west"},
+                   {3248, 2633, "the south-east"},
+                   {1300, 0, "the north"}};
+    for (const Corner& c : corners) {
+        form().ScrollBox1->setHorizontalPosition(c.horizontal);
+        form().ScrollBox1->setVerticalPosition(c.vertical);
+        EXPECT_TRUE(description().endsWith(QLatin1String(c.part))) << description().toStdString();
+    }
     form().TabbedNotebook1->setCurrentIndex(1);
     form().RadioButton(13)->click();
     EXPECT_EQ(description(), QStringLiteral("Marker on Bravil"));
