@@ -336,5 +336,20 @@ TEST_F(WindowTest, PanelZeroAnnouncesWhatIsLocatedAndWhatThePointerRestsOn) {
     EXPECT_EQ(panels->child(2)->text(QAccessible::Name).left(9), QStringLiteral("contact: "));
 }
 
+TEST_F(WindowTest, EnteringAListWithNothingChosenNamesTheListAndNoEntry) {
+    form().RadioButton(9)->click();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    EventLog log;
+    form().ListBox1->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* list = accessible(form().ListBox1);
+    std::vector<QString> focused;
+    for (const EventLog::Entry& e : log.of(QAccessible::Focus)) {
+        focused.push_back(e.object == list ? QStringLiteral("the list") : e.name);
+    }
+    EXPECT_EQ(focused, std::vector<QString>{QStringLiteral("the list")});
+    EXPECT_EQ(form().ListBox1->ItemIndex(), -1);
+}
+
 } // namespace
 } // namespace velmora::app::testing
