@@ -4,6 +4,7 @@ namespace velmora::app {
 
 ChoiceButton::ChoiceButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
+    // A radio button's own default, said here because uncheck() lifts it for a moment.
     setAutoExclusive(true);
     // The platform unchecks the previous sibling before it reports the new one checked.
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
