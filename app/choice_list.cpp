@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace velmora::app {
@@ -64,9 +65,11 @@ void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ChoiceList::focusInEvent(QFocusEvent* event) {
+    // The platform puts the cursor on the first entry without selecting it: then Home would not
+    // choose it, Down would choose the second, and a screen reader would name an entry that
+    // nothing chose. With no cursor, the first key chooses; the move is kept from everyone.
+    const QSignalBlocker quiet(selectionModel());
     QListWidget::focusInEvent(event);
-    // The platform puts the cursor on the first entry without selecting it; then Home would not
-    // choose it and Down would choose the second. With no cursor, the first key chooses.
     if (ItemIndex() < 0 && currentIndex().isValid()) {
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
