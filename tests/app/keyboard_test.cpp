@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTextEdit>
@@ -170,7 +171,7 @@ TEST_F(KeyboardTest, EveryKeyThatSelectsAnEntryLocatesItOnce) {
                  {Qt::Key_PageUp, -1},      {Qt::Key_End, last},        {Qt::Key_Up, last - 1},
                  {Qt::Key_Space, last - 1}, {Qt::Key_Return, last - 1}, {Qt::Key_Home, 0}};
     for (const Step& step : steps) {
-        SCOPED_TRACE(QTest::toString(step.key));
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
         const int before = list->ItemIndex();
         QSignalSpy clicks(list, &ChoiceList::Click);
         press(step.key);
@@ -215,7 +216,7 @@ TEST_F(KeyboardTest, TheMapScrollsByKeyAndTheOverviewFrameFollows) {
     form().RadioButton(9)->click();
     clickEntry(form().ListBox1, 5);
     for (const Case& c : cases) {
-        SCOPED_TRACE(QTest::toString(c.key) + std::string(c.modifiers ? " with Shift" : ""));
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         form().ScrollBox1->setHorizontalPosition(From);
         form().ScrollBox1->setVerticalPosition(From);
         form().ScrollBox1->setFocus(Qt::TabFocusReason);
