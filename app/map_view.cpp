@@ -4,7 +4,6 @@
 #include "app/picture_holder.h"
 #include "geometry/view.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -107,8 +106,6 @@ void ScrollBox::setMapName(const QString& name) {
     }
     setAccessibleName(name);
     picture_->setAccessibleName(name);
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
 }
 
 bool ScrollBox::event(QEvent* event) {

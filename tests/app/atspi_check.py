@@ -88,7 +88,12 @@ def on_event(event):
         elif event.type.startswith("object:state-changed:checked") and event.detail1:
             heard.append("checked: " + spoken(source))
         elif event.type.startswith("object:property-change:accessible-name"):
-            heard.append("name: " + (source.name or "(empty)") + " [" + source.getRoleName() + "]")
+            parent = source.parent
+            if parent is not None and parent.getRoleName() == "status bar":
+                where = "status panel %d" % source.getIndexInParent()
+            else:
+                where = source.getRoleName()
+            heard.append("%s now reads: %s" % (where, source.name or "(nothing)"))
     except Exception:
         pass
 
@@ -146,12 +151,26 @@ def main(program):
                             ("list", "Buildings"), ("list", "Doomstones")):
             check(find(frame, role, label) is not None, "there is a %s named %s" % (role, label))
         step("the window opens")
+        focused = next((n for n in descendants(frame)
+                        if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
+        print("   the focus is on: " + (spoken(focused) if focused else "nothing"))
 
-        # The typical request, from the keyboard: "Caves", then the sixth entry.
+        # The typical request from the keyboard alone, from the map that has the focus at the
+        # start: the tabs, the first category button, the arrows to Caves.
+        map_view = find(frame, "panel", "Map of Velmora")
+        if not map_view.getState().contains(pyatspi.STATE_FOCUSED):
+            map_view.queryComponent().grabFocus()
+        wait_for(lambda: map_view.getState().contains(pyatspi.STATE_FOCUSED))
+        heard.clear()
+        key("Tab")
+        step("Tab to the tabs")
+        key("Tab")
+        step("Tab to the category buttons")
+        key("Down", "Down", "Down", "Right")
         caves = buttons["Caves"]
-        caves.queryComponent().grabFocus()
-        wait_for(lambda: caves.getState().contains(pyatspi.STATE_FOCUSED))
-        step("the focus is put on Caves")
+        check(wait_for(lambda: caves.getState().contains(pyatspi.STATE_FOCUSED)) is not None,
+              "the arrows reach Caves")
+        step("Down three times and Right, to Caves")
         key("space")
         places = find(frame, "list", "Places")
         check(wait_for(lambda: caves.getState().contains(pyatspi.STATE_CHECKED)) is not None,
@@ -171,6 +190,32 @@ def main(program):
         step("Home, then Down five times, to the sixth entry")
         overview = find(frame, "image", "Overview")
         print("   the overview is described as: " + overview.description)
+
+        # A city map opened and left from the keyboard.
+        key("ctrl+Tab")
+        step("Ctrl+Tab to the Cities page")
+        bravil = find(frame, "radio button", "Bravil")
+        for _ in range(6):
+            if bravil.getState().contains(pyatspi.STATE_FOCUSED):
+                break
+            key("Tab")
+        step("Tab to the city buttons")
+        key("space")
+        check(wait_for(lambda: map_view.name == "Bravil") is not None,
+              "the map view is named by the city shown: " + repr(map_view.name))
+        step("Space on Bravil")
+        print("   the overview is described as: " + overview.description)
+        key("ctrl+shift+Tab")
+        step("Ctrl+Shift+Tab back to the Standard page")
+        # The group is entered at the button that had the focus last.
+        for _ in range(6):
+            if caves.getState().contains(pyatspi.STATE_FOCUSED):
+                break
+            key("Tab")
+        key("space")
+        check(wait_for(lambda: map_view.name == "Map of Velmora") is not None,
+              "a category brings the province map back: " + repr(map_view.name))
+        step("Tab to the category buttons, entered at Caves, and Space")
     finally:
         window.terminate()
         try:
