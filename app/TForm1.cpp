@@ -5,10 +5,12 @@
 #include "app/choice_button.h"
 #include "app/choice_list.h"
 #include "app/embedded_faces.h"
+#include "app/focus_ring.h"
 #include "app/info_texts.h"
 #include "app/map_view.h"
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
+#include "app/text_line.h"
 #include "catalogue/catalogue.h"
 #include "geometry/overview.h"
 #include "geometry/pointer.h"
@@ -53,6 +55,8 @@ constexpr int MemoLinePitch = 13;
 // Where the label stands before anything was located: it is hidden until then.
 constexpr QPoint LabelStoredPlace(344, 232);
 const QColor Cream(255, 251, 240);
+// What assistive technology calls the view while it shows the province map.
+const QString ProvinceMapName = QStringLiteral("Map of Velmora");
 const QColor ScrollBarGrey(200, 200, 200);
 const QColor Light3D(227, 227, 227);
 
@@ -81,6 +85,8 @@ QFont labelFont() {
 QTextEdit* makeMemo(QWidget* parent, const QStringList& lines, const QColor& colour) {
     auto* memo = new QTextEdit(parent);
     memo->setReadOnly(true);
+    // A cursor of its own lets a reader go through the text line by line from the keyboard.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setFrameStyle(QFrame::NoFrame);
     memo->setLineWrapMode(QTextEdit::WidgetWidth);
     memo->setAcceptRichText(false);
@@ -232,16 +238,20 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
+    Panel1->setAccessibleName(QStringLiteral("Side panel"));
     Image2 = new OverviewPicture(Panel1);
     Image2->setGeometry(1, 1, OverviewWidth, OverviewHeight);
     Image2->setPicture(Image3);
+    Image2->setAccessibleName(QStringLiteral("Overview"));
     TabbedNotebook1 = new QTabWidget(Panel1);
     TabbedNotebook1->tabBar()->setUsesScrollButtons(false);
     TabbedNotebook1->tabBar()->setExpanding(false);
     TabbedNotebook1->tabBar()->setElideMode(Qt::ElideNone);
     TabbedNotebook1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 7px; }"));
+    TabbedNotebook1->setAccessibleName(QStringLiteral("Pages"));
     for (const char* caption : {"Standard", "Cities", "Extras", "Info"}) {
         auto* page = new QWidget;
+        page->setAccessibleName(QString::fromLatin1(caption));
         TabbedNotebook1->addTab(page, QString::fromLatin1(caption));
     }
     buildStandardPage(TabbedNotebook1->widget(0));
@@ -281,6 +291,7 @@ void TForm1::buildStandardPage(QWidget* page) {
     GroupBox3 = new QGroupBox(QStringLiteral("Choose Type"), page);
     GroupBox3->setFixedHeight(105);
     ListBox1 = new ChoiceList(page, ListItemHeight);
+    ListBox1->setAccessibleName(QStringLiteral("Places"));
     ListBox1->setEnabled(false);
     layout->addWidget(GroupBox3);
     layout->addWidget(ListBox1, 1);
@@ -332,6 +343,7 @@ void TForm1::buildCitiesPage(QWidget* page) {
     RadioGroup2 = new QGroupBox(QStringLiteral("Choose City"), page);
     RadioGroup2->setFixedHeight(105);
     ListBox3 = new ChoiceList(page, ListItemHeight);
+    ListBox3->setAccessibleName(QStringLiteral("Buildings"));
     layout->addWidget(RadioGroup2);
     layout->addWidget(ListBox3, 1);
 
@@ -375,6 +387,7 @@ void TForm1::buildExtrasPage(QWidget* page) {
     RadioGroup1 = new QGroupBox(QStringLiteral("Choose Type"), page);
     RadioGroup1->setFixedHeight(57);
     ListBox2 = new ChoiceList(page, ListItemHeight);
+    ListBox2->setAccessibleName(QStringLiteral("Doomstones"));
     GroupBox1 = new QGroupBox(QStringLiteral("Effects"), page);
     GroupBox1->setFixedHeight(193);
     layout->addWidget(RadioGroup1);
@@ -396,9 +409,10 @@ void TForm1::buildExtrasPage(QWidget* page) {
 
     constexpr std::array<int, 9> tops{16, 32, 72, 88, 104, 120, 136, 152, 168};
     for (std::size_t i = 0; i < tops.size(); ++i) {
-        auto* label = new QLabel(QStringLiteral(" "), GroupBox1);
+        auto* label = new TextLine(QStringLiteral(" "), GroupBox1);
         label->move(8, tops[i]);
         label->adjustSize();
+        label->setAccessibleDescription(QStringLiteral("Effects, line %1").arg(i + 1));
         EffectLabels[i] = label;
     }
 }
@@ -418,8 +432,13 @@ void TForm1::buildInfoPage(QWidget* page) {
     // The memos are as wide as their boxes allow where the face needs more than the design's 169.
     Memo1 = makeMemo(GroupBox2, doomstoneInfoLines(), ScrollBarGrey);
     Memo1->setGeometry(8, 16, memoWidth(Memo1, doomstoneInfoLines()), 161);
+    Memo1->setAccessibleName(GroupBox2->title());
     Memo2 = makeMemo(GroupBox4, mapInfoLines(), Light3D);
     Memo2->setGeometry(8, 16, memoWidth(Memo2, mapInfoLines()), 177);
+    Memo2->setAccessibleName(GroupBox4->title());
+    for (QTextEdit* memo : {Memo1, Memo2}) {
+        new FocusRing(memo);
+    }
 }
 
 void TForm1::wire() {
@@ -473,6 +492,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormCreate() {
     Image1->setPicture(IC);
+    ScrollBox1->setMapName(ProvinceMapName);
     BigMapShown = true;
     ScrollBox1->setRanges(Image1->width(), Image1->height());
     Ramka(0, 0, ScrollBox1->width(), ScrollBox1->height());
@@ -506,9 +526,12 @@ void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_vi
 void TForm1::Ramka(int x1, int y1, int x2, int y2) {
     QImage overview = Image3;
     Canvas canvas(overview);
+    std::optional<geo::Rect> framed;
+    QString marked;
     if (BigMapShown) {
         const geo::Size image2{Image2->width(), Image2->height()};
         const geo::Rect frame = geo::overviewFrame({x1, y1, x2, y2}, image1Size(), image2);
+        framed = frame;
         canvas.MoveTo(frame.left, frame.top);
         canvas.LineTo(frame.left, frame.bottom);
         canvas.MoveTo(frame.left, frame.bottom);
@@ -522,9 +545,11 @@ void TForm1::Ramka(int x1, int y1, int x2, int y2) {
         if (RadioButton(MarkerButtons[i])->isChecked()) {
             const geo::Rect marker = geo::CityMarkers[i].bounds;
             canvas.Ellipse(marker.left, marker.top, marker.right, marker.bottom);
+            marked = RadioButton(MarkerButtons[i])->text();
         }
     }
     Image2->setPicture(overview);
+    Image2->describeMarks(framed, marked);
 }
 
 void TForm1::redrawFrameForView() {
@@ -545,6 +570,7 @@ void TForm1::duzamapa() {
         return;
     }
     showPicture(IC);
+    ScrollBox1->setMapName(ProvinceMapName);
     ScrollBox1->setRanges(IC.size().width(), IC.size().height());
     BigMapShown = true;
     Label1->clear();
@@ -643,6 +669,7 @@ void TForm1::showPicture(PictureHolder& holder) {
 void TForm1::openCity(int button, PictureHolder& holder, std::span<const cat::PlaceEntry> places) {
     StatusBar1->setPanelText(1, RadioButton(button)->text());
     showPicture(holder);
+    ScrollBox1->setMapName(RadioButton(button)->text());
     zerowanie();
     ListBox3->fill(cat::listContent(places));
 }
@@ -670,7 +697,7 @@ void TForm1::TabbedNotebook1Change(int) {
     ListBox2->clear();
     ListBox3->clear();
     for (ChoiceButton* button : RadioButtons) {
-        button->setChecked(false);
+        button->uncheck();
     }
 }
 

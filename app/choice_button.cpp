@@ -4,25 +4,27 @@ namespace velmora::app {
 
 ChoiceButton::ChoiceButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
-    // Exclusion is done here, so that the program may uncheck every button of a group.
+    // A radio button's own default, said here because uncheck() lifts it for a moment.
+    setAutoExclusive(true);
+    // The platform unchecks the previous sibling before it reports the new one checked.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            emit Click();
+        }
+    });
+}
+
+void ChoiceButton::uncheck() {
     setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
 }
 
 void ChoiceButton::nextCheckState() {
-    if (isChecked()) {
-        return;
+    // Also the only button of its parent stays checked when clicked again.
+    if (!isChecked()) {
+        QRadioButton::nextCheckState();
     }
-    if (parentWidget() != nullptr) {
-        const auto siblings =
-            parentWidget()->findChildren<ChoiceButton*>(Qt::FindDirectChildrenOnly);
-        for (ChoiceButton* sibling : siblings) {
-            if (sibling != this) {
-                sibling->setChecked(false);
-            }
-        }
-    }
-    setChecked(true);
-    emit Click();
 }
 
 } // namespace velmora::app

@@ -4,16 +4,24 @@
 
 namespace velmora::app {
 
-// A radio button that behaves as the window's choice buttons must: when the user checks it, the
-// choice buttons with the same parent are unchecked first and then Click is emitted, so the
-// handler sees its own button checked and its siblings unchecked. A click on a button that is
-// already checked does nothing, and the program can uncheck a button (setChecked(false)) without
-// any signal.
+// A radio button that behaves as the window's choice buttons must: however it becomes checked
+// (a click, Space, the arrow keys within its group, an assistive tool's toggle), the choice
+// buttons with the same parent are unchecked first and then Click is emitted, so the handler
+// sees its own button checked and its siblings unchecked. A click on a button that is already
+// checked does nothing, and the program can uncheck any button with uncheck(), silently.
+//
+// The buttons of a parent exclude each other as the platform's radio buttons do, so assistive
+// technology sees one choice of radio buttons and the arrow keys move within it. Only uncheck()
+// lifts the exclusion, for the moment it takes: setChecked(false) on the checked button of a
+// group is refused, as for any exclusive radio button.
 class ChoiceButton : public QRadioButton {
     Q_OBJECT
 
 public:
     ChoiceButton(const QString& caption, QWidget* parent);
+
+    // Unchecks the button without any signal, also when it is the group's checked one.
+    void uncheck();
 
 signals:
     void Click();

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace velmora::app {
@@ -63,10 +64,24 @@ void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void ChoiceList::focusInEvent(QFocusEvent* event) {
+    // The platform puts the cursor on the first entry without selecting it: then Home would not
+    // choose it, Down would choose the second, and a screen reader would name an entry that
+    // nothing chose. With no cursor, the first key chooses; the move is kept from everyone.
+    const QSignalBlocker quiet(selectionModel());
+    QListWidget::focusInEvent(event);
+    if (ItemIndex() < 0 && currentIndex().isValid()) {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
     const int before = ItemIndex();
     QListWidget::keyPressEvent(event);
-    if (ItemIndex() >= 0 && ItemIndex() != before) {
+    // Space or Enter on the selected entry chooses it again, as a click on it does.
+    const bool chooses = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                         event->key() == Qt::Key_Enter;
+    if (ItemIndex() >= 0 && (ItemIndex() != before || chooses)) {
         emit Click();
     }
 }

@@ -7,8 +7,9 @@
 namespace velmora::app {
 
 // A list box as the window's lists need it: Click is emitted once for every selection the user
-// makes, by mouse or keyboard, also for a click on the entry already selected; filling or
-// clearing the list emits nothing. ItemIndex() is the selected entry, -1 when there is none.
+// makes, by mouse or keyboard (the arrows, Home, End, Page Up, Page Down, a typed letter), also
+// for a click, Space or Enter on the entry already selected; filling or clearing the list emits
+// nothing. ItemIndex() is the selected entry, -1 when there is none.
 class ChoiceList : public QListWidget {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

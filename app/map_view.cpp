@@ -1,8 +1,10 @@
 #include "app/map_view.h"
 
+#include "app/accessible.h"
 #include "app/picture_holder.h"
 #include "geometry/view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,6 +14,9 @@ namespace velmora::app {
 namespace {
 // A single border, two pixels wide, as the view's outer size assumes.
 constexpr int BorderWidth = 2;
+// How far an arrow key scrolls the view, in picture pixels: the scroll bars' own step of one
+// pixel would take a page of key presses to cross a building.
+constexpr int KeyScrollStep = 32;
 } // namespace
 
 MapPicture::MapPicture(QWidget* parent)
@@ -47,6 +52,7 @@ void MapPicture::paintEvent(QPaintEvent* event) {
 
 ScrollBox::ScrollBox(QWidget* parent)
     : QScrollArea(parent), picture_(new MapPicture(this)), label_(new QLabel(picture_)) {
+    installAccessibleInterfaces();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BorderWidth);
     setWidgetResizable(false);
@@ -103,6 +109,87 @@ geometry::ViewPoint ScrollBox::labelPosition() const {
 geometry::ScreenPoint ScrollBox::visibleOrigin() const {
     const QPoint origin = viewport()->mapToGlobal(QPoint(0, 0));
     return {origin.x(), origin.y()};
+}
+
+void ScrollBox::setMapName(const QString& name) {
+    if (accessibleName() == name) {
+        return;
+    }
+    setAccessibleName(name);
+    picture_->setAccessibleName(name);
+}
+
+bool ScrollBox::event(QEvent* event) {
+    const bool handled = QScrollArea::event(event);
+    // The border is all of the box that the viewport leaves uncovered: the focus mark goes there,
+    // shown as the platform's style shows its own, once the keyboard has been used in the window.
+    if (event->type() == QEvent::Paint && hasFocus() &&
+        window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        QPainter painter(this);
+        const QRect outline = frameRect();
+        const QColor mark = palette().color(QPalette::Highlight);
+        painter.fillRect(outline.left(), outline.top(), outline.width(), BorderWidth, mark);
+        painter.fillRect(outline.left(), outline.bottom() - BorderWidth + 1, outline.width(),
+                         BorderWidth, mark);
+        painter.fillRect(outline.left(), outline.top(), BorderWidth, outline.height(), mark);
+        painter.fillRect(outline.right() - BorderWidth + 1, outline.top(), BorderWidth,
+                         outline.height(), mark);
+    }
+    return handled;
+}
+
+void ScrollBox::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool across = modifiers == Qt::ShiftModifier;
+    if (modifiers != Qt::NoModifier && !across) {
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+    const geometry::Size page = visibleSize();
+    const geometry::Size end = ranges();
+    int horizontal = position().horizontal;
+    int vertical = position().vertical;
+    // The page keys work down the map, or across it with Shift.
+    int& paged = across ? horizontal : vertical;
+    const int pageExtent = across ? page.width : page.height;
+    const int endExtent = across ? end.width : end.height;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        horizontal -= KeyScrollStep;
+        break;
+    case Qt::Key_Right:
+        horizontal += KeyScrollStep;
+        break;
+    case Qt::Key_Up:
+        vertical -= KeyScrollStep;
+        break;
+    case Qt::Key_Down:
+        vertical += KeyScrollStep;
+        break;
+    case Qt::Key_PageUp:
+        paged -= pageExtent;
+        break;
+    case Qt::Key_PageDown:
+        paged += pageExtent;
+        break;
+    case Qt::Key_Home:
+        paged = 0;
+        break;
+    case Qt::Key_End:
+        paged = endExtent;
+        break;
+    default:
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+    setHorizontalPosition(horizontal);
+    setVerticalPosition(vertical);
+    event->accept();
+    // Scrolling by key is using the keyboard: from now on the focus shows.
+    if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+    }
 }
 
 void ScrollBox::resizeEvent(QResizeEvent* event) {

@@ -43,6 +43,9 @@ private:
 
 // The scrolling map view. Its outer size (border and scroll bars included) is the view's extent
 // for all view arithmetic; the scroll positions clamp into 0 .. max(0, range - visible extent).
+// When it has the focus, the keys scroll it: the arrows by a small step, Page Up and Page Down
+// by a visible height (with Shift: a visible width across), Home and End to the top and the
+// bottom (with Shift: to the left and the right end). Its border shows the focus.
 class ScrollBox : public QScrollArea {
     Q_OBJECT
 
@@ -71,12 +74,17 @@ public:
     // Where the visible area's top-left corner is on the screen.
     geometry::ScreenPoint visibleOrigin() const;
 
+    // The name of the map shown, as assistive technology reads it for the view and the picture.
+    void setMapName(const QString& name);
+
 signals:
     void viewMoved();
     void viewResized();
     void Click();
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

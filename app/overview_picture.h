@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/clickable.h"
+#include "geometry/spaces.h"
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 namespace velmora::app {
 
@@ -17,6 +19,10 @@ public:
 
     void setPicture(const QImage& image);
     const QImage& picture() const { return image_; }
+
+    // Tells assistive technology what the marks on the picture show: the frame of the part in
+    // view (in overview pixels, edges inclusive), if drawn, and the city marked, if any.
+    void describeMarks(std::optional<geometry::Rect> frame, const QString& markedCity);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

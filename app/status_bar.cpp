@@ -1,5 +1,8 @@
 #include "app/status_bar.h"
 
+#include "app/accessible.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <QSizeGrip>
 
@@ -9,7 +12,9 @@ constexpr int PanelGap = 2;
 constexpr int TextInset = 3;
 } // namespace
 
-StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(this)) {}
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(this)) {
+    installAccessibleInterfaces();
+}
 
 void StatusBar::setPanelWidth(int panel, int width) {
     panels_.at(panel).width = width;
@@ -30,6 +35,9 @@ void StatusBar::setPanelText(int panel, const QString& text) {
     }
     p.text = text;
     update(panelRect(panel));
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    renamed.setChild(panel);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void StatusBar::setPanelText(int panel, std::string_view latin1Text) {

@@ -10,7 +10,8 @@ class QSizeGrip;
 namespace velmora::app {
 
 // The status bar: three panels with lowered bevels side by side, the last one reaching to the
-// size grip at the right end.
+// size grip at the right end. To assistive technology the panels are three static texts, and
+// a change of a panel's text is announced as a change of that text's name.
 class StatusBar : public QWidget {
     Q_OBJECT
 
@@ -26,6 +27,8 @@ public:
     void setPanelText(int panel, const QString& text);
     void setPanelText(int panel, std::string_view latin1Text);
     const QString& panelText(int panel) const { return panels_.at(panel).text; }
+    // Where the panel's bevel lies in the bar.
+    QRect panelRect(int panel) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,7 +40,6 @@ private:
         Qt::Alignment alignment = Qt::AlignLeft;
         QString text;
     };
-    QRect panelRect(int panel) const;
 
     std::array<Panel, PanelCount> panels_;
     QSizeGrip* grip_;

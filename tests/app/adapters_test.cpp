@@ -48,7 +48,7 @@ TEST(ChoiceButton, TheProgramCanUncheckEveryButtonSilently) {
     ButtonGroup group;
     group.first.click();
     QSignalSpy clicks(&group.first, &ChoiceButton::Click);
-    group.first.setChecked(false);
+    group.first.uncheck();
     EXPECT_FALSE(group.first.isChecked());
     EXPECT_FALSE(group.second.isChecked());
     EXPECT_EQ(clicks.count(), 0);

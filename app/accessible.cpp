@@ -1,0 +1,179 @@
+#include "app/accessible.h"
+
+#include "app/map_view.h"
+#include "app/overview_picture.h"
+#include "app/status_bar.h"
+#include "app/text_line.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <array>
+
+namespace velmora::app {
+namespace {
+
+// One panel of the status bar: a static text named by what the panel shows, at its rectangle.
+class StatusPanelAccessible final : public QAccessibleInterface {
+public:
+    StatusPanelAccessible(StatusBar* bar, int panel) : bar_(bar), panel_(panel) {}
+
+    bool isValid() const override { return !bar_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return bar_ != nullptr ? bar_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(bar_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        if (bar_ == nullptr || kind != QAccessible::Name) {
+            return {};
+        }
+        return bar_->panelText(panel_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (bar_ == nullptr) {
+            return {};
+        }
+        const QRect r = bar_->panelRect(panel_);
+        return {bar_->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        if (bar_ == nullptr || !bar_->isVisible()) {
+            state.invisible = true;
+        }
+        return state;
+    }
+
+private:
+    QPointer<StatusBar> bar_;
+    int panel_;
+};
+
+// The status bar: its panels are its children, in order; the size grip is not one of them.
+class StatusBarAccessible final : public QAccessibleWidget {
+public:
+    explicit StatusBarAccessible(StatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    ~StatusBarAccessible() override {
+        for (QAccessible::Id id : panels_) {
+            if (id != 0) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
+        }
+    }
+    StatusBarAccessible(const StatusBarAccessible&) = delete;
+    StatusBarAccessible& operator=(const StatusBarAccessible&) = delete;
+
+    int childCount() const override { return StatusBar::PanelCount; }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= StatusBar::PanelCount) {
+            return nullptr;
+        }
+        QAccessible::Id& id = panels_.at(static_cast<std::size_t>(index));
+        if (id == 0) {
+            id = QAccessible::registerAccessibleInterface(
+                new StatusPanelAccessible(static_cast<StatusBar*>(widget()), index));
+        }
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < StatusBar::PanelCount; ++i) {
+            if (panels_.at(static_cast<std::size_t>(i)) != 0 && this->child(i) == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < StatusBar::PanelCount; ++i) {
+            QAccessibleInterface* panel = child(i);
+            if (panel->rect().contains(x, y)) {
+                return panel;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    mutable std::array<QAccessible::Id, StatusBar::PanelCount> panels_{};
+};
+
+// A line of text: its name is its text, blank or not.
+class TextLineAccessible final : public QAccessibleWidget {
+public:
+    explicit TextLineAccessible(TextLine* line)
+        : QAccessibleWidget(line, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const TextLine*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A plain widget: a window while it is one (a page is one until the notebook takes it).
+class PlainWidgetAccessible final : public QAccessibleWidget {
+public:
+    explicit PlainWidgetAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+};
+
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(StatusBar::staticMetaObject.className())) {
+        return new StatusBarAccessible(static_cast<StatusBar*>(widget));
+    }
+    if (className == QLatin1String(TextLine::staticMetaObject.className())) {
+        return new TextLineAccessible(static_cast<TextLine*>(widget));
+    }
+    if (className == QLatin1String(ScrollBox::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    }
+    // Assistive technology takes a frame for a window: the window is one, the side panel's
+    // framed box is a panel. Both come here only as plain widgets, past their own classes.
+    if (className == QLatin1String("QWidget")) {
+        return new PlainWidgetAccessible(widget);
+    }
+    if (className == QLatin1String("QFrame")) {
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    }
+    // The pictures are named by the window; they take no input of their own.
+    if (className == QLatin1String(MapPicture::staticMetaObject.className()) ||
+        className == QLatin1String(OverviewPicture::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&interfaceFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace velmora::app

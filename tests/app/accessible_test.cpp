@@ -1,0 +1,355 @@
+// What assistive technology reads of the controls: roles, names, states, children and the
+// change events, through the platform's accessibility interface.
+#include "app/choice_button.h"
+#include "app/status_bar.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <vector>
+
+namespace velmora::app::testing {
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject* object) { return accessible(object)->text(QAccessible::Name); }
+
+// The events that reach assistive technology while it lives, as (kind, name of the object).
+class EventLog {
+public:
+    EventLog() {
+        current_ = this;
+        QAccessible::installUpdateHandler(&EventLog::record);
+        // As when a screen reader listens: only then do events leave the controls.
+        platform()->setActive(true);
+    }
+    ~EventLog() {
+        platform()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        current_ = nullptr;
+    }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    struct Entry {
+        QAccessible::Event kind;
+        QAccessibleInterface* object;
+        QString name;
+    };
+    // The events of one kind, with the names their objects had when they were sent.
+    std::vector<Entry> of(QAccessible::Event kind) const {
+        std::vector<Entry> found;
+        for (const Entry& e : entries_) {
+            if (e.kind == kind) {
+                found.push_back(e);
+            }
+        }
+        return found;
+    }
+    QStringList namesChanged() const {
+        QStringList names;
+        for (const Entry& e : of(QAccessible::NameChanged)) {
+            names.push_back(e.name);
+        }
+        return names;
+    }
+
+private:
+    static QPlatformAccessibility* platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void record(QAccessibleEvent* event) {
+        QAccessibleInterface* object = event->accessibleInterface();
+        current_->entries_.push_back(
+            {event->type(), object,
+             object != nullptr ? object->text(QAccessible::Name) : QString()});
+    }
+    static inline EventLog* current_ = nullptr;
+    std::vector<Entry> entries_;
+};
+
+struct ButtonGroup {
+    QWidget parent;
+    ChoiceButton first{QStringLiteral("First"), &parent};
+    ChoiceButton second{QStringLiteral("Second"), &parent};
+};
+
+TEST(ChoiceButtonAccessible, IsARadioButtonWhoseStateFollowsTheChecks) {
+    ButtonGroup group;
+    QAccessibleInterface* first = accessible(&group.first);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->role(), QAccessible::RadioButton);
+    EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("First"));
+    EXPECT_TRUE(first->state().checkable);
+    EXPECT_FALSE(first->state().checked);
+    group.first.click();
+    EXPECT_TRUE(first->state().checked);
+    group.second.click();
+    EXPECT_FALSE(first->state().checked);
+    EXPECT_TRUE(accessible(&group.second)->state().checked);
+    group.second.uncheck();
+    EXPECT_FALSE(accessible(&group.second)->state().checked);
+    EXPECT_EQ(accessible(&group.second)->role(), QAccessible::RadioButton)
+        << "still one of a group after the program unchecked it";
+}
+
+TEST(ChoiceButtonAccessible, EveryCheckAndUncheckIsAnnounced) {
+    ButtonGroup group;
+    EventLog log;
+    group.first.click();
+    group.second.click();
+    group.second.uncheck();
+    std::vector<QObject*> changed;
+    for (const EventLog::Entry& e : log.of(QAccessible::StateChanged)) {
+        changed.push_back(e.object->object());
+    }
+    // Checking the second unchecks the first on the way.
+    EXPECT_EQ(changed,
+              (std::vector<QObject*>{&group.first, &group.first, &group.second, &group.second}));
+}
+
+TEST(ChoiceButtonAccessible, AToolsToggleChoosesAsAClickDoes) {
+    ButtonGroup group;
+    group.first.click();
+    QSignalSpy firstClicks(&group.first, &ChoiceButton::Click);
+    QSignalSpy secondClicks(&group.second, &ChoiceButton::Click);
+    bool sawSiblingUnchecked = false;
+    QObject::connect(&group.second, &ChoiceButton::Click,
+                     [&] { sawSiblingUnchecked = !group.first.isChecked(); });
+    QAccessibleActionInterface* first = accessible(&group.first)->actionInterface();
+    QAccessibleActionInterface* second = accessible(&group.second)->actionInterface();
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+    first->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(group.first.isChecked()) << "toggling the checked button does nothing";
+    EXPECT_EQ(firstClicks.count(), 0);
+
+    second->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(group.second.isChecked());
+    EXPECT_EQ(secondClicks.count(), 1);
+    EXPECT_TRUE(sawSiblingUnchecked);
+}
+
+class StatusBarAccessibleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bar.resize(846, 19);
+        bar.setPanelWidth(0, 423);
+        bar.setPanelWidth(1, 150);
+        bar.setPanelText(0, QStringLiteral("Anga"));
+        bar.setPanelText(1, QStringLiteral("Map of Velmora"));
+        bar.setPanelText(2, QStringLiteral("contact: here"));
+        bar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    }
+    StatusBar bar{nullptr};
+};
+
+TEST_F(StatusBarAccessibleTest, ThePanelsAreItsStaticTextsInOrderAtTheirRectangles) {
+    QAccessibleInterface* status = accessible(&bar);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    ASSERT_EQ(status->childCount(), 3) << "the size grip is no panel";
+    const QStringList texts{QStringLiteral("Anga"), QStringLiteral("Map of Velmora"),
+                            QStringLiteral("contact: here")};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* panel = status->child(i);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->role(), QAccessible::StaticText);
+        EXPECT_EQ(panel->text(QAccessible::Name), texts[i]);
+        EXPECT_EQ(panel->parent(), status);
+        EXPECT_EQ(status->indexOfChild(panel), i);
+        EXPECT_EQ(status->child(i), panel) << "the same object every time";
+        const QRect r = bar.panelRect(i);
+        EXPECT_EQ(panel->rect(), QRect(bar.mapToGlobal(r.topLeft()), r.size()));
+        EXPECT_EQ(status->childAt(panel->rect().center().x(), panel->rect().center().y()), panel);
+    }
+    EXPECT_EQ(status->child(0)->rect().right() + 3, status->child(1)->rect().left());
+}
+
+TEST_F(StatusBarAccessibleTest, APanelsNewTextIsAnnouncedOnceAsItsName) {
+    QAccessibleInterface* status = accessible(&bar);
+    EventLog log;
+    bar.setPanelText(0, QStringLiteral("Bleak Flats Cave"));
+    bar.setPanelText(0, QStringLiteral("Bleak Flats Cave"));
+    bar.setPanelText(0, std::string_view("Bleak Flats Cave"));
+    bar.setPanelText(1, std::string_view("Bravil"));
+    bar.setPanelText(0, QString());
+    const std::vector<EventLog::Entry> renamed = log.of(QAccessible::NameChanged);
+    ASSERT_EQ(renamed.size(), 3u) << "writing the text a panel shows announces nothing";
+    EXPECT_EQ(renamed[0].object, status->child(0));
+    EXPECT_EQ(renamed[0].name, QStringLiteral("Bleak Flats Cave"));
+    EXPECT_EQ(renamed[1].object, status->child(1));
+    EXPECT_EQ(renamed[1].name, QStringLiteral("Bravil"));
+    EXPECT_EQ(renamed[2].object, status->child(0));
+    EXPECT_EQ(renamed[2].name, QString());
+}
+
+TEST_F(WindowTest, TheTwentyChoiceButtonsAreRadioButtonsNamedByTheirCaptions) {
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        QAccessibleInterface* button = accessible(form().RadioButton(n));
+        EXPECT_EQ(button->role(), QAccessible::RadioButton);
+        EXPECT_EQ(button->text(QAccessible::Name), form().RadioButton(n)->text());
+        EXPECT_FALSE(button->state().checked);
+    }
+    form().RadioButton(9)->click();
+    EXPECT_TRUE(accessible(form().RadioButton(9))->state().checked);
+    form().TabbedNotebook1->setCurrentIndex(1);
+    EXPECT_FALSE(accessible(form().RadioButton(9))->state().checked) << "a page change unchecks";
+    form().RadioButton(13)->click();
+    EXPECT_TRUE(accessible(form().RadioButton(13))->state().checked);
+}
+
+TEST_F(WindowTest, EveryControlAPersonLooksForHasARoleAndAName) {
+    struct Case {
+        QObject* control;
+        QAccessible::Role role;
+        QString name;
+    } cases[] = {
+        {form().ScrollBox1, QAccessible::Pane, "Map of Velmora"},
+        {form().Image1, QAccessible::Graphic, "Map of Velmora"},
+        {form().Image2, QAccessible::Graphic, "Overview"},
+        {&form(), QAccessible::Window, "Map of Velmora"},
+        {form().Panel1, QAccessible::Pane, "Side panel"},
+        {form().TabbedNotebook1, QAccessible::Client, "Pages"},
+        {form().TabbedNotebook1->widget(0), QAccessible::Client, "Standard"},
+        {form().TabbedNotebook1->widget(1), QAccessible::Client, "Cities"},
+        {form().TabbedNotebook1->widget(2), QAccessible::Client, "Extras"},
+        {form().TabbedNotebook1->widget(3), QAccessible::Client, "Info"},
+        {form().ListBox1, QAccessible::List, "Places"},
+        {form().ListBox3, QAccessible::List, "Buildings"},
+        {form().ListBox2, QAccessible::List, "Doomstones"},
+        {form().Memo1, QAccessible::EditableText, "Doomstones' Info"},
+        {form().Memo2, QAccessible::EditableText, "Map's Info"},
+        {form().GroupBox3, QAccessible::Grouping, "Choose Type"},
+        {form().GroupBox1, QAccessible::Grouping, "Effects"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QAccessibleInterface* control = accessible(c.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->role(), c.role);
+        EXPECT_EQ(control->text(QAccessible::Name), c.name);
+    }
+    EXPECT_TRUE(accessible(form().Memo1)->state().readOnly);
+    QAccessibleInterface* tabs = accessible(form().TabbedNotebook1->tabBar());
+    ASSERT_GE(tabs->childCount(), 4) << "the tabs, then the bar's scroll buttons";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(tabs->child(i)->role(), QAccessible::PageTab);
+        EXPECT_EQ(tabs->child(i)->text(QAccessible::Name), form().TabbedNotebook1->tabText(i));
+    }
+}
+
+TEST_F(WindowTest, TheMapViewIsNamedByTheMapItShows) {
+    EventLog log;
+    form().TabbedNotebook1->setCurrentIndex(1);
+    form().RadioButton(13)->click();
+    EXPECT_EQ(nameOf(form().ScrollBox1), QStringLiteral("Bravil"));
+    EXPECT_EQ(nameOf(form().Image1), QStringLiteral("Bravil"));
+    form().RadioButton(17)->click();
+    EXPECT_EQ(nameOf(form().ScrollBox1), QStringLiteral("Imperial City"));
+    form().TabbedNotebook1->setCurrentIndex(0);
+    form().RadioButton(9)->click();
+    EXPECT_EQ(nameOf(form().ScrollBox1), QStringLiteral("Map of Velmora"));
+    EXPECT_TRUE(log.namesChanged().contains(QStringLiteral("Imperial City")))
+        << "the change is announced";
+}
+
+TEST_F(WindowTest, TheOverviewDescribesWhereItsFrameIs) {
+    auto description = [this] { return accessible(form().Image2)->text(QAccessible::Description); };
+    EXPECT_EQ(description(),
+              QStringLiteral("Frame from 0, 0 to 39, 37: the view shows the north-west"));
+    form().RadioButton(9)->click();
+    clickEntry(form().ListBox1, 5);
+    EXPECT_EQ(description(),
+              QStringLiteral("Frame from 46, 52 to 86, 90: the view shows the middle"));
+    struct Corner {
+        int horizontal;
+        int vertical;
+        const char* part;
+    } corners[] = {{3248, 0, "the north-east"},
+                   {0, 2633, "the south-west"},
+                   {3248, 2633, "the south-east"},
+                   {1300, 0, "the north"}};
+    for (const Corner& c : corners) {
+        form().ScrollBox1->setHorizontalPosition(c.horizontal);
+        form().ScrollBox1->setVerticalPosition(c.vertical);
+        EXPECT_TRUE(description().endsWith(QLatin1String(c.part))) << description().toStdString();
+    }
+    form().TabbedNotebook1->setCurrentIndex(1);
+    form().RadioButton(13)->click();
+    EXPECT_EQ(description(), QStringLiteral("Marker on Bravil"));
+}
+
+TEST_F(WindowTest, TheLabelAndTheEffectLinesReadAsTheyShow) {
+    form().RadioButton(9)->click();
+    clickEntry(form().ListBox1, 5);
+    QAccessibleInterface* label = accessible(form().Label1);
+    EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("Bleak Flats Cave"));
+    EXPECT_FALSE(label->state().invisible);
+
+    form().TabbedNotebook1->setCurrentIndex(2);
+    form().RadioButton(11)->click();
+    clickEntry(form().ListBox2, 0);
+    for (std::size_t i = 0; i < form().EffectLabels.size(); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* line = accessible(form().EffectLabels[i]);
+        EXPECT_EQ(line->text(QAccessible::Name), form().EffectLabels[i]->text());
+        EXPECT_EQ(line->text(QAccessible::Description),
+                  QStringLiteral("Effects, line %1").arg(i + 1));
+    }
+    EXPECT_EQ(nameOf(form().EffectLabels[0]), QStringLiteral("Difference between"));
+}
+
+TEST_F(WindowTest, PanelZeroAnnouncesWhatIsLocatedAndWhatThePointerRestsOn) {
+    EventLog log;
+    form().RadioButton(9)->click();
+    clickEntry(form().ListBox1, 5);
+    form().sprawdz(1920, 486);
+    form().sprawdz(1921, 486);
+    form().sprawdz(10, 10);
+    QAccessibleInterface* panels = accessible(form().StatusBar1);
+    QStringList panel0;
+    QStringList panel1;
+    for (const EventLog::Entry& e : log.of(QAccessible::NameChanged)) {
+        if (e.object == panels->child(0)) {
+            panel0.push_back(e.name);
+        }
+        if (e.object == panels->child(1)) {
+            panel1.push_back(e.name);
+        }
+    }
+    EXPECT_EQ(panel0, (QStringList{"Bleak Flats Cave", "Anga", ""}));
+    EXPECT_EQ(panel1, QStringList{"Map of Velmora"});
+    EXPECT_EQ(panels->child(2)->text(QAccessible::Name).left(9), QStringLiteral("contact: "));
+}
+
+TEST_F(WindowTest, EnteringAListWithNothingChosenNamesTheListAndNoEntry) {
+    form().RadioButton(9)->click();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    EventLog log;
+    form().ListBox1->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* list = accessible(form().ListBox1);
+    std::vector<QString> focused;
+    for (const EventLog::Entry& e : log.of(QAccessible::Focus)) {
+        focused.push_back(e.object == list ? QStringLiteral("the list") : e.name);
+    }
+    EXPECT_EQ(focused, std::vector<QString>{QStringLiteral("the list")});
+    EXPECT_EQ(form().ListBox1->ItemIndex(), -1);
+}
+
+} // namespace
+} // namespace velmora::app::testing

@@ -1,0 +1,350 @@
+// Everything the mouse does, done from the keyboard: the tab orders, the pages, the button
+// groups, the lists and the map, with the focus shown where it is.
+#include "catalogue/catalogue.h"
+#include "geometry/overview.h"
+#include "geometry/view.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTextEdit>
+
+namespace velmora::app::testing {
+namespace {
+
+class KeyboardTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = focused();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // Tab from `start` until the focus comes back to it, or at most `limit` times.
+    std::vector<QWidget*> tabChain(QWidget* start, int limit = 30) {
+        start->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> chain{start};
+        for (int i = 0; i < limit; ++i) {
+            press(Qt::Key_Tab);
+            if (focused() == start) {
+                break;
+            }
+            chain.push_back(focused());
+        }
+        return chain;
+    }
+
+    // The overview frame of what the view shows now.
+    QRect frameOfView() {
+        const geometry::Rect view =
+            geometry::viewRectangle(position(), form().ScrollBox1->outerSize());
+        const geometry::Rect frame =
+            geometry::overviewFrame(view, form().ScrollBox1->pictureControlSize(), {198, 164});
+        return QRect(QPoint(frame.left, frame.top), QPoint(frame.right, frame.bottom)) &
+               QRect(0, 0, 200, 162);
+    }
+};
+
+// A group of choice buttons is one stop, entered at the button that had the focus last: the
+// arrows move within it.
+TEST_F(KeyboardTest, TabVisitsEveryControlOfThePageInTheDesignedOrder) {
+    QWidget* map = form().ScrollBox1;
+    QWidget* tabs = form().TabbedNotebook1->tabBar();
+    using Chain = std::vector<QWidget*>;
+    EXPECT_EQ(tabChain(map), (Chain{map, tabs, form().RadioButton(1)}))
+        << "the places list is left out while it is disabled";
+    form().RadioButton(9)->click();
+    EXPECT_EQ(tabChain(map), (Chain{map, tabs, form().ListBox1, form().RadioButton(1)}));
+    form().TabbedNotebook1->setCurrentIndex(1);
+    EXPECT_EQ(tabChain(map), (Chain{map, tabs, form().RadioButton(13), form().ListBox3}))
+        << "Leyawiin, after the list, belongs to the group already visited";
+    form().TabbedNotebook1->setCurrentIndex(2);
+    EXPECT_EQ(tabChain(map), (Chain{map, tabs, form().ListBox2, form().RadioButton(11)}));
+    form().TabbedNotebook1->setCurrentIndex(3);
+    EXPECT_EQ(tabChain(map), (Chain{map, tabs, form().Memo1, form().Memo2}));
+}
+
+TEST_F(KeyboardTest, ArrowsMoveWithinAGroupAndMoveTheCheckOnceOneIsChecked) {
+    QSignalSpy landmarks(form().RadioButton(2), &ChoiceButton::Click);
+    form().RadioButton(1)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), form().RadioButton(2));
+    EXPECT_FALSE(form().RadioButton(2)->isChecked()) << "nothing was chosen yet";
+    EXPECT_EQ(landmarks.count(), 0);
+    press(Qt::Key_Space);
+    EXPECT_EQ(landmarks.count(), 1);
+    EXPECT_EQ(form().ListBox1->count(), int(catalogue::Landmarks.count()));
+
+    struct Step {
+        Qt::Key key;
+        int button; // the one focused and checked afterwards
+    } steps[] = {{Qt::Key_Down, 3},
+                 {Qt::Key_Down, 4},
+                 {Qt::Key_Right, 9},
+                 {Qt::Key_Up, 8},
+                 {Qt::Key_Left, 3}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        QSignalSpy clicks(form().RadioButton(step.button), &ChoiceButton::Click);
+        press(step.key);
+        EXPECT_EQ(focused(), form().RadioButton(step.button));
+        EXPECT_TRUE(form().RadioButton(step.button)->isChecked());
+        EXPECT_EQ(clicks.count(), 1);
+        int checked = 0;
+        for (int n = 1; n <= 10; ++n) {
+            checked += form().RadioButton(n)->isChecked() ? 1 : 0;
+        }
+        EXPECT_EQ(checked, 1);
+    }
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), form().RadioButton(9));
+    EXPECT_EQ(form().ListBox1->count(), int(catalogue::Caves.count()));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), form().RadioButton(9)) << "the group is entered where it was left";
+}
+
+TEST_F(KeyboardTest, ArrowsOpenTheNeighbouringCity) {
+    form().TabbedNotebook1->setCurrentIndex(1);
+    form().RadioButton(18)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_EQ(panel(1), QStringLiteral("Anvil"));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(form().RadioButton(13)->isChecked());
+    EXPECT_EQ(panel(1), QStringLiteral("Bravil"));
+    EXPECT_EQ(form().ListBox3->count(), int(catalogue::BravilPlaces.count()));
+    EXPECT_EQ(marksBounds(), QRect(QPoint(120, 88), QPoint(129, 97)));
+}
+
+TEST_F(KeyboardTest, CtrlTabTurnsThePagesFromAnyControlOnThem) {
+    form().RadioButton(9)->click();
+    form().RadioButton(9)->setFocus(Qt::TabFocusReason);
+    struct Step {
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {{Qt::ControlModifier, 1},
+                 {Qt::ControlModifier, 2},
+                 {Qt::ControlModifier, 3},
+                 {Qt::ControlModifier, 0},
+                 {Qt::ControlModifier | Qt::ShiftModifier, 3},
+                 {Qt::ControlModifier | Qt::ShiftModifier, 2}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.page);
+        QWidget* before = focused();
+        press(Qt::Key_Tab, step.modifiers);
+        EXPECT_EQ(form().TabbedNotebook1->currentIndex(), step.page)
+            << "from " << before->metaObject()->className();
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_TRUE(form().TabbedNotebook1->isAncestorOf(focused()));
+    }
+    EXPECT_FALSE(form().RadioButton(9)->isChecked()) << "a page change by key resets as a click";
+    EXPECT_EQ(form().ListBox1->count(), 0);
+    form().TabbedNotebook1->tabBar()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Right);
+    EXPECT_EQ(form().TabbedNotebook1->currentIndex(), 3);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_EQ(form().TabbedNotebook1->currentIndex(), 1);
+}
+
+TEST_F(KeyboardTest, EveryKeyThatSelectsAnEntryLocatesItOnce) {
+    form().RadioButton(9)->click();
+    ChoiceList* list = form().ListBox1;
+    list->setFocus(Qt::TabFocusReason);
+    const int last = list->count() - 1;
+    struct Step {
+        Qt::Key key;
+        int entry; // selected afterwards; -1: where it was
+    } steps[] = {{Qt::Key_Home, 0},         {Qt::Key_Down, 1},          {Qt::Key_PageDown, -1},
+                 {Qt::Key_PageUp, -1},      {Qt::Key_End, last},        {Qt::Key_Up, last - 1},
+                 {Qt::Key_Space, last - 1}, {Qt::Key_Return, last - 1}, {Qt::Key_Home, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        const int before = list->ItemIndex();
+        QSignalSpy clicks(list, &ChoiceList::Click);
+        press(step.key);
+        if (step.entry >= 0) {
+            EXPECT_EQ(list->ItemIndex(), step.entry);
+        } else {
+            EXPECT_NE(list->ItemIndex(), before);
+        }
+        EXPECT_EQ(clicks.count(), 1);
+        ASSERT_GE(list->ItemIndex(), 0);
+        EXPECT_EQ(panel(0), list->item(list->ItemIndex())->text());
+        EXPECT_EQ(form().Label1->text(), panel(0));
+    }
+    QSignalSpy clicks(list, &ChoiceList::Click);
+    press(Qt::Key_Up);
+    EXPECT_EQ(clicks.count(), 0) << "no move above the first entry, no locating";
+}
+
+TEST_F(KeyboardTest, TheMapScrollsByKeyAndTheOverviewFrameFollows) {
+    const geometry::Size page = form().ScrollBox1->visibleSize();
+    constexpr int From = 1000;
+    constexpr int Step = 32;
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int horizontal;
+        int vertical;
+    } cases[] = {
+        {Qt::Key_Right, Qt::NoModifier, From + Step, From},
+        {Qt::Key_Left, Qt::NoModifier, From - Step, From},
+        {Qt::Key_Down, Qt::NoModifier, From, From + Step},
+        {Qt::Key_Up, Qt::NoModifier, From, From - Step},
+        {Qt::Key_PageDown, Qt::NoModifier, From, From + page.height},
+        {Qt::Key_PageUp, Qt::NoModifier, From, From - page.height},
+        {Qt::Key_PageDown, Qt::ShiftModifier, From + page.width, From},
+        {Qt::Key_PageUp, Qt::ShiftModifier, From - page.width, From},
+        {Qt::Key_Home, Qt::NoModifier, From, 0},
+        {Qt::Key_End, Qt::NoModifier, From, 2633 - page.height},
+        {Qt::Key_Home, Qt::ShiftModifier, 0, From},
+        {Qt::Key_End, Qt::ShiftModifier, 3248 - page.width, From},
+    };
+    form().RadioButton(9)->click();
+    clickEntry(form().ListBox1, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        form().ScrollBox1->setHorizontalPosition(From);
+        form().ScrollBox1->setVerticalPosition(From);
+        form().ScrollBox1->setFocus(Qt::TabFocusReason);
+        press(c.key, c.modifiers);
+        EXPECT_EQ(position(), (geometry::ScrollPosition{c.horizontal, c.vertical}));
+        EXPECT_EQ(marksBounds(), frameOfView());
+        EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave")) << "scrolling names nothing";
+    }
+    form().ScrollBox1->setHorizontalPosition(0);
+    press(Qt::Key_Left);
+    EXPECT_EQ(position().horizontal, 0) << "the keys stop at the ends";
+}
+
+TEST_F(KeyboardTest, TheMapOverACityScrollsWithoutAFrame) {
+    form().TabbedNotebook1->setCurrentIndex(1);
+    form().RadioButton(13)->click();
+    form().ScrollBox1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_End);
+    press(Qt::Key_End, Qt::ShiftModifier);
+    const geometry::Size page = form().ScrollBox1->visibleSize();
+    EXPECT_EQ(position(), (geometry::ScrollPosition{1554 - page.width, 1076 - page.height}));
+    EXPECT_EQ(marksBounds(), QRect(QPoint(120, 88), QPoint(129, 97))) << "only Bravil's marker";
+}
+
+TEST_F(KeyboardTest, TheFocusedMapShowsAMarkInItsBorderOnly) {
+    QWidget* map = form().ScrollBox1;
+    // The map's rows are all drawn before the pictures are compared.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form().IC.decoded(); }));
+    form().TabbedNotebook1->tabBar()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    const QImage unfocused = map->grab().toImage();
+    form().TabbedNotebook1->tabBar()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(focused(), map);
+    QApplication::processEvents();
+    const QImage marked = map->grab().toImage();
+    const QColor highlight = map->palette().color(QPalette::Highlight);
+    const QRect inner = map->rect().adjusted(2, 2, -2, -2);
+    int changedInside = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (inner.contains(x, y)) {
+                changedInside += marked.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+            } else {
+                ASSERT_EQ(QColor(marked.pixel(x, y)), highlight) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(changedInside, 0) << "the map itself looks the same";
+    press(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(map->grab().toImage(), unfocused) << "the mark goes with the focus";
+}
+
+TEST_F(KeyboardTest, AFocusedMemoShowsARingAroundItAndNothingOverIt) {
+    form().TabbedNotebook1->setCurrentIndex(3);
+    QWidget* box = form().GroupBox2;
+    QTextEdit* memo = form().Memo1;
+    form().TabbedNotebook1->tabBar()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QImage unfocused = box->grab().toImage();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), memo);
+    QApplication::processEvents();
+    const QImage marked = box->grab().toImage();
+    const QColor highlight = box->palette().color(QPalette::Highlight);
+    const QRect ring = memo->geometry().adjusted(-2, -2, 2, 2);
+    for (QPoint corner : {ring.topLeft(), ring.topRight(), ring.bottomLeft(), ring.bottomRight(),
+                          QPoint(ring.center().x(), ring.top() + 1)}) {
+        EXPECT_EQ(QColor(marked.pixel(corner)), highlight) << corner.x() << ", " << corner.y();
+    }
+    int changedOutside = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (!ring.contains(x, y)) {
+                changedOutside += marked.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(changedOutside, 0) << "the ring is all that appears around the memo";
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), form().Memo2);
+    QApplication::processEvents();
+    EXPECT_EQ(box->grab().toImage(), unfocused) << "the ring goes with the focus";
+}
+
+TEST_F(KeyboardTest, TheTypicalRequestAndACityMapByKeyboardAlone) {
+    // From the start: the map has the focus.
+    form().ScrollBox1->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Tab); // the tab bar, on "Standard"
+    press(Qt::Key_Tab); // the first category button
+    ASSERT_EQ(focused(), form().RadioButton(1));
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}) {
+        press(key);
+    }
+    ASSERT_EQ(focused(), form().RadioButton(9));
+    press(Qt::Key_Space);
+    EXPECT_EQ(form().ListBox1->count(), 89);
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(focused(), form().ListBox1);
+    press(Qt::Key_Home);
+    for (int i = 0; i < 5; ++i) {
+        press(Qt::Key_Down);
+    }
+    EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave"));
+    EXPECT_EQ(position(), (geometry::ScrollPosition{767, 846}));
+    EXPECT_EQ(labelAt(), (geometry::ViewPoint{313, 320}));
+    EXPECT_EQ(marksBounds(), QRect(QPoint(46, 52), QPoint(86, 90)));
+
+    // Open Bravil, then leave it for a category of the province again.
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(form().TabbedNotebook1->currentIndex(), 1);
+    while (focused() != form().RadioButton(13) && focused() != form().ScrollBox1) {
+        press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(focused(), form().RadioButton(13));
+    press(Qt::Key_Space);
+    EXPECT_EQ(panel(1), QStringLiteral("Bravil"));
+    EXPECT_FALSE(BigMapShown);
+    press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(form().TabbedNotebook1->currentIndex(), 0);
+    while (!qobject_cast<ChoiceButton*>(focused()) && focused() != form().ScrollBox1) {
+        press(Qt::Key_Tab);
+    }
+    press(Qt::Key_Space);
+    EXPECT_TRUE(BigMapShown);
+    EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora"));
+}
+
+} // namespace
+} // namespace velmora::app::testing
