@@ -12,29 +12,103 @@
 #include "catalogue/tables/settlements.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace velmora::catalogue {
 
-// The ten category tables of the province map, in the order in which HoverRegions joins them.
-struct CategoryTable {
-    std::string_view caption;
-    std::span<const PlaceEntry> places;
+// The ten categories of province places, in the order of CategoryTables.
+enum class CategoryId : std::uint8_t {
+    ElvenRuins,
+    DaedricShrines,
+    Landmarks,
+    Settlements,
+    FortRuins,
+    Caves,
+    Mines,
+    Camps,
+    Inns,
+    Cities,
+};
+inline constexpr std::size_t CategoryCount = 10;
+
+// The symbol that marks a place of a category on the province map.
+enum class SymbolKind : std::uint8_t {
+    ElvenRuin,
+    DaedricShrine,
+    Landmark,
+    Settlement,
+    FortRuin,
+    Cave,
+    Mine,
+    Camp,
+    Inn,
+    City,
 };
 
-inline constexpr std::array<CategoryTable, 10> CategoryTables{{
-    {"Elven Ruins", ElvenRuins.rows()},
-    {"Daedric Shrines", DaedricShrines.rows()},
-    {"Landmarks", Landmarks.rows()},
-    {"Settlements", Settlements.rows()},
-    {"Fort Ruins", FortRuins.rows()},
-    {"Caves", Caves.rows()},
-    {"Mines", Mines.rows()},
-    {"Camps", Camps.rows()},
-    {"Inns", Inns.rows()},
-    {"Cities", Cities.rows()},
+// Everything about one category: its caption (also its button's), the number of its choice
+// button, its table of places and the symbol its places are drawn with.
+struct CategoryTable {
+    CategoryId id;
+    std::string_view caption;
+    int button;
+    std::span<const PlaceEntry> places;
+    SymbolKind symbol;
+};
+
+// In the order in which HoverRegions joins them.
+inline constexpr std::array<CategoryTable, CategoryCount> CategoryTables{{
+    {CategoryId::ElvenRuins, "Elven Ruins", 1, ElvenRuins.rows(), SymbolKind::ElvenRuin},
+    {CategoryId::DaedricShrines, "Daedric Shrines", 3, DaedricShrines.rows(),
+     SymbolKind::DaedricShrine},
+    {CategoryId::Landmarks, "Landmarks", 2, Landmarks.rows(), SymbolKind::Landmark},
+    {CategoryId::Settlements, "Settlements", 7, Settlements.rows(), SymbolKind::Settlement},
+    {CategoryId::FortRuins, "Fort Ruins", 4, FortRuins.rows(), SymbolKind::FortRuin},
+    {CategoryId::Caves, "Caves", 9, Caves.rows(), SymbolKind::Cave},
+    {CategoryId::Mines, "Mines", 8, Mines.rows(), SymbolKind::Mine},
+    {CategoryId::Camps, "Camps", 6, Camps.rows(), SymbolKind::Camp},
+    {CategoryId::Inns, "Inns", 10, Inns.rows(), SymbolKind::Inn},
+    {CategoryId::Cities, "Cities", 5, Cities.rows(), SymbolKind::City},
 }};
+
+// The first and last category button.
+inline constexpr int FirstCategoryButton = 1;
+inline constexpr int LastCategoryButton = 10;
+
+constexpr const CategoryTable& category(CategoryId id) {
+    return CategoryTables[static_cast<std::size_t>(id)];
+}
+
+// The category whose choice button is `button` (FirstCategoryButton .. LastCategoryButton).
+constexpr const CategoryTable& categoryOnButton(int button) {
+    for (const CategoryTable& table : CategoryTables) {
+        if (table.button == button) {
+            return table;
+        }
+    }
+    return CategoryTables.front();
+}
+
+namespace detail {
+constexpr bool categoriesAreWellFormed() {
+    std::array<bool, CategoryCount> buttonTaken{};
+    for (std::size_t i = 0; i < CategoryTables.size(); ++i) {
+        const CategoryTable& c = CategoryTables[i];
+        if (static_cast<std::size_t>(c.id) != i || c.button < FirstCategoryButton ||
+            c.button > LastCategoryButton ||
+            buttonTaken[static_cast<std::size_t>(c.button - FirstCategoryButton)]) {
+            return false;
+        }
+        buttonTaken[static_cast<std::size_t>(c.button - FirstCategoryButton)] = true;
+    }
+    return true;
+}
+} // namespace detail
+
+static_assert(detail::categoriesAreWellFormed(),
+              "every category needs its own id in table order and a button of its own");
 
 inline constexpr std::size_t ProvincePlaceCount = 350;
 
