@@ -1,6 +1,7 @@
 #include "app/Project1.h"
 
 #include "app/TForm1.h"
+#include "app/faces.h"
 #include "app/picture_holder.h"
 #include "app/start_request.h"
 
@@ -26,6 +27,7 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     // The province map takes longest to decode: it starts first, beside everything else.
     prefetchPicture(ProvinceMapResource);
     QApplication application(argc, argv);
+    installApplicationFaces();
     TForm1 form;
     Form1 = &form;
     if (beforeShow) {

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--child") {
         FirstPaint firstPaint(std::atoll(argv[2]));
         return velmora::app::Project1(argc, argv, [&firstPaint](velmora::app::TForm1& form) {
-            form.Image1->installEventFilter(&firstPaint);
+            form.Image1()->installEventFilter(&firstPaint);
         });
     }
     std::vector<double> starts;

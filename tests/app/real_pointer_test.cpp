@@ -39,8 +39,8 @@ protected:
 
     // The screen point over picture pixel `pixel`, for the view scrolled as it is now.
     QPoint screenPointOf(QPoint pixel) const {
-        const geometry::ScrollPosition scroll = form_.ScrollBox1->position();
-        return form_.ScrollBox1->viewport()->mapToGlobal(
+        const geometry::ScrollPosition scroll = form_.ScrollBox1()->position();
+        return form_.ScrollBox1()->viewport()->mapToGlobal(
             QPoint(pixel.x() - scroll.horizontal, pixel.y() - scroll.vertical));
     }
 
@@ -49,10 +49,10 @@ protected:
     int ticksUntilPanelReads(const QString& text, int ticks) {
         int seen = 0;
         const QMetaObject::Connection counting =
-            QObject::connect(form_.Timer1, &QTimer::timeout, [&seen] { ++seen; });
+            QObject::connect(form_.Timer1(), &QTimer::timeout, [&seen] { ++seen; });
         QElapsedTimer clock;
         clock.start();
-        while (form_.StatusBar1->panelText(0) != text && seen < ticks && clock.elapsed() < 5000) {
+        while (form_.StatusBar1()->panelText(0) != text && seen < ticks && clock.elapsed() < 5000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         }
         QObject::disconnect(counting);
@@ -63,25 +63,25 @@ protected:
 };
 
 TEST_F(RealPointerTest, RestingOnAPlaceNamesItWithinTwoTicks) {
-    form_.ScrollBox1->setHorizontalPosition(1500);
-    form_.ScrollBox1->setVerticalPosition(200);
+    form_.ScrollBox1()->setHorizontalPosition(1500);
+    form_.ScrollBox1()->setVerticalPosition(200);
     ASSERT_TRUE(movePointerTo(screenPointOf({1920, 486})));
     EXPECT_LE(ticksUntilPanelReads(QStringLiteral("Anga"), 2), 2);
-    EXPECT_EQ(form_.StatusBar1->panelText(0), QStringLiteral("Anga"));
+    EXPECT_EQ(form_.StatusBar1()->panelText(0), QStringLiteral("Anga"));
     ASSERT_TRUE(movePointerTo(screenPointOf({1960, 486})));
     EXPECT_LE(ticksUntilPanelReads(QString(), 2), 2);
-    EXPECT_EQ(form_.StatusBar1->panelText(0), QString());
+    EXPECT_EQ(form_.StatusBar1()->panelText(0), QString());
 }
 
 TEST_F(RealPointerTest, ClickOnTheMapCentresTheClickedPixel) {
-    form_.ScrollBox1->setHorizontalPosition(1000);
-    form_.ScrollBox1->setVerticalPosition(800);
+    form_.ScrollBox1()->setHorizontalPosition(1000);
+    form_.ScrollBox1()->setVerticalPosition(800);
     ASSERT_TRUE(movePointerTo(screenPointOf({1496, 1127})));
     QTest::qWait(50);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     const geometry::ScrollPosition centred{1173, 822};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form_.ScrollBox1->position() == centred; }, 5000));
-    EXPECT_EQ(form_.ScrollBox1->position(), centred);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form_.ScrollBox1()->position() == centred; }, 5000));
+    EXPECT_EQ(form_.ScrollBox1()->position(), centred);
 }
 
 } // namespace

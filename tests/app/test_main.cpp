@@ -1,3 +1,5 @@
+#include "app/faces.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +11,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    velmora::app::installApplicationFaces();
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
+#include "app/faces.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    velmora::app::installApplicationFaces();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.path());
     TForm1 form;
@@ -56,11 +58,11 @@ int main(int argc, char** argv) {
     };
     for (const Located& c : categories) {
         form.RadioButton(c.button)->click();
-        choose(form.ListBox1, c.position);
+        choose(form.ListBox1(), c.position);
         save(form, folder, QStringLiteral("located-") + QLatin1String(c.name));
     }
 
-    form.TabbedNotebook1->setCurrentIndex(1);
+    form.TabbedNotebook1()->setCurrentIndex(1);
     const Located cities[] = {
         {18, 0, "anvil"},    {13, 8, "bravil"},         {14, 1, "bruma"},     {15, 2, "cheydinhal"},
         {16, 41, "chorrol"}, {17, 41, "imperial-city"}, {20, 10, "leyawiin"}, {19, 5, "skingrad"},
@@ -68,16 +70,16 @@ int main(int argc, char** argv) {
     for (const Located& c : cities) {
         form.RadioButton(c.button)->click();
         save(form, folder, QStringLiteral("city-") + QLatin1String(c.name));
-        choose(form.ListBox3, c.position);
+        choose(form.ListBox3(), c.position);
         save(form, folder,
              QStringLiteral("city-") + QLatin1String(c.name) + QStringLiteral("-located"));
     }
 
-    form.TabbedNotebook1->setCurrentIndex(2);
+    form.TabbedNotebook1()->setCurrentIndex(2);
     form.RadioButton(11)->click();
-    choose(form.ListBox2, 4);
+    choose(form.ListBox2(), 4);
     save(form, folder, QStringLiteral("doomstone"));
-    form.TabbedNotebook1->setCurrentIndex(3);
+    form.TabbedNotebook1()->setCurrentIndex(3);
     save(form, folder, QStringLiteral("info"));
     return 0;
 }
