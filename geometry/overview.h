@@ -24,11 +24,6 @@ Rect overviewFrame(Rect pictureRect, Size picture, Size overview);
 // when the two are equal). Lines of any slope; the frame only needs straight ones.
 std::vector<OverviewPoint> linePixels(OverviewPoint from, OverviewPoint to);
 
-// The outline of a frame with corners (left, top) and (right, bottom), drawn as four lines:
-// left side down, bottom side right, right side up, top side left. Every pixel of the outline
-// once, the four corners included.
-std::vector<OverviewPoint> frameOutline(Rect frame);
-
 // The ellipse inscribed in the rectangle (left, top) - (right, bottom), right and bottom edges
 // excluded: the pixels of its rim and the pixels inside the rim.
 struct EllipsePixels {
