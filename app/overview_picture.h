@@ -18,6 +18,10 @@ public:
     void setPicture(const QImage& image);
     const QImage& picture() const { return image_; }
 
+signals:
+    // The overview was given a new picture.
+    void pictureChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -99,6 +99,20 @@ TEST_F(WindowTest, ChoosingTheSelectedEntryAgainLocatesAgain) {
     EXPECT_TRUE(form().Label1()->isVisible());
 }
 
+TEST_F(WindowTest, APressDraggedOntoAnotherEntryLocatesTheEntryWhereItIsReleased) {
+    form().RadioButton(9)->click();
+    ChoiceList* list = form().ListBox1();
+    const QPoint pressed = list->visualItemRect(list->item(2)).center();
+    const QPoint released = list->visualItemRect(list->item(5)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, pressed);
+    ASSERT_EQ(panel(0).toStdString(), std::string(cat::Caves.row(3).Name));
+    QTest::mouseMove(list->viewport(), released);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, released);
+    EXPECT_EQ(list->ItemIndex(), 5);
+    EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave"));
+    EXPECT_EQ(position(), (geometry::ScrollPosition{767, 846}));
+}
+
 TEST_F(WindowTest, ArrowKeysLocateLikeClicks) {
     form().RadioButton(1)->click();
     clickEntry(form().ListBox1(), 0);

@@ -1,5 +1,4 @@
 #include "app/start_request.h"
-#include "geometry/overview.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -82,18 +81,39 @@ TEST_F(OverviewTest, FrameCornersAreScaledWithTheControlSizes) {
 }
 
 TEST_F(OverviewTest, FrameBelowTheBitmapShowsThreeSides) {
+    // 1000 * 198 div 3248 = 60, 1646 * 198 div 3248 = 100, 2000 * 164 div 2633 = 124 and
+    // 2610 * 164 div 2633 = 162: the bottom side lies just below the 162 rows of the bitmap.
     form().Ramka(1000, 2000, 1646, 2610);
     const QImage& shown = overview();
-    const int x1 = 1000 * 198 / 3248;
-    const int x2 = 1646 * 198 / 3248;
-    const int y1 = 2000 * 164 / 2633;
-    ASSERT_GE(2610 * 164 / 2633, 162);
-    for (int y = y1; y < shown.height(); ++y) {
-        EXPECT_EQ(shown.pixel(x1, y), Black);
-        EXPECT_EQ(shown.pixel(x2, y), Black);
+    for (int y = 124; y < shown.height(); ++y) {
+        EXPECT_EQ(shown.pixel(60, y), Black);
+        EXPECT_EQ(shown.pixel(100, y), Black);
     }
-    EXPECT_EQ(shown.pixel((x1 + x2) / 2, y1), Black);
-    EXPECT_EQ(marksBounds(), QRect(QPoint(x1, y1), QPoint(x2, shown.height() - 1)));
+    EXPECT_EQ(shown.pixel(80, 124), Black);
+    EXPECT_EQ(marksBounds(), QRect(QPoint(60, 124), QPoint(100, 161)));
+}
+
+TEST_F(OverviewTest, FramesOfOneColumnOrOneRowDrawThatSegment) {
+    struct Case {
+        const char* what;
+        geometry::Rect view;
+        QRect marks;
+    } cases[] = {
+        // 1001 * 198 div 3248 = 1010 * 198 div 3248 = 61; 0 and 610 * 164 div 2633 = 37.
+        {"one column", {1001, 0, 1010, 610}, QRect(QPoint(61, 0), QPoint(61, 37))},
+        // 20 * 164 div 2633 = 32 * 164 div 2633 = 1; 0 and 646 * 198 div 3248 = 39.
+        {"one row", {0, 20, 646, 32}, QRect(QPoint(0, 1), QPoint(39, 1))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form().Ramka(c.view.left, c.view.top, c.view.right, c.view.bottom);
+        EXPECT_EQ(marksBounds(), c.marks);
+        for (const QPoint& p : overviewMarks()) {
+            EXPECT_EQ(overview().pixel(p), Black) << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(overviewMarks().size(),
+                  static_cast<std::size_t>(c.marks.width() * c.marks.height()));
+    }
 }
 
 TEST_F(OverviewTest, EveryRedrawStartsFromTheUnmarkedOverview) {
@@ -112,6 +132,100 @@ TEST_F(OverviewTest, OpeningACityShowsItsMarkerAndNoFrame) {
     EXPECT_EQ(shown.pixel(120, 92), Black);
     EXPECT_EQ(shown.pixel(129, 93), Black);
     EXPECT_EQ(shown.pixel(120, 88), form().Image3().pixel(120, 88)) << "corner outside the disc";
+}
+
+TEST_F(OverviewTest, EachCityButtonOpensItsOwnMapAndMarksItsOwnCity) {
+    form().TabbedNotebook1()->setCurrentIndex(1);
+    struct Case {
+        int button;
+        const char* caption;
+        const char* holder;
+        QRect marker; // x1, y1 to x2 - 1, y2 - 1
+    } cases[] = {
+        {18, "Anvil", "anvil", QRect(QPoint(14, 91), QPoint(23, 100))},
+        {13, "Bravil", "bravil", QRect(QPoint(120, 88), QPoint(129, 97))},
+        {14, "Bruma", "bruma", QRect(QPoint(105, 13), QPoint(114, 22))},
+        {15, "Cheydinhal", "chey", QRect(QPoint(144, 35), QPoint(153, 44))},
+        {16, "Chorrol", "chorrol", QRect(QPoint(66, 35), QPoint(75, 44))},
+        {17, "Imperial City", "icmap", QRect(QPoint(108, 48), QPoint(117, 57))},
+        {20, "Leyawiin", "ley", QRect(QPoint(134, 134), QPoint(143, 143))},
+        {19, "Skingrad", "skin", QRect(QPoint(67, 73), QPoint(76, 82))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        form().RadioButton(c.button)->click();
+        EXPECT_EQ(form().RadioButton(c.button)->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(panel(1), QString::fromLatin1(c.caption));
+        EXPECT_EQ(form().Image1()->picture()->name(), QString::fromLatin1(c.holder));
+        EXPECT_EQ(marksBounds(), c.marker);
+        EXPECT_EQ(overview().pixel(c.marker.center()), White) << "the disc is filled";
+    }
+}
+
+TEST_F(OverviewTest, OneLocateOrClickRedrawsTheOverviewOnceWithTheViewWhereItEnds) {
+    std::vector<QRect> drawn;
+    QObject::connect(form().Image2(), &OverviewPicture::pictureChanged,
+                     [&] { drawn.push_back(marksBounds()); });
+    form().RadioButton(9)->click();
+    drawn.clear();
+    clickEntry(form().ListBox1(), 5);
+    EXPECT_EQ(drawn, std::vector<QRect>{QRect(QPoint(46, 52), QPoint(86, 90))});
+
+    // The overview click centres on (99, 82): 99 * 3248 div 198 - 323 = 1301 and
+    // 82 * 2633 div 164 - 305 = 1011, so the frame runs from (79, 62) to (118, 100).
+    drawn.clear();
+    pointer().position = form().Image2()->mapToGlobal(QPoint(99, 82));
+    QTest::mouseClick(form().Image2(), Qt::LeftButton, {}, QPoint(99, 82));
+    ASSERT_EQ(position(), (geometry::ScrollPosition{1301, 1011}));
+    EXPECT_EQ(drawn, std::vector<QRect>{QRect(QPoint(79, 62), QPoint(118, 100))});
+}
+
+TEST_F(WindowTest, EachWindowKnowsWhichMapItShows) {
+    TForm1 other;
+    form().TabbedNotebook1()->setCurrentIndex(1);
+    form().RadioButton(13)->click();
+    EXPECT_FALSE(form().bigMapShown());
+    EXPECT_TRUE(other.bigMapShown());
+    other.Ramka(0, 0, 646, 610);
+    EXPECT_FALSE(other.Image2()->picture() == other.Image3()) << "the other window draws its frame";
+}
+
+// The designer names of the controls of `area` that Tab visits, in the order it visits them
+// from the window on.
+QStringList tabOrder(QWidget& window, const QWidget* area) {
+    QStringList names;
+    QWidget* widget = &window;
+    do {
+        widget = widget->nextInFocusChain();
+        if (area->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            names.push_back(widget->objectName());
+        }
+    } while (widget != &window);
+    return names;
+}
+
+TEST_F(WindowTest, TabVisitsEveryPageInItsDesignedOrder) {
+    struct Case {
+        int page;
+        QStringList order;
+    } cases[] = {
+        {0,
+         {"ListBox1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+          "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
+          "RadioButton10"}},
+        {1,
+         {"RadioButton13", "RadioButton14", "RadioButton15", "RadioButton16", "RadioButton17",
+          "RadioButton18", "RadioButton19", "ListBox3", "RadioButton20"}},
+        {2, {"ListBox2", "RadioButton11", "RadioButton12"}},
+        {3, {"Memo1", "Memo2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(tabOrder(form(), form().TabbedNotebook1()->widget(c.page)), c.order);
+    }
+    const QStringList window = tabOrder(form(), &form());
+    ASSERT_GE(window.size(), 2);
+    EXPECT_EQ(window.mid(0, 2), (QStringList{"ScrollBox1", "TabbedNotebook1"}));
 }
 
 TEST_F(WindowTest, OpeningACitySetsItsRangesAndTheTopLeftCorner) {
@@ -158,9 +272,9 @@ TEST_F(OverviewTest, ReturningFromAScrolledCityKeepsTheOffsetsAndShowsTheFrame) 
     EXPECT_FALSE(form().Label1()->isVisible());
     EXPECT_EQ(form().Label1()->text(), QString());
     EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora"));
-    const geometry::Rect frame =
-        geometry::overviewFrame({500, 300, 500 + 646, 300 + 610}, {3248, 2633}, {198, 164});
-    expectOnlyFrame(frame.left, frame.top, frame.right, frame.bottom);
+    // 500 * 198 div 3248 = 30, 1146 * 198 div 3248 = 69, 300 * 164 div 2633 = 18 and
+    // 910 * 164 div 2633 = 56.
+    expectOnlyFrame(30, 18, 69, 56);
 }
 
 TEST_F(OverviewTest, FrameFollowsScrollingAndResizing) {
@@ -170,10 +284,9 @@ TEST_F(OverviewTest, FrameFollowsScrollingAndResizing) {
 
     form().resize(846 + 300, 629 + 100);
     QTest::qWait(10);
-    const geometry::ScrollPosition p = position();
-    const geometry::Rect frame = geometry::overviewFrame(
-        {p.horizontal, p.vertical, p.horizontal + 946, p.vertical + 710}, {3248, 2633}, {198, 164});
-    expectOnlyFrame(frame.left, frame.top, frame.right, frame.bottom);
+    ASSERT_EQ(position(), (geometry::ScrollPosition{1597, 181}));
+    // The view is now 946 x 710: 2543 * 198 div 3248 = 155 and 891 * 164 div 2633 = 55.
+    expectOnlyFrame(97, 11, 155, 55);
 }
 
 TEST_F(OverviewTest, ScrollingACityMapDrawsNoFrame) {
