@@ -6,11 +6,8 @@ setup:
 	@scripts/setup.sh
 
 run: setup
-	cmake --preset release
-	cmake --build --preset release
+	cmake --workflow --preset release
 	./build/release/app/velmora-map
 
 test: setup
-	cmake --preset debug
-	cmake --build --preset debug
-	ctest --preset debug
+	cmake --workflow --preset debug
