@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
         });
     }
     std::vector<double> starts;
+    starts.reserve(Runs);
     for (int i = 0; i < Runs; ++i) {
         starts.push_back(timedStart(argv[0]));
     }

@@ -146,6 +146,7 @@ TEST(EllipsePixels, TheCityMarkerIsARoundRimmedDisc) {
 
 TEST(EllipsePixels, EveryBoxGivesASymmetricClosedDiscTouchingAllFourSides) {
     std::vector<Rect> boxes;
+    boxes.reserve(CityMarkers.size());
     for (const CityMarker& marker : CityMarkers) {
         boxes.push_back(marker.bounds);
     }
