@@ -364,6 +364,19 @@ TEST_F(WindowTest, EveryListEntryFitsItsList) {
 namespace velmora::app::testing {
 namespace {
 
+TEST(ApplicationFace, MakingAWindowLeavesTheApplicationsFaceAlone) {
+    const QFont installed = QApplication::font();
+    QFont other(QStringLiteral("DejaVu Serif"));
+    other.setPixelSize(17);
+    QApplication::setFont(other);
+    {
+        const TForm1 form;
+        EXPECT_EQ(form.font(), other) << "the window takes the application's face";
+    }
+    EXPECT_EQ(QApplication::font(), other);
+    QApplication::setFont(installed);
+}
+
 TEST(StartRequest, TheWindowOpensAsTheStartRequestAsks) {
     struct Case {
         StartRequest request;
