@@ -135,6 +135,11 @@ constexpr bool categoriesAreWellFormed() {
     std::array<bool, CategoryCount> buttonTaken{};
     for (std::size_t i = 0; i < CategoryTables.size(); ++i) {
         const CategoryTable& c = CategoryTables[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            if (CategoryTables[j].symbol == c.symbol) {
+                return false;
+            }
+        }
         if (static_cast<std::size_t>(c.id) != i || c.button < FirstCategoryButton ||
             c.button > LastCategoryButton ||
             buttonTaken[static_cast<std::size_t>(c.button - FirstCategoryButton)]) {
@@ -147,7 +152,7 @@ constexpr bool categoriesAreWellFormed() {
 } // namespace detail
 
 static_assert(detail::categoriesAreWellFormed(),
-              "every category needs its own id in table order and a button of its own");
+              "every category needs its own id in table order, a button and a symbol of its own");
 
 inline constexpr std::size_t ProvincePlaceCount = 350;
 
