@@ -29,11 +29,12 @@ QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<PictureHolder> cityMapHolders() {
-    std::vector<PictureHolder> holders;
+std::vector<std::unique_ptr<PictureHolder>> cityMapHolders() {
+    std::vector<std::unique_ptr<PictureHolder>> holders;
     holders.reserve(cat::CityDirectories.size());
     for (const cat::CityDirectory& city : cat::CityDirectories) {
-        holders.emplace_back(latin1(city.picture), latin1(city.resource));
+        holders.push_back(
+            std::make_unique<PictureHolder>(latin1(city.picture), latin1(city.resource)));
     }
     return holders;
 }

@@ -93,7 +93,7 @@ public:
     // The picture holders, never shown themselves, and the unmarked overview.
     PictureHolder& IC() { return IC_; }
     PictureHolder& cityMap(catalogue::CityId city) {
-        return cityMaps_.at(static_cast<std::size_t>(city));
+        return *cityMaps_.at(static_cast<std::size_t>(city));
     }
     const QImage& Image3() const { return Image3_; }
 
@@ -112,7 +112,8 @@ private:
     geometry::Size image1Size() const;
 
     PictureHolder IC_;
-    std::vector<PictureHolder> cityMaps_; // in the order of catalogue::CityDirectories
+    // In the order of catalogue::CityDirectories; each holder stays where it was made.
+    std::vector<std::unique_ptr<PictureHolder>> cityMaps_;
     QImage Image3_;
     FormControls ui_;
     bool BigMapShown = false;
