@@ -58,4 +58,20 @@ inline constexpr std::array<CityMarker, catalogue::CityCount> CityMarkers{{
     detail::markerOf(catalogue::CityId::Skingrad),
 }};
 
+namespace detail {
+constexpr bool everyCityMarkedOnce() {
+    std::array<int, catalogue::CityCount> seen{};
+    for (const CityMarker& marker : CityMarkers) {
+        ++seen[static_cast<std::size_t>(marker.id)];
+    }
+    for (const int count : seen) {
+        if (count != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace detail
+static_assert(detail::everyCityMarkedOnce(), "the overview tests every city's button once");
+
 } // namespace velmora::geometry
