@@ -2,7 +2,7 @@
 
 #include "app/TForm1.h"
 #include "app/command_line.h"
-#include "app/embedded_faces.h"
+#include "app/faces.h"
 #include "app/picture_holder.h"
 #include "app/start_request.h"
 #include "geometry/window_fit.h"
@@ -92,7 +92,7 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     // mirror the view against what the pointer and the overview frame say.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VelmoraMap"));
-    if (!registerEmbeddedFaces()) {
+    if (!installApplicationFaces()) {
         qWarning("velmora-map: the built-in faces could not be read; the system's are used");
     }
     return application;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/form_builder.h"
 #include "app/picture_holder.h"
 #include "app/pointer_source.h"
-#include "catalogue/rows.h"
+#include "catalogue/city_places.h"
+#include "catalogue/pictures.h"
+#include "catalogue/province_places.h"
 #include "geometry/spaces.h"
 
 #include <QImage>
@@ -11,28 +14,13 @@
 #include <memory>
 #include <span>
 #include <string_view>
-
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QTextEdit;
-class QTabWidget;
-class QTimer;
+#include <vector>
 
 namespace velmora::app {
 
-class ChoiceButton;
-class ChoiceList;
-class MapPicture;
-class OverviewPicture;
-class ScrollBox;
-class StatusBar;
-
-// True while the view shows the province map.
-extern bool BigMapShown;
-
-// The main window: builds and wires the controls; every handler reads the controls, calls the
-// catalogue and the geometry, and writes the controls.
+// The main window: the handlers and the five operations. Each handler reads the controls, calls
+// the catalogue and the geometry, and writes the controls; the controls themselves are made by
+// buildForm.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -81,76 +69,64 @@ public:
     void ScrollBox1CanResize();
     void Timer1Timer();
 
-    // The picture holders, never shown themselves.
-    PictureHolder IC;
-    PictureHolder bravil;
-    PictureHolder anvil;
-    PictureHolder skin;
-    PictureHolder chorrol;
-    PictureHolder chey;
-    PictureHolder ley;
-    PictureHolder bruma;
-    PictureHolder icmap;
-    QImage Image3;
+    // True while the view shows the province map.
+    bool bigMapShown() const { return BigMapShown; }
 
     // The controls, by their designer names.
-    ScrollBox* ScrollBox1;
-    MapPicture* Image1;
-    QLabel* Label1;
-    QFrame* Panel1;
-    OverviewPicture* Image2;
-    QTabWidget* TabbedNotebook1;
-    QGroupBox* GroupBox3;
-    std::array<ChoiceButton*, 20> RadioButtons{};
-    ChoiceList* ListBox1;
-    QGroupBox* RadioGroup2;
-    ChoiceList* ListBox3;
-    ChoiceList* ListBox2;
-    QGroupBox* RadioGroup1;
-    QGroupBox* GroupBox1;
-    std::array<QLabel*, 9> EffectLabels{}; // Label2 .. Label10
-    QGroupBox* GroupBox2;
-    QTextEdit* Memo1;
-    QGroupBox* GroupBox4;
-    QTextEdit* Memo2;
-    StatusBar* StatusBar1;
-    QTimer* Timer1;
+    ScrollBox* ScrollBox1() const { return ui_.ScrollBox1; }
+    MapPicture* Image1() const { return ui_.Image1; }
+    QLabel* Label1() const { return ui_.Label1; }
+    QFrame* Panel1() const { return ui_.Panel1; }
+    OverviewPicture* Image2() const { return ui_.Image2; }
+    QTabWidget* TabbedNotebook1() const { return ui_.TabbedNotebook1; }
+    ChoiceButton* RadioButton(int n) const { return ui_.RadioButton(n); }
+    ChoiceList* ListBox1() const { return ui_.ListBox1; }
+    ChoiceList* ListBox2() const { return ui_.ListBox2; }
+    ChoiceList* ListBox3() const { return ui_.ListBox3; }
+    QGroupBox* GroupBox1() const { return ui_.GroupBox1; }
+    QGroupBox* GroupBox2() const { return ui_.GroupBox2; }
+    QGroupBox* GroupBox3() const { return ui_.GroupBox3; }
+    QGroupBox* GroupBox4() const { return ui_.GroupBox4; }
+    const std::array<QLabel*, 9>& EffectLabels() const { return ui_.EffectLabels; }
+    QTextEdit* Memo1() const { return ui_.Memo1; }
+    QTextEdit* Memo2() const { return ui_.Memo2; }
+    StatusBar* StatusBar1() const { return ui_.StatusBar1; }
+    QTimer* Timer1() const { return ui_.Timer1; }
 
-    // RadioButton(n) is the designer's RadioButtonn, n from 1 to 20.
-    ChoiceButton* RadioButton(int n) const {
-        return RadioButtons.at(static_cast<std::size_t>(n - 1));
+    // The picture holders, never shown themselves, and the unmarked overview.
+    PictureHolder& IC() { return IC_; }
+    PictureHolder& cityMap(catalogue::CityId city) {
+        return *cityMaps_.at(static_cast<std::size_t>(city));
     }
+    const QImage& Image3() const { return Image3_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildStandardPage(QWidget* page);
-    void buildCitiesPage(QWidget* page);
-    void buildExtrasPage(QWidget* page);
-    void buildInfoPage(QWidget* page);
     void wire();
-    void layoutControls();
 
     void showPicture(PictureHolder& holder);
-    void chooseCategory(std::span<const catalogue::PlaceEntry> table);
-    void openCity(int button, PictureHolder& holder, std::span<const catalogue::PlaceEntry> places);
+    void chooseCategory(int button);
+    void openCity(int button);
     void locateRow(std::span<const catalogue::PlaceEntry> table, int listPosition);
+    void scrollViewTo(geometry::ScrollPosition target);
     void redrawFrameForView();
     geometry::Size image1Size() const;
 
+    PictureHolder IC_;
+    // In the order of catalogue::CityDirectories; each holder stays where it was made.
+    std::vector<std::unique_ptr<PictureHolder>> cityMaps_;
+    QImage Image3_;
+    FormControls ui_;
+    bool BigMapShown = false;
     std::unique_ptr<PointerSource> pointer_;
-    PictureKeeper keeper_{IC};
+    PictureKeeper keeper_{IC_};
 };
 
-// The window's designed client size, in pixels.
-inline constexpr int DesignedClientWidth = 846;
-inline constexpr int DesignedClientHeight = 629;
-
 // Where the province map lies in the resources.
-inline const QString ProvinceMapResource = QStringLiteral(":/pictures/IC.jpg");
-
-// The contact address shown in the status bar and on the Info page.
-inline constexpr std::string_view ContactAddress = "maps@velmora.example";
+inline const QString ProvinceMapResource =
+    QString::fromLatin1(catalogue::ProvinceMapResource.data(),
+                        static_cast<qsizetype>(catalogue::ProvinceMapResource.size()));
 
 } // namespace velmora::app

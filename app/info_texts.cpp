@@ -1,7 +1,5 @@
 #include "app/info_texts.h"
 
-#include "app/TForm1.h"
-
 namespace velmora::app {
 
 QStringList doomstoneInfoLines() {

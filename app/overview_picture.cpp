@@ -33,6 +33,7 @@ OverviewPicture::OverviewPicture(QWidget* parent) : Clickable(parent) {
 void OverviewPicture::setPicture(const QImage& image) {
     image_ = image;
     update();
+    emit pictureChanged();
 }
 
 void OverviewPicture::describeMarks(std::optional<geometry::Rect> frame,

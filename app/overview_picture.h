@@ -24,6 +24,10 @@ public:
     // view (in overview pixels, edges inclusive), if drawn, and the city marked, if any.
     void describeMarks(std::optional<geometry::Rect> frame, const QString& markedCity);
 
+signals:
+    // The overview was given a new picture.
+    void pictureChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -11,29 +11,161 @@
 #include "catalogue/tables/skingrad_places.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace velmora::catalogue {
 
-// A city map: the caption of its button, the name of the picture that shows it, the picture's
-// size and the directory of its buildings, in pixels of that picture.
-struct CityDirectory {
-    std::string_view caption;
-    std::string_view picture;
-    PictureSize size;
-    std::span<const PlaceEntry> places;
+// The eight cities with a map of their own, in the order of CityDirectories.
+enum class CityId : std::uint8_t {
+    Bravil,
+    Anvil,
+    Skingrad,
+    Chorrol,
+    Bruma,
+    Leyawiin,
+    Cheydinhal,
+    ImperialCity,
+};
+inline constexpr std::size_t CityCount = 8;
+
+// A city's mark on the overview, in overview pixels; right and bottom lie just outside it.
+struct OverviewMarker {
+    int left;
+    int top;
+    int right;
+    int bottom;
 };
 
-inline constexpr std::array<CityDirectory, 8> CityDirectories{{
-    {"Bravil", "bravil", BravilMapSize, BravilPlaces.rows()},
-    {"Anvil", "anvil", AnvilMapSize, AnvilPlaces.rows()},
-    {"Skingrad", "skin", SkingradMapSize, SkingradPlaces.rows()},
-    {"Chorrol", "chorrol", ChorrolMapSize, ChorrolPlaces.rows()},
-    {"Cheydinhal", "chey", CheydinhalMapSize, CheydinhalPlaces.rows()},
-    {"Leyawiin", "ley", LeyawiinMapSize, LeyawiinPlaces.rows()},
-    {"Bruma", "bruma", BrumaMapSize, BrumaPlaces.rows()},
-    {"Imperial City", "icmap", ImperialCityMapSize, ImperialCityPlaces.rows()},
+// Everything about one city map: the caption of its button (also the status bar's name of the
+// map), the number of that choice button, the picture that shows the city (its name, resource
+// and size), the directory of its buildings in pixels of that picture, and its overview marker.
+struct CityDirectory {
+    CityId id;
+    std::string_view caption;
+    int button;
+    std::string_view picture;
+    std::string_view resource;
+    PictureSize size;
+    std::span<const PlaceEntry> places;
+    OverviewMarker marker;
+};
+
+// In the order in which a directory click tests the city buttons.
+inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
+    {.id = CityId::Bravil,
+     .caption = "Bravil",
+     .button = 13,
+     .picture = "bravil",
+     .resource = ":/pictures/bravil.jpg",
+     .size = {1554, 1076},
+     .places = BravilPlaces.rows(),
+     .marker = {120, 88, 130, 98}},
+    {.id = CityId::Anvil,
+     .caption = "Anvil",
+     .button = 18,
+     .picture = "anvil",
+     .resource = ":/pictures/anvil.jpg",
+     .size = {1488, 830},
+     .places = AnvilPlaces.rows(),
+     .marker = {14, 91, 24, 101}},
+    {.id = CityId::Skingrad,
+     .caption = "Skingrad",
+     .button = 19,
+     .picture = "skin",
+     .resource = ":/pictures/skin.jpg",
+     .size = {1020, 1260},
+     .places = SkingradPlaces.rows(),
+     .marker = {67, 73, 77, 83}},
+    {.id = CityId::Chorrol,
+     .caption = "Chorrol",
+     .button = 16,
+     .picture = "chorrol",
+     .resource = ":/pictures/chorrol.jpg",
+     .size = {1844, 1176},
+     .places = ChorrolPlaces.rows(),
+     .marker = {66, 35, 76, 45}},
+    {.id = CityId::Bruma,
+     .caption = "Bruma",
+     .button = 14,
+     .picture = "bruma",
+     .resource = ":/pictures/bruma.jpg",
+     .size = {1090, 1256},
+     .places = BrumaPlaces.rows(),
+     .marker = {105, 13, 115, 23}},
+    {.id = CityId::Leyawiin,
+     .caption = "Leyawiin",
+     .button = 20,
+     .picture = "ley",
+     .resource = ":/pictures/ley.jpg",
+     .size = {1780, 1456},
+     .places = LeyawiinPlaces.rows(),
+     .marker = {134, 134, 144, 144}},
+    {.id = CityId::Cheydinhal,
+     .caption = "Cheydinhal",
+     .button = 15,
+     .picture = "chey",
+     .resource = ":/pictures/chey.jpg",
+     .size = {1304, 1592},
+     .places = CheydinhalPlaces.rows(),
+     .marker = {144, 35, 154, 45}},
+    {.id = CityId::ImperialCity,
+     .caption = "Imperial City",
+     .button = 17,
+     .picture = "icmap",
+     .resource = ":/pictures/icmap.jpg",
+     .size = {2160, 2167},
+     .places = ImperialCityPlaces.rows(),
+     .marker = {108, 48, 118, 58}},
 }};
+
+// The first and last city button.
+inline constexpr int FirstCityButton = 13;
+inline constexpr int LastCityButton = 20;
+
+constexpr const CityDirectory& city(CityId id) {
+    return CityDirectories[static_cast<std::size_t>(id)];
+}
+
+// The city whose choice button is `button` (FirstCityButton .. LastCityButton).
+constexpr const CityDirectory& cityOnButton(int button) {
+    for (const CityDirectory& directory : CityDirectories) {
+        if (directory.button == button) {
+            return directory;
+        }
+    }
+    return CityDirectories.front();
+}
+
+namespace detail {
+constexpr bool citiesAreWellFormed() {
+    constexpr std::string_view folder = ":/pictures/";
+    constexpr std::string_view kind = ".jpg";
+    std::array<bool, CityCount> buttonTaken{};
+    for (std::size_t i = 0; i < CityDirectories.size(); ++i) {
+        const CityDirectory& c = CityDirectories[i];
+        if (static_cast<std::size_t>(c.id) != i) {
+            return false;
+        }
+        if (c.button < FirstCityButton || c.button > LastCityButton ||
+            buttonTaken[static_cast<std::size_t>(c.button - FirstCityButton)]) {
+            return false;
+        }
+        buttonTaken[static_cast<std::size_t>(c.button - FirstCityButton)] = true;
+        // The resource is the picture's own file as the generator names it.
+        if (c.resource.size() != folder.size() + c.picture.size() + kind.size() ||
+            !c.resource.starts_with(folder) || !c.resource.ends_with(kind) ||
+            c.resource.substr(folder.size(), c.picture.size()) != c.picture) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace detail
+
+static_assert(detail::citiesAreWellFormed(),
+              "every city needs its own id in table order, its own button and its picture's file");
 
 } // namespace velmora::catalogue

@@ -12,29 +12,147 @@
 #include "catalogue/tables/settlements.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace velmora::catalogue {
 
-// The ten category tables of the province map, in the order in which HoverRegions joins them.
-struct CategoryTable {
-    std::string_view caption;
-    std::span<const PlaceEntry> places;
+// The ten categories of province places, in the order of CategoryTables.
+enum class CategoryId : std::uint8_t {
+    ElvenRuins,
+    DaedricShrines,
+    Landmarks,
+    Settlements,
+    FortRuins,
+    Caves,
+    Mines,
+    Camps,
+    Inns,
+    Cities,
+};
+inline constexpr std::size_t CategoryCount = 10;
+
+// The symbol that marks a place of a category on the province map.
+enum class SymbolKind : std::uint8_t {
+    ElvenRuin,
+    DaedricShrine,
+    Landmark,
+    Settlement,
+    FortRuin,
+    Cave,
+    Mine,
+    Camp,
+    Inn,
+    City,
 };
 
-inline constexpr std::array<CategoryTable, 10> CategoryTables{{
-    {"Elven Ruins", ElvenRuins.rows()},
-    {"Daedric Shrines", DaedricShrines.rows()},
-    {"Landmarks", Landmarks.rows()},
-    {"Settlements", Settlements.rows()},
-    {"Fort Ruins", FortRuins.rows()},
-    {"Caves", Caves.rows()},
-    {"Mines", Mines.rows()},
-    {"Camps", Camps.rows()},
-    {"Inns", Inns.rows()},
-    {"Cities", Cities.rows()},
+// Everything about one category: its caption (also its button's), the number of its choice
+// button, its table of places and the symbol its places are drawn with.
+struct CategoryTable {
+    CategoryId id;
+    std::string_view caption;
+    int button;
+    std::span<const PlaceEntry> places;
+    SymbolKind symbol;
+};
+
+// In the order in which HoverRegions joins them.
+inline constexpr std::array<CategoryTable, CategoryCount> CategoryTables{{
+    {.id = CategoryId::ElvenRuins,
+     .caption = "Elven Ruins",
+     .button = 1,
+     .places = ElvenRuins.rows(),
+     .symbol = SymbolKind::ElvenRuin},
+    {.id = CategoryId::DaedricShrines,
+     .caption = "Daedric Shrines",
+     .button = 3,
+     .places = DaedricShrines.rows(),
+     .symbol = SymbolKind::DaedricShrine},
+    {.id = CategoryId::Landmarks,
+     .caption = "Landmarks",
+     .button = 2,
+     .places = Landmarks.rows(),
+     .symbol = SymbolKind::Landmark},
+    {.id = CategoryId::Settlements,
+     .caption = "Settlements",
+     .button = 7,
+     .places = Settlements.rows(),
+     .symbol = SymbolKind::Settlement},
+    {.id = CategoryId::FortRuins,
+     .caption = "Fort Ruins",
+     .button = 4,
+     .places = FortRuins.rows(),
+     .symbol = SymbolKind::FortRuin},
+    {.id = CategoryId::Caves,
+     .caption = "Caves",
+     .button = 9,
+     .places = Caves.rows(),
+     .symbol = SymbolKind::Cave},
+    {.id = CategoryId::Mines,
+     .caption = "Mines",
+     .button = 8,
+     .places = Mines.rows(),
+     .symbol = SymbolKind::Mine},
+    {.id = CategoryId::Camps,
+     .caption = "Camps",
+     .button = 6,
+     .places = Camps.rows(),
+     .symbol = SymbolKind::Camp},
+    {.id = CategoryId::Inns,
+     .caption = "Inns",
+     .button = 10,
+     .places = Inns.rows(),
+     .symbol = SymbolKind::Inn},
+    {.id = CategoryId::Cities,
+     .caption = "Cities",
+     .button = 5,
+     .places = Cities.rows(),
+     .symbol = SymbolKind::City},
 }};
+
+// The first and last category button.
+inline constexpr int FirstCategoryButton = 1;
+inline constexpr int LastCategoryButton = 10;
+
+constexpr const CategoryTable& category(CategoryId id) {
+    return CategoryTables[static_cast<std::size_t>(id)];
+}
+
+// The category whose choice button is `button` (FirstCategoryButton .. LastCategoryButton).
+constexpr const CategoryTable& categoryOnButton(int button) {
+    for (const CategoryTable& table : CategoryTables) {
+        if (table.button == button) {
+            return table;
+        }
+    }
+    return CategoryTables.front();
+}
+
+namespace detail {
+constexpr bool categoriesAreWellFormed() {
+    std::array<bool, CategoryCount> buttonTaken{};
+    for (std::size_t i = 0; i < CategoryTables.size(); ++i) {
+        const CategoryTable& c = CategoryTables[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            if (CategoryTables[j].symbol == c.symbol) {
+                return false;
+            }
+        }
+        if (static_cast<std::size_t>(c.id) != i || c.button < FirstCategoryButton ||
+            c.button > LastCategoryButton ||
+            buttonTaken[static_cast<std::size_t>(c.button - FirstCategoryButton)]) {
+            return false;
+        }
+        buttonTaken[static_cast<std::size_t>(c.button - FirstCategoryButton)] = true;
+    }
+    return true;
+}
+} // namespace detail
+
+static_assert(detail::categoriesAreWellFormed(),
+              "every category needs its own id in table order, a button and a symbol of its own");
 
 inline constexpr std::size_t ProvincePlaceCount = 350;
 

@@ -1,9 +1,6 @@
 #include "geometry/overview.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <initializer_list>
-#include <utility>
 
 namespace velmora::geometry {
 
@@ -51,22 +48,6 @@ std::vector<OverviewPoint> linePixels(OverviewPoint from, OverviewPoint to) {
         alongMajor += majorStep;
     }
     return pixels;
-}
-
-std::vector<OverviewPoint> frameOutline(Rect frame) {
-    const OverviewPoint topLeft{frame.left, frame.top};
-    const OverviewPoint bottomLeft{frame.left, frame.bottom};
-    const OverviewPoint bottomRight{frame.right, frame.bottom};
-    const OverviewPoint topRight{frame.right, frame.top};
-
-    std::vector<OverviewPoint> outline;
-    for (const auto& [from, to] :
-         {std::pair{topLeft, bottomLeft}, std::pair{bottomLeft, bottomRight},
-          std::pair{bottomRight, topRight}, std::pair{topRight, topLeft}}) {
-        const std::vector<OverviewPoint> side = linePixels(from, to);
-        outline.insert(outline.end(), side.begin(), side.end());
-    }
-    return outline;
 }
 
 EllipsePixels ellipsePixels(Rect bounds) {

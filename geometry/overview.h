@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/city_places.h"
 #include "geometry/spaces.h"
 
 #include <array>
@@ -23,11 +24,6 @@ Rect overviewFrame(Rect pictureRect, Size picture, Size overview);
 // when the two are equal). Lines of any slope; the frame only needs straight ones.
 std::vector<OverviewPoint> linePixels(OverviewPoint from, OverviewPoint to);
 
-// The outline of a frame with corners (left, top) and (right, bottom), drawn as four lines:
-// left side down, bottom side right, right side up, top side left. Every pixel of the outline
-// once, the four corners included.
-std::vector<OverviewPoint> frameOutline(Rect frame);
-
 // The ellipse inscribed in the rectangle (left, top) - (right, bottom), right and bottom edges
 // excluded: the pixels of its rim and the pixels inside the rim.
 struct EllipsePixels {
@@ -36,20 +32,46 @@ struct EllipsePixels {
 };
 EllipsePixels ellipsePixels(Rect bounds);
 
-// The marker rectangle of each city on the overview, in the order in which they are tested.
+// The marker rectangle of each city on the overview, from the city's record, in the order in
+// which the overview tests the city buttons.
 struct CityMarker {
+    catalogue::CityId id;
     std::string_view city;
     Rect bounds; // right and bottom lie just outside the marker
 };
-inline constexpr std::array<CityMarker, 8> CityMarkers{{
-    {"Anvil", {14, 91, 24, 101}},
-    {"Bravil", {120, 88, 130, 98}},
-    {"Bruma", {105, 13, 115, 23}},
-    {"Cheydinhal", {144, 35, 154, 45}},
-    {"Chorrol", {66, 35, 76, 45}},
-    {"Imperial City", {108, 48, 118, 58}},
-    {"Leyawiin", {134, 134, 144, 144}},
-    {"Skingrad", {67, 73, 77, 83}},
+
+namespace detail {
+constexpr CityMarker markerOf(catalogue::CityId id) {
+    const catalogue::CityDirectory& c = catalogue::city(id);
+    return {id, c.caption, {c.marker.left, c.marker.top, c.marker.right, c.marker.bottom}};
+}
+} // namespace detail
+
+inline constexpr std::array<CityMarker, catalogue::CityCount> CityMarkers{{
+    detail::markerOf(catalogue::CityId::Anvil),
+    detail::markerOf(catalogue::CityId::Bravil),
+    detail::markerOf(catalogue::CityId::Bruma),
+    detail::markerOf(catalogue::CityId::Cheydinhal),
+    detail::markerOf(catalogue::CityId::Chorrol),
+    detail::markerOf(catalogue::CityId::ImperialCity),
+    detail::markerOf(catalogue::CityId::Leyawiin),
+    detail::markerOf(catalogue::CityId::Skingrad),
 }};
+
+namespace detail {
+constexpr bool everyCityMarkedOnce() {
+    std::array<int, catalogue::CityCount> seen{};
+    for (const CityMarker& marker : CityMarkers) {
+        ++seen[static_cast<std::size_t>(marker.id)];
+    }
+    for (const int count : seen) {
+        if (count != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace detail
+static_assert(detail::everyCityMarkedOnce(), "the overview tests every city's button once");
 
 } // namespace velmora::geometry

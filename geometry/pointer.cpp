@@ -25,18 +25,6 @@ ScrollPosition overviewClickTarget(OverviewPoint clicked, Size overview, Size pi
     return centringPosition(overviewToPicture(clicked, overview, picture), viewOuter);
 }
 
-bool insideFixedFrameGate(ScreenPoint pointer, ScreenPoint windowCorner, Size viewOuter) {
-    // The frame of that one look: 3 pixels across, 23 down (title bar included), and a margin of
-    // 20 kept clear of the scroll bars.
-    constexpr int FrameAcross = 3;
-    constexpr int FrameDown = 23;
-    constexpr int Margin = 20;
-    return windowCorner.x + FrameAcross < pointer.x &&
-           pointer.x < windowCorner.x + viewOuter.width - Margin &&
-           windowCorner.y + FrameDown < pointer.y &&
-           pointer.y < windowCorner.y + viewOuter.height - Margin;
-}
-
 bool insideVisibleArea(ViewPoint pointer, Size visibleArea) {
     return 0 <= pointer.x && pointer.x < visibleArea.width && 0 <= pointer.y &&
            pointer.y < visibleArea.height;

@@ -24,12 +24,7 @@ ScrollPosition mapClickTarget(PicturePoint clicked, Size viewOuter);
 ScrollPosition overviewClickTarget(OverviewPoint clicked, Size overview, Size picture,
                                    Size viewOuter);
 
-// The hover gate of a window of one particular frame look: four strict comparisons of the
-// pointer against the window's outer corner, offsets 3 across and 23 down, a margin of 20 kept at
-// the right and at the bottom of the view's outer size.
-bool insideFixedFrameGate(ScreenPoint pointer, ScreenPoint windowCorner, Size viewOuter);
-
-// The hover gate used by the program: the pointer lies over the visible picture area of the view
+// The hover gate: the pointer lies over the visible picture area of the view
 // (a view pixel inside 0 .. size - 1 in both axes).
 bool insideVisibleArea(ViewPoint pointer, Size visibleArea);
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Format and lint checks: every C++ file as .clang-format lays it out, and the program's own
-# sources clean under .clang-tidy. Needs a configured debug build for its compile commands.
+# Format and lint checks: every C++ file as .clang-format lays it out, and every source of every
+# folder (app, geometry, catalogue through its users, tools, tests, bench) clean under
+# .clang-tidy. Needs a configured debug build for its compile commands. LINT_JOBS bounds the
+# number of clang-tidy processes (4 unless set), as the machine may be shared.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,6 +10,7 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 
 build=${1:-build/debug}
-git ls-files 'app/*.cpp' 'geometry/*.cpp' 'finder/*.cpp' |
-  xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option
+git ls-files 'app/*.cpp' 'geometry/*.cpp' 'catalogue/*.cpp' 'finder/*.cpp' 'tools/*.cpp' 'tests/*.cpp' \
+  'bench/*.cpp' |
+  xargs -P "${LINT_JOBS:-4}" -n 1 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option
 echo "lint: clean"

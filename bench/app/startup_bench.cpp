@@ -108,10 +108,11 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--child") {
         const std::int64_t startNs = std::atoll(argv[2]);
         return velmora::app::Project1(argc, argv, [startNs](velmora::app::TForm1& form) {
-            reportFirstFrame(*form.Image1, startNs);
+            reportFirstFrame(*form.Image1(), startNs);
         });
     }
     std::vector<double> starts;
+    starts.reserve(Runs);
     for (int i = 0; i < Runs; ++i) {
         starts.push_back(timedStart(argv[0]));
     }

@@ -57,7 +57,7 @@ double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
     QElapsedTimer timer;
     double drawnMs = -1;
     const auto connection =
-        QObject::connect(form.Image1, &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
+        QObject::connect(form.Image1(), &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
             drawnMs = msSince(timer);
             loop.quit();
         });
@@ -85,14 +85,15 @@ double decodeMs(const PictureHolder& holder) {
 struct City {
     const char* name;
     int button;
-    PictureHolder TForm1::*holder;
+    velmora::catalogue::CityId id;
 };
 
+using velmora::catalogue::CityId;
 constexpr City Cities[] = {
-    {"Skingrad", 19, &TForm1::skin},   {"Anvil", 18, &TForm1::anvil},
-    {"Bravil", 13, &TForm1::bravil},   {"Bruma", 14, &TForm1::bruma},
-    {"Cheydinhal", 15, &TForm1::chey}, {"Chorrol", 16, &TForm1::chorrol},
-    {"Leyawiin", 20, &TForm1::ley},    {"Imperial City", 17, &TForm1::icmap},
+    {"Skingrad", 19, CityId::Skingrad},     {"Anvil", 18, CityId::Anvil},
+    {"Bravil", 13, CityId::Bravil},         {"Bruma", 14, CityId::Bruma},
+    {"Cheydinhal", 15, CityId::Cheydinhal}, {"Chorrol", 16, CityId::Chorrol},
+    {"Leyawiin", 20, CityId::Leyawiin},     {"Imperial City", 17, CityId::ImperialCity},
 };
 
 // Median time of one scroll step down, the scroll handled and painted, over `steps` steps.
@@ -160,7 +161,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    form.IC.image();
+    form.IC().image();
     QTest::qWait(20);
     std::printf("load: the machine's load is printed by the caller (uptime)\n");
     std::printf("window built: %.1f ms; label face look-up (%s): %.1f ms; widths of %d names: "
@@ -168,29 +169,29 @@ int main(int argc, char** argv) {
                 windowMs, hasLabelFace ? "found" : "absent", faceLookupMs, names, namesMs);
 
     // City maps: the first open of each, click to drawn, against a decode of the same picture.
-    form.TabbedNotebook1->setCurrentIndex(1);
+    form.TabbedNotebook1()->setCurrentIndex(1);
     std::vector<double> firstOpen;
     for (const City& city : Cities) {
         firstOpen.push_back(msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); }));
         // The user looks at the city before the next click: its decode ends meanwhile.
-        (form.*city.holder).image();
+        form.cityMap(city.id).image();
         QTest::qWait(20);
     }
     // All nine maps have been shown: the most the program has held, and what it holds now.
-    form.TabbedNotebook1->setCurrentIndex(0);
+    form.TabbedNotebook1()->setCurrentIndex(0);
     msUntilDrawn(form, [&] { form.RadioButton(1)->click(); });
     const double peakMiB = statusMiB("VmHWM:");
     const double residentMiB = statusMiB("VmRSS:");
     std::printf("%-14s %10s %8s %7s %10s\n", "city map", "first open", "decode", "ratio",
                 "re-open");
-    form.TabbedNotebook1->setCurrentIndex(1);
+    form.TabbedNotebook1()->setCurrentIndex(1);
     for (std::size_t i = 0; i < std::size(Cities); ++i) {
         const City& city = Cities[i];
-        const double decode = decodeMs(form.*city.holder);
+        const double decode = decodeMs(form.cityMap(city.id));
         // Away to another city and back.
         const City& other = Cities[(i + 1) % std::size(Cities)];
         msUntilDrawn(form, [&] { form.RadioButton(other.button)->click(); });
-        (form.*other.holder).image();
+        form.cityMap(other.id).image();
         QTest::qWait(20);
         const std::uint64_t decodes = velmora::app::decodesStarted();
         const double reopen = msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); });
@@ -204,8 +205,8 @@ int main(int argc, char** argv) {
     const double beforeDrop = statusMiB("VmRSS:");
     std::size_t dropped = 0;
     for (const City& city : Cities) {
-        PictureHolder& holder = form.*city.holder;
-        if (holder.decoded() && &holder != form.Image1->picture()) {
+        PictureHolder& holder = form.cityMap(city.id);
+        if (holder.decoded() && &holder != form.Image1()->picture()) {
             dropped += holder.pixelBytes();
             holder.release();
         }
@@ -214,13 +215,13 @@ int main(int argc, char** argv) {
                 double(dropped) / (1024.0 * 1024.0), beforeDrop, statusMiB("VmRSS:"));
 
     // One scroll step on the province map, against a minimal scroll area with the same picture.
-    form.TabbedNotebook1->setCurrentIndex(0);
+    form.TabbedNotebook1()->setCurrentIndex(0);
     msUntilDrawn(form, [&] { form.RadioButton(1)->click(); });
     QScrollArea minimal;
     auto* label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(form.IC.image()));
+    label->setPixmap(QPixmap::fromImage(form.IC().image()));
     minimal.setWidget(label);
-    minimal.resize(form.ScrollBox1->size());
+    minimal.resize(form.ScrollBox1()->size());
     minimal.show();
     if (!QTest::qWaitForWindowExposed(&minimal)) {
         return 1;
@@ -228,15 +229,15 @@ int main(int argc, char** argv) {
     std::vector<double> ours;
     std::vector<double> theirs;
     for (int round = 0; round < 6; ++round) {
-        ours.push_back(scrollStepMs(form.ScrollBox1->verticalScrollBar(), 50));
+        ours.push_back(scrollStepMs(form.ScrollBox1()->verticalScrollBar(), 50));
         theirs.push_back(scrollStepMs(minimal.verticalScrollBar(), 50));
     }
     // The same without the overview's frame following the view: the map view on its own.
-    QObject::disconnect(form.ScrollBox1, &velmora::app::ScrollBox::viewMoved, &form, nullptr);
+    QObject::disconnect(form.ScrollBox1(), &velmora::app::ScrollBox::viewMoved, &form, nullptr);
     std::vector<double> viewAlone;
     std::vector<double> theirsAgain;
     for (int round = 0; round < 6; ++round) {
-        viewAlone.push_back(scrollStepMs(form.ScrollBox1->verticalScrollBar(), 50));
+        viewAlone.push_back(scrollStepMs(form.ScrollBox1()->verticalScrollBar(), 50));
         theirsAgain.push_back(scrollStepMs(minimal.verticalScrollBar(), 50));
     }
     const double oursMs = median(ours);
@@ -248,7 +249,7 @@ int main(int argc, char** argv) {
                 median(viewAlone), median(theirsAgain), median(viewAlone) / median(theirsAgain));
 
     // One hover tick, the pointer over the view.
-    QCursor::setPos(form.ScrollBox1->mapToGlobal(QPoint(300, 300)));
+    QCursor::setPos(form.ScrollBox1()->mapToGlobal(QPoint(300, 300)));
     std::vector<double> ticks;
     for (int round = 0; round < 9; ++round) {
         QElapsedTimer tick;

@@ -136,8 +136,8 @@ TEST(PictureHolder, TheWindowTakesOverTheProvinceMapsEarlyDecode) {
     EXPECT_EQ(decodesStarted() - before, 1U);
     {
         TForm1 form;
-        EXPECT_EQ(form.IC.image().size(), QSize(3248, 2633));
-        EXPECT_TRUE(form.IC.decoded());
+        EXPECT_EQ(form.IC().image().size(), QSize(3248, 2633));
+        EXPECT_TRUE(form.IC().decoded());
     }
     EXPECT_EQ(decodesStarted() - before, 1U) << "the province map was decoded twice";
 }

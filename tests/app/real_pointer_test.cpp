@@ -7,11 +7,13 @@
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace velmora::app {
 namespace {
@@ -34,28 +36,34 @@ protected:
         form_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
         form_.activateWindow();
-        QTest::qWait(300);
+        // Active means the window manager has framed and placed the window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
     }
 
     // The screen point over picture pixel `pixel`, for the view scrolled as it is now.
     QPoint screenPointOf(QPoint pixel) const {
-        const geometry::ScrollPosition scroll = form_.ScrollBox1->position();
-        return form_.ScrollBox1->viewport()->mapToGlobal(
+        const geometry::ScrollPosition scroll = form_.ScrollBox1()->position();
+        return form_.ScrollBox1()->viewport()->mapToGlobal(
             QPoint(pixel.x() - scroll.horizontal, pixel.y() - scroll.vertical));
     }
 
-    // Lets the hover poll run until panel 0 reads `text` or `ticks` polls have passed; the
-    // number of polls it took.
-    int ticksUntilPanelReads(const QString& text, int ticks) {
+    // Lets the hover poll run until panel 0 reads `text`: the number of polls it took, or none
+    // when it still reads otherwise after many more polls than any test allows.
+    std::optional<int> ticksUntilPanelReads(const QString& text) {
+        constexpr int EnoughTicks = 20;
         int seen = 0;
         const QMetaObject::Connection counting =
-            QObject::connect(form_.Timer1, &QTimer::timeout, [&seen] { ++seen; });
+            QObject::connect(form_.Timer1(), &QTimer::timeout, [&seen] { ++seen; });
         QElapsedTimer clock;
         clock.start();
-        while (form_.StatusBar1->panelText(0) != text && seen < ticks && clock.elapsed() < 5000) {
+        while (form_.StatusBar1()->panelText(0) != text && seen < EnoughTicks &&
+               clock.elapsed() < 5000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         }
         QObject::disconnect(counting);
+        if (form_.StatusBar1()->panelText(0) != text) {
+            return std::nullopt;
+        }
         return seen;
     }
 
@@ -63,25 +71,28 @@ protected:
 };
 
 TEST_F(RealPointerTest, RestingOnAPlaceNamesItWithinTwoTicks) {
-    form_.ScrollBox1->setHorizontalPosition(1500);
-    form_.ScrollBox1->setVerticalPosition(200);
+    form_.ScrollBox1()->setHorizontalPosition(1500);
+    form_.ScrollBox1()->setVerticalPosition(200);
     ASSERT_TRUE(movePointerTo(screenPointOf({1920, 486})));
-    EXPECT_LE(ticksUntilPanelReads(QStringLiteral("Anga"), 2), 2);
-    EXPECT_EQ(form_.StatusBar1->panelText(0), QStringLiteral("Anga"));
+    const std::optional<int> named = ticksUntilPanelReads(QStringLiteral("Anga"));
+    ASSERT_TRUE(named.has_value()) << "the place is never named";
+    EXPECT_LE(*named, 2);
     ASSERT_TRUE(movePointerTo(screenPointOf({1960, 486})));
-    EXPECT_LE(ticksUntilPanelReads(QString(), 2), 2);
-    EXPECT_EQ(form_.StatusBar1->panelText(0), QString());
+    const std::optional<int> emptied = ticksUntilPanelReads(QString());
+    ASSERT_TRUE(emptied.has_value()) << "the name stays beside the place";
+    EXPECT_LE(*emptied, 2);
 }
 
 TEST_F(RealPointerTest, ClickOnTheMapCentresTheClickedPixel) {
-    form_.ScrollBox1->setHorizontalPosition(1000);
-    form_.ScrollBox1->setVerticalPosition(800);
-    ASSERT_TRUE(movePointerTo(screenPointOf({1496, 1127})));
-    QTest::qWait(50);
+    form_.ScrollBox1()->setHorizontalPosition(1000);
+    form_.ScrollBox1()->setVerticalPosition(800);
+    const QPoint target = screenPointOf({1496, 1127});
+    ASSERT_TRUE(movePointerTo(target));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == target; }, 5000));
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     const geometry::ScrollPosition centred{1173, 822};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form_.ScrollBox1->position() == centred; }, 5000));
-    EXPECT_EQ(form_.ScrollBox1->position(), centred);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form_.ScrollBox1()->position() == centred; }, 5000));
+    EXPECT_EQ(form_.ScrollBox1()->position(), centred);
 }
 
 } // namespace

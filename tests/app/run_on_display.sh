@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Runs a test program on a display of its own: a virtual X server with a window manager.
+# Runs a test program on a display of its own: a virtual X server with a window manager. The
+# server picks a free display number itself and reports it, so runs side by side never race for
+# one; each step waits for the one before it to report that it is ready.
 set -euo pipefail
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || { display=":${n}"; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+work=$(mktemp -d)
+wm=
+xvfb=
+trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+mkfifo "$work/display" "$work/wm"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY="$display"
+read -r -t 20 number <"$work/display"
+export DISPLAY=":${number}"
 unset QT_QPA_PLATFORM
-openbox >/dev/null 2>&1 &
+
+# The window manager runs its start-up command once it manages the screen.
+openbox --startup "sh -c 'echo ready >\"$work/wm\"'" >/dev/null 2>&1 &
 wm=$!
-sleep 0.5
+read -r -t 20 _ <"$work/wm"
 "$@"

@@ -1,4 +1,4 @@
-#include "app/embedded_faces.h"
+#include "app/faces.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    velmora::app::registerEmbeddedFaces();
+    velmora::app::installApplicationFaces();
     return RUN_ALL_TESTS();
 }

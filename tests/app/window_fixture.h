@@ -45,16 +45,16 @@ protected:
                           list->visualItemRect(item).center());
     }
 
-    geometry::ScrollPosition position() const { return form_->ScrollBox1->position(); }
-    geometry::ViewPoint labelAt() const { return form_->ScrollBox1->labelPosition(); }
-    QString panel(int i) const { return form_->StatusBar1->panelText(i); }
-    const QImage& overview() const { return form_->Image2->picture(); }
+    geometry::ScrollPosition position() const { return form_->ScrollBox1()->position(); }
+    geometry::ViewPoint labelAt() const { return form_->ScrollBox1()->labelPosition(); }
+    QString panel(int i) const { return form_->StatusBar1()->panelText(i); }
+    const QImage& overview() const { return form_->Image2()->picture(); }
 
     // The pixels where the overview differs from the unmarked one.
     std::vector<QPoint> overviewMarks() const {
         std::vector<QPoint> marks;
         const QImage& shown = overview();
-        const QImage& clean = form_->Image3;
+        const QImage& clean = form_->Image3();
         for (int y = 0; y < clean.height(); ++y) {
             for (int x = 0; x < clean.width(); ++x) {
                 if (shown.pixel(x, y) != clean.pixel(x, y)) {

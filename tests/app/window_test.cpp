@@ -1,5 +1,4 @@
 #include "app/start_request.h"
-#include "geometry/overview.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -22,7 +21,7 @@ protected:
     // The overview shows exactly the frame with these corners and nothing else.
     void expectOnlyFrame(int x1, int y1, int x2, int y2) {
         const QImage& shown = overview();
-        const QImage& clean = form().Image3;
+        const QImage& clean = form().Image3();
         int drawn = 0;
         for (int y = 0; y < clean.height(); ++y) {
             for (int x = 0; x < clean.width(); ++x) {
@@ -41,20 +40,20 @@ protected:
 };
 
 TEST_F(WindowTest, StartsWithTheProvinceMapAtTheTopLeftAndEverythingUnchosen) {
-    EXPECT_TRUE(BigMapShown);
-    EXPECT_EQ(form().ScrollBox1->ranges(), (geometry::Size{3248, 2633}));
+    EXPECT_TRUE(form().bigMapShown());
+    EXPECT_EQ(form().ScrollBox1()->ranges(), (geometry::Size{3248, 2633}));
     EXPECT_EQ(position(), (geometry::ScrollPosition{0, 0}));
-    EXPECT_EQ(form().ScrollBox1->outerSize(), (geometry::Size{646, 610}));
-    EXPECT_EQ(form().StatusBar1->panelWidth(0), form().StatusBar1->width() / 2);
-    EXPECT_EQ(form().StatusBar1->panelWidth(0), 423);
-    EXPECT_EQ(form().Timer1->interval(), 100);
-    EXPECT_TRUE(form().Timer1->isActive());
-    EXPECT_EQ(form().TabbedNotebook1->currentIndex(), 0);
-    EXPECT_FALSE(form().ListBox1->isEnabled());
-    EXPECT_EQ(form().ListBox1->count(), 0);
-    EXPECT_TRUE(form().ListBox2->isEnabled());
-    EXPECT_TRUE(form().ListBox3->isEnabled());
-    EXPECT_FALSE(form().Label1->isVisible());
+    EXPECT_EQ(form().ScrollBox1()->outerSize(), (geometry::Size{646, 610}));
+    EXPECT_EQ(form().StatusBar1()->panelWidth(0), form().StatusBar1()->width() / 2);
+    EXPECT_EQ(form().StatusBar1()->panelWidth(0), 423);
+    EXPECT_EQ(form().Timer1()->interval(), 100);
+    EXPECT_TRUE(form().Timer1()->isActive());
+    EXPECT_EQ(form().TabbedNotebook1()->currentIndex(), 0);
+    EXPECT_FALSE(form().ListBox1()->isEnabled());
+    EXPECT_EQ(form().ListBox1()->count(), 0);
+    EXPECT_TRUE(form().ListBox2()->isEnabled());
+    EXPECT_TRUE(form().ListBox3()->isEnabled());
+    EXPECT_FALSE(form().Label1()->isVisible());
     for (int n = 1; n <= 20; ++n) {
         EXPECT_FALSE(form().RadioButton(n)->isChecked()) << n;
     }
@@ -67,11 +66,11 @@ TEST_F(WindowTest, StartsWithTheProvinceMapAtTheTopLeftAndEverythingUnchosen) {
 TEST_F(WindowTest, KeepsTheSidePanelAndStatusBarSizesWhenResized) {
     form().resize(1100, 800);
     QTest::qWait(10);
-    EXPECT_EQ(form().Panel1->width(), 200);
-    EXPECT_EQ(form().StatusBar1->height(), 19);
-    EXPECT_EQ(form().ScrollBox1->outerSize(), (geometry::Size{900, 781}));
-    EXPECT_EQ(form().StatusBar1->panelWidth(0), 423);
-    EXPECT_EQ(form().StatusBar1->panelWidth(2), 1100 - 423 - 150);
+    EXPECT_EQ(form().Panel1()->width(), 200);
+    EXPECT_EQ(form().StatusBar1()->height(), 19);
+    EXPECT_EQ(form().ScrollBox1()->outerSize(), (geometry::Size{900, 781}));
+    EXPECT_EQ(form().StatusBar1()->panelWidth(0), 423);
+    EXPECT_EQ(form().StatusBar1()->panelWidth(2), 1100 - 423 - 150);
 }
 
 TEST_F(OverviewTest, StartsWithTheFrameOfTheVisibleArea) { expectOnlyFrame(0, 0, 39, 37); }
@@ -82,25 +81,46 @@ TEST_F(OverviewTest, FrameCornersAreScaledWithTheControlSizes) {
 }
 
 TEST_F(OverviewTest, FrameBelowTheBitmapShowsThreeSides) {
+    // 1000 * 198 div 3248 = 60, 1646 * 198 div 3248 = 100, 2000 * 164 div 2633 = 124 and
+    // 2610 * 164 div 2633 = 162: the bottom side lies just below the 162 rows of the bitmap.
     form().Ramka(1000, 2000, 1646, 2610);
     const QImage& shown = overview();
-    const int x1 = 1000 * 198 / 3248;
-    const int x2 = 1646 * 198 / 3248;
-    const int y1 = 2000 * 164 / 2633;
-    ASSERT_GE(2610 * 164 / 2633, 162);
-    for (int y = y1; y < shown.height(); ++y) {
-        EXPECT_EQ(shown.pixel(x1, y), Black);
-        EXPECT_EQ(shown.pixel(x2, y), Black);
+    for (int y = 124; y < shown.height(); ++y) {
+        EXPECT_EQ(shown.pixel(60, y), Black);
+        EXPECT_EQ(shown.pixel(100, y), Black);
     }
-    EXPECT_EQ(shown.pixel((x1 + x2) / 2, y1), Black);
-    EXPECT_EQ(marksBounds(), QRect(QPoint(x1, y1), QPoint(x2, shown.height() - 1)));
+    EXPECT_EQ(shown.pixel(80, 124), Black);
+    EXPECT_EQ(marksBounds(), QRect(QPoint(60, 124), QPoint(100, 161)));
+}
+
+TEST_F(OverviewTest, FramesOfOneColumnOrOneRowDrawThatSegment) {
+    struct Case {
+        const char* what;
+        geometry::Rect view;
+        QRect marks;
+    } cases[] = {
+        // 1001 * 198 div 3248 = 1010 * 198 div 3248 = 61; 0 and 610 * 164 div 2633 = 37.
+        {"one column", {1001, 0, 1010, 610}, QRect(QPoint(61, 0), QPoint(61, 37))},
+        // 20 * 164 div 2633 = 32 * 164 div 2633 = 1; 0 and 646 * 198 div 3248 = 39.
+        {"one row", {0, 20, 646, 32}, QRect(QPoint(0, 1), QPoint(39, 1))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form().Ramka(c.view.left, c.view.top, c.view.right, c.view.bottom);
+        EXPECT_EQ(marksBounds(), c.marks);
+        for (const QPoint& p : overviewMarks()) {
+            EXPECT_EQ(overview().pixel(p), Black) << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(overviewMarks().size(),
+                  static_cast<std::size_t>(c.marks.width() * c.marks.height()));
+    }
 }
 
 TEST_F(OverviewTest, EveryRedrawStartsFromTheUnmarkedOverview) {
-    const QImage before = form().Image3.copy();
+    const QImage before = form().Image3().copy();
     form().Ramka(1597, 181, 2243, 791);
     form().Ramka(0, 0, 646, 610);
-    EXPECT_EQ(form().Image3, before);
+    EXPECT_EQ(form().Image3(), before);
     expectOnlyFrame(0, 0, 39, 37);
 }
 
@@ -111,82 +131,178 @@ TEST_F(OverviewTest, OpeningACityShowsItsMarkerAndNoFrame) {
     EXPECT_EQ(shown.pixel(124, 92), White);
     EXPECT_EQ(shown.pixel(120, 92), Black);
     EXPECT_EQ(shown.pixel(129, 93), Black);
-    EXPECT_EQ(shown.pixel(120, 88), form().Image3.pixel(120, 88)) << "corner outside the disc";
+    EXPECT_EQ(shown.pixel(120, 88), form().Image3().pixel(120, 88)) << "corner outside the disc";
+}
+
+TEST_F(OverviewTest, EachCityButtonOpensItsOwnMapAndMarksItsOwnCity) {
+    form().TabbedNotebook1()->setCurrentIndex(1);
+    struct Case {
+        int button;
+        const char* caption;
+        const char* holder;
+        QRect marker; // x1, y1 to x2 - 1, y2 - 1
+    } cases[] = {
+        {18, "Anvil", "anvil", QRect(QPoint(14, 91), QPoint(23, 100))},
+        {13, "Bravil", "bravil", QRect(QPoint(120, 88), QPoint(129, 97))},
+        {14, "Bruma", "bruma", QRect(QPoint(105, 13), QPoint(114, 22))},
+        {15, "Cheydinhal", "chey", QRect(QPoint(144, 35), QPoint(153, 44))},
+        {16, "Chorrol", "chorrol", QRect(QPoint(66, 35), QPoint(75, 44))},
+        {17, "Imperial City", "icmap", QRect(QPoint(108, 48), QPoint(117, 57))},
+        {20, "Leyawiin", "ley", QRect(QPoint(134, 134), QPoint(143, 143))},
+        {19, "Skingrad", "skin", QRect(QPoint(67, 73), QPoint(76, 82))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        form().RadioButton(c.button)->click();
+        EXPECT_EQ(form().RadioButton(c.button)->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(panel(1), QString::fromLatin1(c.caption));
+        EXPECT_EQ(form().Image1()->picture()->name(), QString::fromLatin1(c.holder));
+        EXPECT_EQ(marksBounds(), c.marker);
+        EXPECT_EQ(overview().pixel(c.marker.center()), White) << "the disc is filled";
+    }
+}
+
+TEST_F(OverviewTest, OneLocateOrClickRedrawsTheOverviewOnceWithTheViewWhereItEnds) {
+    std::vector<QRect> drawn;
+    QObject::connect(form().Image2(), &OverviewPicture::pictureChanged,
+                     [&] { drawn.push_back(marksBounds()); });
+    form().RadioButton(9)->click();
+    drawn.clear();
+    clickEntry(form().ListBox1(), 5);
+    EXPECT_EQ(drawn, std::vector<QRect>{QRect(QPoint(46, 52), QPoint(86, 90))});
+
+    // The overview click centres on (99, 82): 99 * 3248 div 198 - 323 = 1301 and
+    // 82 * 2633 div 164 - 305 = 1011, so the frame runs from (79, 62) to (118, 100).
+    drawn.clear();
+    pointer().position = form().Image2()->mapToGlobal(QPoint(99, 82));
+    QTest::mouseClick(form().Image2(), Qt::LeftButton, {}, QPoint(99, 82));
+    ASSERT_EQ(position(), (geometry::ScrollPosition{1301, 1011}));
+    EXPECT_EQ(drawn, std::vector<QRect>{QRect(QPoint(79, 62), QPoint(118, 100))});
+}
+
+TEST_F(WindowTest, EachWindowKnowsWhichMapItShows) {
+    TForm1 other;
+    form().TabbedNotebook1()->setCurrentIndex(1);
+    form().RadioButton(13)->click();
+    EXPECT_FALSE(form().bigMapShown());
+    EXPECT_TRUE(other.bigMapShown());
+    other.Ramka(0, 0, 646, 610);
+    EXPECT_FALSE(other.Image2()->picture() == other.Image3()) << "the other window draws its frame";
+}
+
+// The designer names of the controls of `area` that Tab visits, in the order it visits them
+// from the window on.
+QStringList tabOrder(QWidget& window, const QWidget* area) {
+    QStringList names;
+    QWidget* widget = &window;
+    do {
+        widget = widget->nextInFocusChain();
+        if (area->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            names.push_back(widget->objectName());
+        }
+    } while (widget != &window);
+    return names;
+}
+
+TEST_F(WindowTest, TabVisitsEveryPageInItsDesignedOrder) {
+    struct Case {
+        int page;
+        QStringList order;
+    } cases[] = {
+        {0,
+         {"ListBox1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+          "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
+          "RadioButton10"}},
+        {1,
+         {"RadioButton13", "RadioButton14", "RadioButton15", "RadioButton16", "RadioButton17",
+          "RadioButton18", "RadioButton19", "ListBox3", "RadioButton20"}},
+        {2, {"ListBox2", "RadioButton11", "RadioButton12"}},
+        {3, {"Memo1", "Memo2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(tabOrder(form(), form().TabbedNotebook1()->widget(c.page)), c.order);
+    }
+    const QStringList window = tabOrder(form(), &form());
+    ASSERT_GE(window.size(), 2);
+    EXPECT_EQ(window.mid(0, 2), (QStringList{"ScrollBox1", "TabbedNotebook1"}));
 }
 
 TEST_F(WindowTest, OpeningACitySetsItsRangesAndTheTopLeftCorner) {
-    form().ScrollBox1->setHorizontalPosition(2000);
-    form().ScrollBox1->setVerticalPosition(1500);
+    form().ScrollBox1()->setHorizontalPosition(2000);
+    form().ScrollBox1()->setVerticalPosition(1500);
     form().RadioButton(17)->click();
-    EXPECT_FALSE(BigMapShown);
-    EXPECT_EQ(form().ScrollBox1->ranges(), (geometry::Size{2160, 2167}));
+    EXPECT_FALSE(form().bigMapShown());
+    EXPECT_EQ(form().ScrollBox1()->ranges(), (geometry::Size{2160, 2167}));
     EXPECT_EQ(position(), (geometry::ScrollPosition{0, 0}));
     EXPECT_EQ(panel(1), QStringLiteral("Imperial City"));
-    EXPECT_EQ(form().Image1->picture(), &form().icmap);
+    EXPECT_EQ(form().Image1()->picture(), &form().cityMap(catalogue::CityId::ImperialCity));
 }
 
 TEST_F(WindowTest, RecentCityMapsKeepTheirPixelsWithinTheBudget) {
-    form().IC.image();
-    form().TabbedNotebook1->setCurrentIndex(1);
-    auto open = [this](int button, PictureHolder& city) {
+    form().IC().image();
+    form().TabbedNotebook1()->setCurrentIndex(1);
+    using catalogue::CityId;
+    auto city = [this](CityId id) -> PictureHolder& { return form().cityMap(id); };
+    auto open = [this](int button, PictureHolder& map) {
         form().RadioButton(button)->click();
-        city.image();
+        map.image();
     };
-    open(13, form().bravil);
-    open(18, form().anvil);
-    EXPECT_TRUE(form().bravil.decoded()) << "two small cities fit together";
+    open(13, city(CityId::Bravil));
+    open(18, city(CityId::Anvil));
+    EXPECT_TRUE(city(CityId::Bravil).decoded()) << "two small cities fit together";
     // The Imperial City, Leyawiin and Chorrol fill the budget on their own.
-    open(17, form().icmap);
-    open(20, form().ley);
-    open(16, form().chorrol);
-    EXPECT_FALSE(form().bravil.decoded());
-    EXPECT_FALSE(form().anvil.decoded());
-    EXPECT_TRUE(form().icmap.decoded());
-    EXPECT_TRUE(form().ley.decoded());
-    EXPECT_TRUE(form().chorrol.decoded());
-    form().TabbedNotebook1->setCurrentIndex(0);
+    open(17, city(CityId::ImperialCity));
+    open(20, city(CityId::Leyawiin));
+    open(16, city(CityId::Chorrol));
+    EXPECT_FALSE(city(CityId::Bravil).decoded());
+    EXPECT_FALSE(city(CityId::Anvil).decoded());
+    EXPECT_TRUE(city(CityId::ImperialCity).decoded());
+    EXPECT_TRUE(city(CityId::Leyawiin).decoded());
+    EXPECT_TRUE(city(CityId::Chorrol).decoded());
+    form().TabbedNotebook1()->setCurrentIndex(0);
     form().RadioButton(1)->click();
-    EXPECT_TRUE(form().chorrol.decoded()) << "the province map takes nothing from the budget";
-    EXPECT_TRUE(form().IC.decoded()) << "the province map is never let go";
+    EXPECT_TRUE(city(CityId::Chorrol).decoded())
+        << "the province map takes nothing from the budget";
+    EXPECT_TRUE(form().IC().decoded()) << "the province map is never let go";
 }
 
 TEST_F(OverviewTest, ReturningFromAScrolledCityKeepsTheOffsetsAndShowsTheFrame) {
-    form().TabbedNotebook1->setCurrentIndex(1);
+    form().TabbedNotebook1()->setCurrentIndex(1);
     form().RadioButton(13)->click();
     form().Pokaz("Somewhere", "900", "600");
-    ASSERT_TRUE(form().Label1->isVisible());
-    form().ScrollBox1->setHorizontalPosition(500);
-    form().ScrollBox1->setVerticalPosition(300);
+    ASSERT_TRUE(form().Label1()->isVisible());
+    form().ScrollBox1()->setHorizontalPosition(500);
+    form().ScrollBox1()->setVerticalPosition(300);
     ASSERT_EQ(position(), (geometry::ScrollPosition{500, 300}));
-    form().TabbedNotebook1->setCurrentIndex(0);
+    form().TabbedNotebook1()->setCurrentIndex(0);
     form().RadioButton(2)->click();
-    EXPECT_TRUE(BigMapShown);
-    EXPECT_EQ(form().ScrollBox1->ranges(), (geometry::Size{3248, 2633}));
+    EXPECT_TRUE(form().bigMapShown());
+    EXPECT_EQ(form().ScrollBox1()->ranges(), (geometry::Size{3248, 2633}));
     EXPECT_EQ(position(), (geometry::ScrollPosition{500, 300}));
-    EXPECT_FALSE(form().Label1->isVisible());
-    EXPECT_EQ(form().Label1->text(), QString());
+    EXPECT_FALSE(form().Label1()->isVisible());
+    EXPECT_EQ(form().Label1()->text(), QString());
     EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora"));
-    const geometry::Rect frame =
-        geometry::overviewFrame({500, 300, 500 + 646, 300 + 610}, {3248, 2633}, {198, 164});
-    expectOnlyFrame(frame.left, frame.top, frame.right, frame.bottom);
+    // 500 * 198 div 3248 = 30, 1146 * 198 div 3248 = 69, 300 * 164 div 2633 = 18 and
+    // 910 * 164 div 2633 = 56.
+    expectOnlyFrame(30, 18, 69, 56);
 }
 
 TEST_F(OverviewTest, FrameFollowsScrollingAndResizing) {
-    form().ScrollBox1->setHorizontalPosition(1597);
-    form().ScrollBox1->setVerticalPosition(181);
+    form().ScrollBox1()->setHorizontalPosition(1597);
+    form().ScrollBox1()->setVerticalPosition(181);
     expectOnlyFrame(97, 11, 136, 49);
 
     form().resize(846 + 300, 629 + 100);
     QTest::qWait(10);
-    const geometry::ScrollPosition p = position();
-    const geometry::Rect frame = geometry::overviewFrame(
-        {p.horizontal, p.vertical, p.horizontal + 946, p.vertical + 710}, {3248, 2633}, {198, 164});
-    expectOnlyFrame(frame.left, frame.top, frame.right, frame.bottom);
+    ASSERT_EQ(position(), (geometry::ScrollPosition{1597, 181}));
+    // The view is now 946 x 710: 2543 * 198 div 3248 = 155 and 891 * 164 div 2633 = 55.
+    expectOnlyFrame(97, 11, 155, 55);
 }
 
 TEST_F(OverviewTest, ScrollingACityMapDrawsNoFrame) {
     form().RadioButton(13)->click();
-    form().ScrollBox1->setHorizontalPosition(300);
+    form().ScrollBox1()->setHorizontalPosition(300);
     EXPECT_EQ(marksBounds(), QRect(QPoint(120, 88), QPoint(129, 97)));
 }
 
@@ -208,22 +324,22 @@ TEST_F(WindowTest, NoCaptionTabListEntryOrMemoLineIsClipped) {
         EXPECT_LT(form().RadioButton(n)->x() + form().RadioButton(n)->sizeHint().width(),
                   form().RadioButton(n + 5)->x());
     }
-    form().TabbedNotebook1->setCurrentIndex(2);
+    form().TabbedNotebook1()->setCurrentIndex(2);
     QApplication::processEvents();
-    for (QLabel* label : form().EffectLabels) {
+    for (QLabel* label : form().EffectLabels()) {
         label->setText(QStringLiteral("Fame and Infame at least 70"));
         label->adjustSize();
-        EXPECT_LE(label->geometry().right(), form().GroupBox1->width() - 2);
+        EXPECT_LE(label->geometry().right(), form().GroupBox1()->width() - 2);
     }
-    const QTabBar* tabs = form().TabbedNotebook1->tabBar();
+    const QTabBar* tabs = form().TabbedNotebook1()->tabBar();
     for (int i = 0; i < tabs->count(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i)));
-        EXPECT_LE(tabs->tabRect(i).right(), form().TabbedNotebook1->width());
+        EXPECT_LE(tabs->tabRect(i).right(), form().TabbedNotebook1()->width());
     }
-    form().TabbedNotebook1->setCurrentIndex(3);
+    form().TabbedNotebook1()->setCurrentIndex(3);
     QApplication::processEvents();
-    for (QTextEdit* memo : {form().Memo1, form().Memo2}) {
+    for (QTextEdit* memo : {form().Memo1(), form().Memo2()}) {
         const QTextDocument* text = memo->document();
         EXPECT_LE(text->size().height(), memo->viewport()->height());
         for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
@@ -243,13 +359,13 @@ TEST_F(WindowTest, EveryListEntryFitsItsList) {
     for (int n = 1; n <= 10; ++n) {
         form().RadioButton(n)->click();
         QApplication::processEvents();
-        expectEntriesFit(form().ListBox1);
+        expectEntriesFit(form().ListBox1());
     }
-    form().TabbedNotebook1->setCurrentIndex(1);
+    form().TabbedNotebook1()->setCurrentIndex(1);
     for (int n = 13; n <= 20; ++n) {
         form().RadioButton(n)->click();
         QApplication::processEvents();
-        expectEntriesFit(form().ListBox3);
+        expectEntriesFit(form().ListBox3());
     }
 }
 
@@ -258,6 +374,19 @@ TEST_F(WindowTest, EveryListEntryFitsItsList) {
 
 namespace velmora::app::testing {
 namespace {
+
+TEST(ApplicationFace, MakingAWindowLeavesTheApplicationsFaceAlone) {
+    const QFont installed = QApplication::font();
+    QFont other(QStringLiteral("DejaVu Serif"));
+    other.setPixelSize(17);
+    QApplication::setFont(other);
+    {
+        const TForm1 form;
+        EXPECT_EQ(form.font(), other) << "the window takes the application's face";
+    }
+    EXPECT_EQ(QApplication::font(), other);
+    QApplication::setFont(installed);
+}
 
 TEST(StartRequest, TheWindowOpensAsTheStartRequestAsks) {
     struct Case {

@@ -122,6 +122,7 @@ TEST(ProvinceTables, JoinTheHoverRegionsInTheGivenOrderWith350RowsInAll) {
         "Elven Ruins", "Daedric Shrines", "Landmarks", "Settlements", "Fort Ruins",
         "Caves",       "Mines",           "Camps",     "Inns",        "Cities"};
     std::vector<std::string_view> captions;
+    captions.reserve(cat::CategoryTables.size());
     for (const cat::CategoryTable& table : cat::CategoryTables) {
         captions.push_back(table.caption);
     }

@@ -112,49 +112,6 @@ TEST(LinePixels, AnySlopeIsAConnectedPathHuggingTheIdealLine) {
     }
 }
 
-TEST(FrameOutline, DrawsEveryOutlinePixelExactlyOnce) {
-    const Rect frames[] = {
-        {0, 0, 39, 37}, {97, 11, 136, 49}, {46, 52, 86, 90}, {158, 126, 198, 164}, {10, 10, 11, 11},
-    };
-    for (const Rect frame : frames) {
-        SCOPED_TRACE(testing::PrintToString(frame));
-        const std::vector<OverviewPoint> outline = frameOutline(frame);
-        const PixelSet drawn = toSet(outline);
-        EXPECT_EQ(drawn.size(), outline.size()) << "a pixel is drawn twice";
-
-        PixelSet expected;
-        for (int x = frame.left; x <= frame.right; ++x) {
-            for (int y = frame.top; y <= frame.bottom; ++y) {
-                if (x == frame.left || x == frame.right || y == frame.top || y == frame.bottom) {
-                    expected.insert({x, y});
-                }
-            }
-        }
-        EXPECT_EQ(drawn, expected);
-        EXPECT_TRUE(contains(drawn, frame.left, frame.top));
-        EXPECT_TRUE(contains(drawn, frame.left, frame.bottom));
-        EXPECT_TRUE(contains(drawn, frame.right, frame.top));
-        EXPECT_TRUE(contains(drawn, frame.right, frame.bottom));
-    }
-}
-
-TEST(FrameOutline, FlatFramesDrawTheirSegmentAndNothingElse) {
-    struct Case {
-        const char* name;
-        Rect frame;
-        PixelSet expected;
-    };
-    const Case cases[] = {
-        {"zero width", {20, 5, 20, 8}, {{20, 5}, {20, 6}, {20, 7}, {20, 8}}},
-        {"zero height", {3, 9, 6, 9}, {{3, 9}, {4, 9}, {5, 9}, {6, 9}}},
-        {"a single point draws nothing, as four empty lines", {7, 7, 7, 7}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(toSet(frameOutline(c.frame)), c.expected);
-    }
-}
-
 // The pixels of a marker as lines of text, '#' for the rim and '.' for the inside.
 std::string picture(const EllipsePixels& pixels, Rect bounds) {
     const int width = bounds.right - bounds.left + 1;
@@ -189,6 +146,7 @@ TEST(EllipsePixels, TheCityMarkerIsARoundRimmedDisc) {
 
 TEST(EllipsePixels, EveryBoxGivesASymmetricClosedDiscTouchingAllFourSides) {
     std::vector<Rect> boxes;
+    boxes.reserve(CityMarkers.size());
     for (const CityMarker& marker : CityMarkers) {
         boxes.push_back(marker.bounds);
     }

@@ -65,59 +65,6 @@ TEST(OverviewClick, LeftOfTheOverviewScalesTowardZero) {
               (ScrollPosition{-355, 1011}));
 }
 
-TEST(FixedFrameGate, EveryBoundIsStrict) {
-    struct Case {
-        const char* name;
-        ScreenPoint pointer;
-        bool passes;
-    };
-    const Case cases[] = {
-        {"the worked example passes", {523, 359}, true},
-        {"on the left bound", {103, 359}, false},
-        {"just inside the left bound", {104, 359}, true},
-        {"on the right bound", {726, 359}, false},
-        {"just inside the right bound", {725, 359}, true},
-        {"on the top bound", {523, 73}, false},
-        {"just inside the top bound", {523, 74}, true},
-        {"on the bottom bound", {523, 640}, false},
-        {"just inside the bottom bound", {523, 639}, true},
-        {"left of the window", {50, 359}, false},
-        {"over the side panel", {900, 359}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(insideFixedFrameGate(c.pointer, WindowCorner, DesignView), c.passes);
-    }
-}
-
-TEST(FixedFrameGate, OpensOnlyForViewsWiderThan24AndHigherThan44) {
-    const auto passingPointers = [](Size view) {
-        int count = 0;
-        for (int x = WindowCorner.x - 5; x <= WindowCorner.x + view.width + 5; ++x) {
-            for (int y = WindowCorner.y - 5; y <= WindowCorner.y + view.height + 5; ++y) {
-                count += insideFixedFrameGate({x, y}, WindowCorner, view) ? 1 : 0;
-            }
-        }
-        return count;
-    };
-    struct Case {
-        const char* name;
-        Size view;
-        int passing;
-    };
-    const Case cases[] = {
-        {"24 wide never passes", {24, 200}, 0},
-        {"44 high never passes", {200, 44}, 0},
-        {"smaller still never passes", {10, 10}, 0},
-        {"25 by 45 passes at one pointer position", {25, 45}, 1},
-        {"26 by 46 passes at four", {26, 46}, 4},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(passingPointers(c.view), c.passing);
-    }
-}
-
 TEST(VisibleArea, HoldsTheViewPixelsFromZeroToOneShortOfTheSize) {
     struct Case {
         const char* name;
@@ -198,7 +145,6 @@ TEST(HoverTick, NamesTheProvincePlaceUnderThePointer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(insideFixedFrameGate(c.pointer, WindowCorner, DesignView));
         const PicturePoint point = picturePointUnderPointer(c.pointer, hoverOrigin, scroll);
         EXPECT_EQ(point, c.point);
         EXPECT_EQ(regionNameAt(catalogue::HoverRegions.rows(), point), c.expected);

@@ -4,6 +4,8 @@
 #include "app/TForm1.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
+#include "app/faces.h"
+#include "catalogue/catalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +17,10 @@
 namespace {
 
 using velmora::app::TForm1;
+using velmora::catalogue::category;
+using velmora::catalogue::CategoryId;
+using velmora::catalogue::city;
+using velmora::catalogue::CityId;
 
 void save(TForm1& form, const QDir& folder, const QString& name) {
     QApplication::processEvents();
@@ -46,40 +52,55 @@ int main(int argc, char** argv) {
     }
     save(form, folder, QStringLiteral("start"));
 
+    // Which entry of each list is located, and the picture's name.
     struct Located {
-        int button;
+        CategoryId category;
         int position;
         const char* name;
     };
     const Located categories[] = {
-        {1, 7, "elven-ruin"}, {2, 4, "landmark"}, {3, 5, "shrine"},      {4, 20, "fort"},
-        {5, 12, "city"},      {6, 9, "camp"},     {7, 14, "settlement"}, {8, 6, "mine"},
-        {9, 5, "cave"},       {10, 8, "inn"},
+        {CategoryId::ElvenRuins, 7, "elven-ruin"},
+        {CategoryId::Landmarks, 4, "landmark"},
+        {CategoryId::DaedricShrines, 5, "shrine"},
+        {CategoryId::FortRuins, 20, "fort"},
+        {CategoryId::Cities, 12, "city"},
+        {CategoryId::Camps, 9, "camp"},
+        {CategoryId::Settlements, 14, "settlement"},
+        {CategoryId::Mines, 6, "mine"},
+        {CategoryId::Caves, 5, "cave"},
+        {CategoryId::Inns, 8, "inn"},
     };
     for (const Located& c : categories) {
-        form.RadioButton(c.button)->click();
-        choose(form.ListBox1, c.position);
+        form.RadioButton(category(c.category).button)->click();
+        choose(form.ListBox1(), c.position);
         save(form, folder, QStringLiteral("located-") + QLatin1String(c.name));
     }
 
-    form.TabbedNotebook1->setCurrentIndex(1);
-    const Located cities[] = {
-        {18, 0, "anvil"},    {13, 8, "bravil"},         {14, 1, "bruma"},     {15, 2, "cheydinhal"},
-        {16, 41, "chorrol"}, {17, 41, "imperial-city"}, {20, 10, "leyawiin"}, {19, 5, "skingrad"},
+    form.TabbedNotebook1()->setCurrentIndex(1);
+    struct LocatedInCity {
+        CityId city;
+        int position;
+        const char* name;
     };
-    for (const Located& c : cities) {
-        form.RadioButton(c.button)->click();
+    const LocatedInCity cities[] = {
+        {CityId::Anvil, 0, "anvil"},        {CityId::Bravil, 8, "bravil"},
+        {CityId::Bruma, 1, "bruma"},        {CityId::Cheydinhal, 2, "cheydinhal"},
+        {CityId::Chorrol, 41, "chorrol"},   {CityId::ImperialCity, 41, "imperial-city"},
+        {CityId::Leyawiin, 10, "leyawiin"}, {CityId::Skingrad, 5, "skingrad"},
+    };
+    for (const LocatedInCity& c : cities) {
+        form.RadioButton(city(c.city).button)->click();
         save(form, folder, QStringLiteral("city-") + QLatin1String(c.name));
-        choose(form.ListBox3, c.position);
+        choose(form.ListBox3(), c.position);
         save(form, folder,
              QStringLiteral("city-") + QLatin1String(c.name) + QStringLiteral("-located"));
     }
 
-    form.TabbedNotebook1->setCurrentIndex(2);
+    form.TabbedNotebook1()->setCurrentIndex(2);
     form.RadioButton(11)->click();
-    choose(form.ListBox2, 4);
+    choose(form.ListBox2(), 4);
     save(form, folder, QStringLiteral("doomstone"));
-    form.TabbedNotebook1->setCurrentIndex(3);
+    form.TabbedNotebook1()->setCurrentIndex(3);
     save(form, folder, QStringLiteral("info"));
     return 0;
 }
