@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QSizeGrip>
+#include <algorithm>
 
 namespace velmora::app {
 namespace {
@@ -58,6 +59,21 @@ QRect StatusBar::panelRect(int panel) const {
     return QRect(left, PanelGap, std::max(0, right - left - PanelGap), height() - PanelGap);
 }
 
+QRect StatusBar::textArea(int panel) const {
+    const int gripCover = panel == PanelCount - 1 ? grip_->width() : 0;
+    return panelRect(panel).adjusted(TextInset, 0, -TextInset - gripCover, 0);
+}
+
+QString StatusBar::shownText(int panel) const {
+    const QString& text = panels_.at(panel).text;
+    const int room = std::max(0, textArea(panel).width());
+    // A text too long for its panel loses its end, never its start, whatever its alignment.
+    if (fontMetrics().horizontalAdvance(text) <= room) {
+        return text;
+    }
+    return fontMetrics().elidedText(text, Qt::ElideRight, room);
+}
+
 void StatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
@@ -73,10 +89,9 @@ void StatusBar::paintEvent(QPaintEvent*) {
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
         painter.setPen(pal.color(QPalette::WindowText));
-        const int gripCover = i == PanelCount - 1 ? grip_->width() : 0;
-        painter.drawText(r.adjusted(TextInset, 0, -TextInset - gripCover, 0),
+        painter.drawText(textArea(i),
                          int(panels_.at(i).alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
-                         panels_.at(i).text);
+                         shownText(i));
     }
 }
 

@@ -29,12 +29,16 @@ public:
     const QString& panelText(int panel) const { return panels_.at(panel).text; }
     // Where the panel's bevel lies in the bar.
     QRect panelRect(int panel) const;
+    // The text as the panel shows it: whole where it fits, otherwise cut at its end with "…".
+    QString shownText(int panel) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect textArea(int panel) const;
+
     struct Panel {
         int width = 50;
         Qt::Alignment alignment = Qt::AlignLeft;
