@@ -1,6 +1,7 @@
 #include "catalogue/city_places.h"
 #include "catalogue/strtoint.h"
 #include "gui.h"
+#include "tools/mapgen/city_drawings.h"
 #include "tools/mapgen/city_map.h"
 
 #include <QImage>
@@ -66,6 +67,20 @@ TEST_P(CityMap, ShowsMarkerInkAtEveryRowsPixel) {
             std::abs(c.red() - 58) + std::abs(c.green() - 40) + std::abs(c.blue() - 28);
         EXPECT_LT(distance, 60) << describe(places[i], i + 1) << " shows rgb(" << c.red() << ", "
                                 << c.green() << ", " << c.blue() << ")";
+    }
+}
+
+// The generator draws a city from the record at the directory's place, and every row of the
+// directory has its drawing kind there, paired by the row's Name.
+TEST_P(CityMap, IsDrawnFromItsOwnRecordWithAKindForEveryRow) {
+    const catalogue::CityDirectory& city = GetParam();
+    const CityDrawing& drawing = cityDrawing(city);
+    EXPECT_EQ(drawing.picture, city.picture);
+    ASSERT_EQ(drawing.kinds.size(), city.places.size());
+    for (std::size_t i = 0; i < city.places.size(); ++i) {
+        EXPECT_EQ(drawing.kinds[i].Name, city.places[i].Name) << describe(city.places[i], i + 1);
+        EXPECT_LE(drawing.kinds[i].kind, catalogue::BuildingKind::Land)
+            << describe(city.places[i], i + 1);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "tools/mapgen/city_map.h"
 
 #include "catalogue/strtoint.h"
-#include "tools/mapgen/city_plans.h"
+#include "tools/mapgen/city_drawings.h"
 #include "tools/mapgen/noise.h"
 
 #include <QFont>
@@ -13,6 +13,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -251,20 +252,7 @@ const QColor RoadFill(206, 184, 140);
 const QColor Stone(184, 174, 154);
 const QColor StoneDark(120, 110, 96);
 
-enum class Kind {
-    House,
-    Shop,
-    Inn,
-    Hall,
-    Chapel,
-    Castle,
-    Tower,
-    GreatTower,
-    Gate,
-    Spot,
-    District,
-    Land
-};
+using Kind = catalogue::BuildingKind;
 
 struct Marker {
     std::size_t row;
@@ -276,75 +264,13 @@ struct Marker {
     QRectF bounds;
 };
 
-bool hasWord(std::string_view name, std::string_view word) {
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find(' ', start);
-        if (end == std::string_view::npos) {
-            end = name.size();
-        }
-        if (name.substr(start, end - start) == word) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
-bool listed(const std::vector<std::string_view>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-Kind kindOf(std::string_view name, const CityPlan& plan) {
-    if (listed(plan.lands, name)) {
-        return Kind::Land;
-    }
-    if (listed(plan.greatTowers, name)) {
-        return Kind::GreatTower;
-    }
-    if (listed(plan.castles, name)) {
-        return Kind::Castle;
-    }
-    struct Rule {
-        std::string_view word;
-        Kind kind;
-    };
-    static constexpr std::array<Rule, 58> Rules{{
-        {"Bakery", Kind::Shop},      {"Riverview", Kind::House},  {"Counting", Kind::Hall},
-        {"Courier", Kind::Hall},     {"Kennels", Kind::Hall},     {"Longhouse", Kind::Hall},
-        {"Barracks", Kind::Hall},    {"Tower", Kind::Tower},      {"Watch", Kind::Tower},
-        {"Lighthouse", Kind::Tower}, {"Clocktower", Kind::Tower}, {"Gate", Kind::Gate},
-        {"Quarter", Kind::District}, {"Ward", Kind::District},    {"Chapel", Kind::Chapel},
-        {"Temple", Kind::Chapel},    {"Square", Kind::Spot},      {"Plaza", Kind::Spot},
-        {"Market", Kind::Spot},      {"Court", Kind::Spot},       {"Fountain", Kind::Spot},
-        {"Garden", Kind::Spot},      {"Well", Kind::Spot},        {"Row", Kind::Spot},
-        {"Quay", Kind::Spot},        {"Bridge", Kind::Spot},      {"Wharf", Kind::Spot},
-        {"Dock", Kind::Spot},        {"Orchard", Kind::Spot},     {"Arcade", Kind::Spot},
-        {"Ferry", Kind::Spot},       {"Arena", Kind::Spot},       {"Inn", Kind::Inn},
-        {"Tavern", Kind::Inn},       {"Alehouse", Kind::Inn},     {"Lodge", Kind::Inn},
-        {"Rest", Kind::Inn},         {"Arms", Kind::Inn},         {"Hostel", Kind::Inn},
-        {"Teahouse", Kind::Inn},     {"Cookhouse", Kind::Inn},    {"Guild", Kind::Hall},
-        {"Hall", Kind::Hall},        {"Library", Kind::Hall},     {"Bank", Kind::Hall},
-        {"Gaol", Kind::Hall},        {"Scriptorium", Kind::Hall}, {"Armoury", Kind::Hall},
-        {"Stables", Kind::Hall},     {"Warehouse", Kind::Hall},   {"Mill", Kind::Hall},
-        {"Bathhouse", Kind::Hall},   {"Office", Kind::Hall},      {"Post", Kind::Hall},
-        {"Fishery", Kind::Hall},     {"Ropewalk", Kind::Hall},    {"Fishmarket", Kind::Hall},
-        {"House", Kind::House},
-    }};
-    for (const Rule& rule : Rules) {
-        if (hasWord(name, rule.word)) {
-            return rule.kind;
-        }
-    }
-    return Kind::Shop;
-}
-
 // A footprint symmetric about the origin, so that its drawn bounds are centred on the point.
 QPainterPath footprint(Kind kind, std::uint32_t variety) {
     QPainterPath p;
     const double v = static_cast<double>(variety % 5);
     switch (kind) {
     case Kind::House:
+    case Kind::AbandonedHouse:
         p.addRect(QRectF(-10 - v * 0.5, -6.5, 20 + v, 13));
         break;
     case Kind::Shop:
@@ -382,6 +308,7 @@ QPainterPath footprint(Kind kind, std::uint32_t variety) {
         p = p.simplified();
         break;
     case Kind::Spot:
+    case Kind::Arena:
         p.addEllipse(QPointF(0, 0), 7.5, 7.5);
         break;
     case Kind::District:
@@ -443,16 +370,19 @@ double angleOfNearest(QPointF p, const std::vector<Segment>& segments, double wi
     return angle;
 }
 
-std::vector<Marker> layoutMarkers(const catalogue::CityDirectory& city, const CityPlan& plan,
+std::vector<Marker> layoutMarkers(const catalogue::CityDirectory& city,
+                                  std::span<const catalogue::KindOfRow> kinds,
                                   const Network& network) {
+    assert(kinds.size() == city.places.size());
     std::vector<Marker> markers;
     for (std::size_t i = 0; i < city.places.size(); ++i) {
         const catalogue::PlaceEntry& place = city.places[i];
         const int x = catalogue::StrToInt(place.X).value_or(0);
         const int y = catalogue::StrToInt(place.Y).value_or(0);
-        Marker m{i + 1, place.Name, QPointF(x + 0.5, y + 0.5), kindOf(place.Name, plan), 0, {}, {}};
+        Marker m{i + 1, place.Name, QPointF(x + 0.5, y + 0.5), kinds[i].kind, 0, {}, {}};
         switch (m.kind) {
         case Kind::House:
+        case Kind::AbandonedHouse:
         case Kind::Shop:
         case Kind::Inn:
         case Kind::Hall:
@@ -951,10 +881,9 @@ QColor roofOf(const Marker& m) {
     const std::uint32_t h =
         hash3(static_cast<int>(m.centre.x()), static_cast<int>(m.centre.y()), 5);
     switch (m.kind) {
+    case Kind::AbandonedHouse:
+        return QColor(150, 142, 132);
     case Kind::House: {
-        if (m.name.find("Abandoned") != std::string_view::npos) {
-            return QColor(150, 142, 132);
-        }
         static const std::array<QColor, 4> roofs{QColor(176, 86, 58), QColor(160, 96, 64),
                                                  QColor(186, 106, 70), QColor(150, 78, 60)};
         return roofs[h % roofs.size()];
@@ -975,7 +904,8 @@ QColor roofOf(const Marker& m) {
 void paintMarker(QPainter& p, const Marker& m) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(50, 36, 24, 70));
-    if (m.kind != Kind::Land && m.kind != Kind::Spot && m.kind != Kind::District) {
+    if (m.kind != Kind::Land && m.kind != Kind::Spot && m.kind != Kind::Arena &&
+        m.kind != Kind::District) {
         p.drawPath(m.shape.translated(2.5, 3));
     }
     QTransform t;
@@ -984,6 +914,7 @@ void paintMarker(QPainter& p, const Marker& m) {
     auto local = [&](QPointF q) { return t.map(q); };
     switch (m.kind) {
     case Kind::House:
+    case Kind::AbandonedHouse:
     case Kind::Shop:
     case Kind::Inn:
     case Kind::Hall: {
@@ -1100,8 +1031,9 @@ void paintMarker(QPainter& p, const Marker& m) {
         break;
     }
     case Kind::Spot:
+    case Kind::Arena:
     case Kind::District: {
-        const double r = m.kind == Kind::Spot ? 7.5 : 9;
+        const double r = m.kind == Kind::District ? 9 : 7.5;
         p.setPen(QPen(QColor(250, 240, 214), 4));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(m.centre, r - 1, r - 1);
@@ -1140,7 +1072,7 @@ void paintPrecinct(QPainter& p, const std::vector<Marker>& markers,
     }
     const bool holy = first.kind == Kind::Chapel;
     QPainterPath shape;
-    if (first.name == "Arena") {
+    if (first.kind == Kind::Arena) {
         QRectF box;
         for (std::size_t i : group) {
             box = box.united(markers[i].bounds);
@@ -1301,6 +1233,7 @@ void paintLabels(QPainter& p, const std::vector<Marker>& markers,
         case Kind::Tower:
             return 2;
         case Kind::Spot:
+        case Kind::Arena:
             return 3;
         default:
             return 4;
@@ -1674,7 +1607,7 @@ struct Scene {
 Scene sceneOf(const catalogue::CityDirectory& city) {
     const CityPlan& plan = cityPlan(city);
     Network network = networkOf(plan);
-    std::vector<Marker> markers = layoutMarkers(city, plan, network);
+    std::vector<Marker> markers = layoutMarkers(city, cityDrawing(city).kinds, network);
     return {plan, std::move(network), std::move(markers)};
 }
 

@@ -109,21 +109,6 @@ inline constexpr std::array<City, 8> Cities{{{"Anvil", {310, 1540}},
                                              {"Leyawiin", {2257, 2259}},
                                              {"Skingrad", {1169, 1268}}}};
 
-// The walled towns as drawn: the gates of the Cities table stand on or just inside the walls.
-struct TownWall {
-    std::string_view city;
-    Point centre;
-    double radius;
-};
-inline constexpr std::array<TownWall, 8> TownWalls{{{"Anvil", {320, 1526}, 33},
-                                                    {"Bravil", {2030, 1512}, 50},
-                                                    {"Bruma", {1783, 306}, 27},
-                                                    {"Cheydinhal", {2412, 656}, 62},
-                                                    {"Chorrol", {1158, 651}, 39},
-                                                    {"Imperial City", {1835, 861}, 76},
-                                                    {"Leyawiin", {2258, 2252}, 53},
-                                                    {"Skingrad", {1176, 1264}, 58}}};
-
 // Roads as chains of waypoints; each joins two cities or a city and a shore.
 inline constexpr std::array<Point, 6> RoadAnvilSkingrad{
     {{350, 1515}, {520, 1450}, {700, 1400}, {880, 1340}, {1030, 1300}, {1150, 1270}}};
@@ -156,16 +141,17 @@ inline constexpr std::array<std::span<const Point>, 8> Roads{
 struct Region {
     std::string_view name;
     Point centre; // where its name is written
+    bool water;   // a lake's name, written over the water
 };
-inline constexpr std::array<Region, 9> Regions{{{"The Gold Coast", {560, 1700}},
-                                                {"The Great Forest", {1330, 980}},
-                                                {"The Jerall Mountains", {1300, 200}},
-                                                {"The West Weald", {880, 1230}},
-                                                {"The Nibenay Basin", {2260, 1320}},
-                                                {"The Greyfell Highlands", {640, 560}},
-                                                {"The Sallow Fens", {2620, 2330}},
-                                                {"The Amber Heights", {2720, 900}},
-                                                {"The Reedmere", {1835, 700}}}};
+inline constexpr std::array<Region, 9> Regions{{{"The Gold Coast", {560, 1700}, false},
+                                                {"The Great Forest", {1330, 980}, false},
+                                                {"The Jerall Mountains", {1300, 200}, false},
+                                                {"The West Weald", {880, 1230}, false},
+                                                {"The Nibenay Basin", {2260, 1320}, false},
+                                                {"The Greyfell Highlands", {640, 560}, false},
+                                                {"The Sallow Fens", {2620, 2330}, false},
+                                                {"The Amber Heights", {2720, 900}, false},
+                                                {"The Reedmere", {1835, 700}, true}}};
 
 // The y of the plan's coast line at x: the sea lies below it.
 double coastLineY(double x);

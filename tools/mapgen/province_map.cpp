@@ -1,5 +1,6 @@
 #include "tools/mapgen/province_map.h"
 
+#include "tools/mapgen/constants.h"
 #include "tools/mapgen/labels.h"
 #include "tools/mapgen/noise.h"
 #include "tools/mapgen/paths.h"
@@ -14,8 +15,6 @@
 namespace velmora::mapgen {
 
 namespace {
-
-constexpr double Pi = 3.14159265358979;
 
 bool riverAt(const SurfaceMask& mask, Point p) {
     const int x = static_cast<int>(std::lround(p.x));
@@ -249,7 +248,7 @@ std::vector<QRectF> drawNames(QPainter& painter, const ProvinceLayout& layout,
                                               {{0, -r - 30}, 0.5, 1}}};
         board.write(painter,
                     QString::fromLatin1(town.name.data(), static_cast<qsizetype>(town.name.size())),
-                    city, {town.centre.x, town.centre.y}, spots, town.name != "Imperial City");
+                    city, {town.centre.x, town.centre.y}, spots, town.drawing->nameOnLand);
     }
 
     const LabelStyle settlement = style("DejaVu Serif", 14, true, false, 0, QColor(52, 36, 24),
@@ -284,7 +283,7 @@ std::vector<QRectF> drawNames(QPainter& painter, const ProvinceLayout& layout,
         }
     }
     for (const Region& r : Regions) {
-        const bool water = r.name == "The Reedmere";
+        const bool water = r.water;
         QString text = QString::fromLatin1(r.name.data(), static_cast<qsizetype>(r.name.size()));
         board.write(painter, text.toUpper(), water ? lake : region, {r.centre.x, r.centre.y},
                     spiral, !water);

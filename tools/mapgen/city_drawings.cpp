@@ -1,0 +1,142 @@
+#include "tools/mapgen/city_drawings.h"
+
+#include "catalogue/tables/anvil_kinds.h"
+#include "catalogue/tables/bravil_kinds.h"
+#include "catalogue/tables/bruma_kinds.h"
+#include "catalogue/tables/cheydinhal_kinds.h"
+#include "catalogue/tables/chorrol_kinds.h"
+#include "catalogue/tables/imperial_city_kinds.h"
+#include "catalogue/tables/leyawiin_kinds.h"
+#include "catalogue/tables/skingrad_kinds.h"
+
+#include <cassert>
+
+namespace velmora::mapgen {
+
+namespace {
+
+constexpr TownStyle RedRoofs{qRgb(176, 78, 52), qRgb(132, 54, 36), qRgb(132, 124, 112)};
+constexpr TownStyle ThatchRoofs{qRgb(140, 100, 64), qRgb(104, 72, 44), qRgb(120, 104, 82)};
+constexpr TownStyle SlateRoofs{qRgb(98, 104, 118), qRgb(72, 76, 90), qRgb(128, 124, 120)};
+constexpr TownStyle TimberRoofs{qRgb(118, 84, 64), qRgb(86, 58, 44), qRgb(122, 114, 104)};
+constexpr TownStyle MarbleRoofs{qRgb(168, 150, 130), qRgb(130, 114, 98), qRgb(220, 214, 200)};
+
+} // namespace
+
+const std::array<CityDrawing, catalogue::CityDirectories.size()> CityDrawings{{
+    {.picture = "bravil",
+     .wallCentre = {2030, 1512},
+     .wallRadius = 50,
+     .form = TownForm::Walled,
+     .style = ThatchRoofs,
+     .housesOverRiver = true,
+     .piers = false,
+     .nameOnLand = true,
+     .seed = 720,
+     .plan = bravilPlan,
+     .kinds = catalogue::BravilKinds},
+    {.picture = "anvil",
+     .wallCentre = {320, 1526},
+     .wallRadius = 33,
+     .form = TownForm::Walled,
+     .style = RedRoofs,
+     .housesOverRiver = false,
+     .piers = true,
+     .nameOnLand = true,
+     .seed = 710,
+     .plan = anvilPlan,
+     .kinds = catalogue::AnvilKinds},
+    {.picture = "skin",
+     .wallCentre = {1176, 1264},
+     .wallRadius = 58,
+     .form = TownForm::Walled,
+     .style = RedRoofs,
+     .housesOverRiver = false,
+     .piers = false,
+     .nameOnLand = true,
+     .seed = 780,
+     .plan = skingradPlan,
+     .kinds = catalogue::SkingradKinds},
+    {.picture = "chorrol",
+     .wallCentre = {1158, 651},
+     .wallRadius = 39,
+     .form = TownForm::Walled,
+     .style = RedRoofs,
+     .housesOverRiver = false,
+     .piers = false,
+     .nameOnLand = true,
+     .seed = 750,
+     .plan = chorrolPlan,
+     .kinds = catalogue::ChorrolKinds},
+    {.picture = "chey",
+     .wallCentre = {2412, 656},
+     .wallRadius = 62,
+     .form = TownForm::Walled,
+     .style = TimberRoofs,
+     .housesOverRiver = false,
+     .piers = false,
+     .nameOnLand = true,
+     .seed = 740,
+     .plan = cheydinhalPlan,
+     .kinds = catalogue::CheydinhalKinds},
+    {.picture = "ley",
+     .wallCentre = {2258, 2252},
+     .wallRadius = 53,
+     .form = TownForm::Walled,
+     .style = ThatchRoofs,
+     .housesOverRiver = false,
+     .piers = false,
+     .nameOnLand = true,
+     .seed = 770,
+     .plan = leyawiinPlan,
+     .kinds = catalogue::LeyawiinKinds},
+    {.picture = "bruma",
+     .wallCentre = {1783, 306},
+     .wallRadius = 27,
+     .form = TownForm::Walled,
+     .style = SlateRoofs,
+     .housesOverRiver = false,
+     .piers = false,
+     .nameOnLand = true,
+     .seed = 730,
+     .plan = brumaPlan,
+     .kinds = catalogue::BrumaKinds},
+    {.picture = "icmap",
+     .wallCentre = {1835, 861},
+     .wallRadius = 76,
+     .form = TownForm::IslandRing,
+     .style = MarbleRoofs,
+     .housesOverRiver = false,
+     .piers = false,
+     .nameOnLand = false,
+     .seed = 901,
+     .plan = imperialCityPlan,
+     .kinds = catalogue::ImperialCityKinds},
+}};
+
+std::size_t directoryIndex(const catalogue::CityDirectory& city) {
+    for (std::size_t i = 0; i < catalogue::CityDirectories.size(); ++i) {
+        if (catalogue::CityDirectories[i].places.data() == city.places.data()) {
+            return i;
+        }
+    }
+    assert(false && "a directory of the catalogue");
+    return 0;
+}
+
+const CityDrawing& cityDrawing(const catalogue::CityDirectory& city) {
+    return CityDrawings[directoryIndex(city)];
+}
+
+const CityPlan& cityPlan(const catalogue::CityDirectory& city) {
+    static const std::array<CityPlan, CityDrawings.size()> plans = [] {
+        std::array<CityPlan, CityDrawings.size()> all;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] = CityDrawings[i].plan();
+        }
+        return all;
+    }();
+    return plans[directoryIndex(city)];
+}
+
+} // namespace velmora::mapgen
