@@ -2,7 +2,11 @@
 
 #include "catalogue/strtoint.h"
 #include "tools/mapgen/city_drawings.h"
+#include "tools/mapgen/constants.h"
+#include "tools/mapgen/distance_field.h"
 #include "tools/mapgen/noise.h"
+#include "tools/mapgen/parallel.h"
+#include "tools/mapgen/paths.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,10 +21,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <numbers>
 #include <span>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace velmora::mapgen {
@@ -60,8 +62,6 @@ private:
     std::vector<float> values_;
 };
 
-constexpr double Pi = std::numbers::pi;
-
 double distanceTo(QPointF p, QPointF a, QPointF b) {
     const QPointF ab = b - a;
     const double len2 = QPointF::dotProduct(ab, ab);
@@ -79,27 +79,23 @@ QPointF nearestOn(QPointF p, QPointF a, QPointF b) {
 
 double length(QPointF v) { return std::hypot(v.x(), v.y()); }
 
-// A smooth curve through the points, so that hand-placed corners read as drawn streets.
-QPainterPath smoothPath(const Outline& points, bool closed) {
+// Hand-placed corners read as drawn streets and shores along the generator's smooth curve.
+constexpr double CurveSpacing = 3;
+
+QPainterPath curvePath(const Outline& points, bool closed) {
     QPainterPath path;
-    const auto n = static_cast<std::ptrdiff_t>(points.size());
-    if (n < 2) {
+    if (points.size() < 2) {
         return path;
     }
-    auto at = [&](std::ptrdiff_t i) {
-        if (closed) {
-            return points[static_cast<std::size_t>(((i % n) + n) % n)];
-        }
-        return points[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, n - 1))];
-    };
-    path.moveTo(points.front());
-    const std::ptrdiff_t segments = closed ? n : n - 1;
-    for (std::ptrdiff_t i = 0; i < segments; ++i) {
-        const QPointF p0 = at(i - 1);
-        const QPointF p1 = at(i);
-        const QPointF p2 = at(i + 1);
-        const QPointF p3 = at(i + 2);
-        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
+    std::vector<Point> waypoints;
+    waypoints.reserve(points.size());
+    for (const QPointF q : points) {
+        waypoints.push_back({q.x(), q.y()});
+    }
+    const std::vector<Point> curve = curveThrough(waypoints, CurveSpacing, closed);
+    path.moveTo(curve.front().x, curve.front().y);
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        path.lineTo(curve[i].x, curve[i].y);
     }
     if (closed) {
         path.closeSubpath();
@@ -190,57 +186,6 @@ private:
     int rows_;
     std::vector<std::vector<std::size_t>> cells_;
 };
-
-// Distances in pixels to the nearest set cell of a mask (chamfer 1 / sqrt 2, two passes).
-std::vector<float> distanceField(const std::vector<std::uint8_t>& mask, int width, int height) {
-    constexpr float Far = 1e6f;
-    constexpr float Diagonal = 1.41421356f;
-    std::vector<float> d(mask.size());
-    for (std::size_t i = 0; i < mask.size(); ++i) {
-        d[i] = mask[i] ? 0.0f : Far;
-    }
-    auto at = [&](int x, int y) -> float& {
-        return d[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                 static_cast<std::size_t>(x)];
-    };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            float v = at(x, y);
-            if (x > 0) {
-                v = std::min(v, at(x - 1, y) + 1);
-            }
-            if (y > 0) {
-                v = std::min(v, at(x, y - 1) + 1);
-                if (x > 0) {
-                    v = std::min(v, at(x - 1, y - 1) + Diagonal);
-                }
-                if (x + 1 < width) {
-                    v = std::min(v, at(x + 1, y - 1) + Diagonal);
-                }
-            }
-            at(x, y) = v;
-        }
-    }
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = width - 1; x >= 0; --x) {
-            float v = at(x, y);
-            if (x + 1 < width) {
-                v = std::min(v, at(x + 1, y) + 1);
-            }
-            if (y + 1 < height) {
-                v = std::min(v, at(x, y + 1) + 1);
-                if (x + 1 < width) {
-                    v = std::min(v, at(x + 1, y + 1) + Diagonal);
-                }
-                if (x > 0) {
-                    v = std::min(v, at(x - 1, y + 1) + Diagonal);
-                }
-            }
-            at(x, y) = v;
-        }
-    }
-    return d;
-}
 
 const QColor Ink(58, 40, 28);
 const QColor InkSoft(96, 74, 54);
@@ -337,10 +282,10 @@ struct Network {
 Network networkOf(const CityPlan& plan) {
     Network n;
     for (const Way& way : plan.streets) {
-        addSegments(n.streets, flatten(smoothPath(way.path, false)), way.width / 2);
+        addSegments(n.streets, flatten(curvePath(way.path, false)), way.width / 2);
     }
     for (const Way& way : plan.roads) {
-        addSegments(n.streets, flatten(smoothPath(way.path, false)), way.width / 2);
+        addSegments(n.streets, flatten(curvePath(way.path, false)), way.width / 2);
     }
     for (const Way& way : plan.bridges) {
         addSegments(n.streets, QPolygonF(QList<QPointF>(way.path.begin(), way.path.end())),
@@ -364,7 +309,7 @@ double angleOfNearest(QPointF p, const std::vector<Segment>& segments, double wi
         const double d = distanceTo(p, s.a, s.b);
         if (d < best) {
             best = d;
-            angle = std::atan2(s.b.y() - s.a.y(), s.b.x() - s.a.x()) * 180 / Pi;
+            angle = std::atan2(s.b.y() - s.a.y(), s.b.x() - s.a.x()) * DegreesPerRadian;
         }
     }
     return angle;
@@ -488,19 +433,19 @@ std::vector<std::uint8_t> rasterise(int width, int height,
 QPainterPath waterPath(const CityPlan& plan) {
     QPainterPath all;
     for (const Outline& o : plan.water) {
-        all = all.united(smoothPath(o, true));
+        all = all.united(curvePath(o, true));
     }
     for (const Way& river : plan.rivers) {
         QPainterPathStroker stroker;
         stroker.setWidth(river.width);
         stroker.setCapStyle(Qt::RoundCap);
         stroker.setJoinStyle(Qt::RoundJoin);
-        QPainterPath band = stroker.createStroke(smoothPath(river.path, false));
+        QPainterPath band = stroker.createStroke(curvePath(river.path, false));
         band.setFillRule(Qt::WindingFill);
         all = all.united(band.simplified());
     }
     for (const Outline& o : plan.islands) {
-        all = all.subtracted(smoothPath(o, true));
+        all = all.subtracted(curvePath(o, true));
     }
     return all;
 }
@@ -511,7 +456,7 @@ QPainterPath townPath(const CityPlan& plan) {
     path.addPolygon(wall);
     path.closeSubpath();
     for (const Outline& suburb : plan.suburbs) {
-        path = path.united(smoothPath(suburb, true));
+        path = path.united(curvePath(suburb, true));
     }
     return path;
 }
@@ -536,11 +481,9 @@ Masks buildMasks(const CityPlan& plan, int width, int height) {
             }
         }
     }
-    std::thread toWater([&] { m.toWater = distanceField(m.water, width, height); });
-    std::thread toLand([&] { m.toLand = distanceField(land, width, height); });
-    m.toTownHalf = distanceField(halfTown, hw, hh);
-    toWater.join();
-    toLand.join();
+    m.toWater = distanceToSeeds(m.water, width, height).distance;
+    m.toLand = distanceToSeeds(land, width, height).distance;
+    m.toTownHalf = distanceToSeeds(halfTown, hw, hh).distance;
     return m;
 }
 
@@ -582,25 +525,6 @@ GroundColours groundOf(Countryside c) {
         return {qRgb(198, 202, 150), qRgb(178, 192, 138), qRgb(226, 212, 168), false};
     }
     return {qRgb(200, 200, 150), qRgb(180, 190, 140), qRgb(200, 190, 150), false};
-}
-
-// Rows are independent, so sharing them among threads leaves the picture unchanged.
-template <class F> void forEachRow(int height, const F& paintRow) {
-    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::thread> workers;
-    for (int k = 1; k < threads; ++k) {
-        workers.emplace_back([&, k] {
-            for (int y = k; y < height; y += threads) {
-                paintRow(y);
-            }
-        });
-    }
-    for (int y = 0; y < height; y += threads) {
-        paintRow(y);
-    }
-    for (std::thread& t : workers) {
-        t.join();
-    }
 }
 
 // The per-pixel ground: parchment, countryside, fields, town ground, shores and water lines.
@@ -703,7 +627,11 @@ void paintGround(QImage& image, const CityPlan& plan, const Masks& masks, std::u
             line[x] = c;
         }
     };
-    forEachRow(h, paintRow);
+    parallelBands(h, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            paintRow(y);
+        }
+    });
 }
 
 // Little tree, reed and mountain glyphs scattered over the countryside by a fixed-seed grid.
@@ -1117,7 +1045,7 @@ void paintPrecinct(QPainter& p, const std::vector<Marker>& markers,
         hull.pop_back();
         std::reverse(pts.begin(), pts.end());
     }
-    shape = smoothPath(Outline(hull.begin(), hull.end()), true);
+    shape = curvePath(Outline(hull.begin(), hull.end()), true);
     p.setPen(QPen(InkSoft, 1.1, Qt::DashLine));
     p.setBrush(holy ? QColor(176, 190, 130) : QColor(206, 204, 152));
     p.drawPath(shape);
@@ -1491,17 +1419,29 @@ void paintTownFabric(QPainter& p, const CityPlan& plan, const Masks& masks,
         }
         return false;
     };
+    // Houses stand every HouseSpacing pixels along a street, counted over the whole street and
+    // not per segment, so that a finely drawn curve is built up like a straight one.
+    constexpr double FirstHouse = 6;
+    constexpr double HouseSpacing = 15;
     std::uint32_t serial = 0;
+    double carried = FirstHouse;
+    const Segment* previous = nullptr;
     for (const Segment& s : streets) {
+        const bool continues =
+            previous != nullptr && previous->b == s.a && previous->halfWidth == s.halfWidth;
+        previous = &s;
+        const double start = continues ? carried : FirstHouse;
         const QPointF d = s.b - s.a;
         const double len = length(d);
-        if (len < 1) {
+        if (len <= 0) {
+            carried = start;
             continue;
         }
         const QPointF u = d / len;
         const QPointF n(-u.y(), u.x());
-        const double angle = std::atan2(u.y(), u.x()) * 180 / Pi;
-        for (double t = 6; t < len; t += 15) {
+        const double angle = std::atan2(u.y(), u.x()) * DegreesPerRadian;
+        double t = start;
+        for (; t < len; t += HouseSpacing) {
             for (int side = -1; side <= 1; side += 2) {
                 for (int depth = 0; depth < 2; ++depth) {
                     ++serial;
@@ -1558,6 +1498,7 @@ void paintTownFabric(QPainter& p, const CityPlan& plan, const Masks& masks,
                 }
             }
         }
+        carried = t - len;
     }
 }
 
@@ -1640,7 +1581,7 @@ QImage renderCityMap(const catalogue::CityDirectory& city) {
     static const std::array<QColor, 2> tints{QColor(196, 150, 110, 34), QColor(150, 130, 170, 30)};
     for (std::size_t i = 0; i < plan.districts.size(); ++i) {
         p.setBrush(tints[i % tints.size()]);
-        p.drawPath(smoothPath(plan.districts[i], true));
+        p.drawPath(curvePath(plan.districts[i], true));
     }
 
     p.setBrush(Qt::NoBrush);
@@ -1652,7 +1593,7 @@ QImage renderCityMap(const catalogue::CityDirectory& city) {
     paintCountryside(p, plan, masks, wayIndex, scene.markers, seed);
 
     for (const Outline& o : plan.greens) {
-        const QPainterPath g = smoothPath(o, true);
+        const QPainterPath g = curvePath(o, true);
         p.setPen(QPen(QColor(96, 120, 70), 1.2));
         p.setBrush(QColor(170, 188, 122));
         p.drawPath(g);
@@ -1678,11 +1619,11 @@ QImage renderCityMap(const catalogue::CityDirectory& city) {
     for (const Outline& o : plan.plazas) {
         p.setPen(QPen(StreetEdge, 1.4));
         p.setBrush(QColor(236, 224, 194));
-        p.drawPath(smoothPath(o, true));
+        p.drawPath(curvePath(o, true));
     }
 
     for (const Way& way : plan.roads) {
-        strokeWay(p, smoothPath(way.path, false), way.width, QColor(150, 124, 88), RoadFill);
+        strokeWay(p, curvePath(way.path, false), way.width, QColor(150, 124, 88), RoadFill);
     }
     const std::vector<Segment> lanes = lanesOf(scene.markers, ways, masks);
     for (const Segment& lane : lanes) {
@@ -1692,7 +1633,7 @@ QImage renderCityMap(const catalogue::CityDirectory& city) {
         strokeWay(p, path, 2 * lane.halfWidth, StreetEdge, StreetFill);
     }
     for (const Way& way : plan.streets) {
-        strokeWay(p, smoothPath(way.path, false), way.width, StreetEdge, StreetFill);
+        strokeWay(p, curvePath(way.path, false), way.width, StreetEdge, StreetFill);
     }
     for (const Way& way : plan.bridges) {
         QPainterPath path;

@@ -1,7 +1,8 @@
 #include "tools/mapgen/city_plans.h"
 
+#include "tools/mapgen/constants.h"
+
 #include <cmath>
-#include <numbers>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -455,9 +456,8 @@ CityPlan imperialCityPlan() {
     CityPlan c;
     c.countryside = Countryside::Lakeshore;
     const QPointF centre(1060, 1080);
-    const double pi = std::numbers::pi;
     auto at = [&](double r, double degrees) {
-        const double a = degrees * pi / 180;
+        const double a = degrees / DegreesPerRadian;
         return centre + QPointF(std::cos(a), std::sin(a)) * r;
     };
     auto ring = [&](double r, double from, double to, int steps) {
@@ -474,7 +474,8 @@ CityPlan imperialCityPlan() {
     Outline shore;
     for (int i = 0; i < 90; ++i) {
         const double a = i * 4.0;
-        const double wobble = 8 * std::sin(a * pi / 180 * 7) + 5 * std::cos(a * pi / 180 * 11);
+        const double wobble =
+            8 * std::sin(a / DegreesPerRadian * 7) + 5 * std::cos(a / DegreesPerRadian * 11);
         shore.push_back(at(1035 + wobble, a));
     }
     c.islands = {shore};

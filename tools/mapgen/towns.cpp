@@ -32,7 +32,7 @@ void drawRoof(QPainter& painter, Point at, double w, double h, double angle, con
               std::uint32_t id) {
     painter.save();
     painter.translate(at.x, at.y);
-    painter.rotate(angle * 180 / Pi);
+    painter.rotate(angle * DegreesPerRadian);
     const QRectF body(-w / 2, -h / 2, w, h);
     QColor roof = QColor::fromRgb(style.roof);
     const int shift = static_cast<int>(id % 5) * 6 - 12;
