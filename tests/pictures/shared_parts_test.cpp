@@ -1,8 +1,10 @@
+#include "tools/mapgen/labels.h"
 #include "tools/mapgen/parallel.h"
 #include "tools/mapgen/paths.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -72,6 +74,42 @@ TEST(ParallelBandsTest, WorksOnEveryIndexExactlyOnce) {
                 << "index " << i << " of " << count;
         }
     }
+}
+
+// A taken box spanning many of the board's cells still costs its covered area once.
+TEST(LabelBoardTest, CostIsTheCoveredAreaOfEachTakenBoxOnceTimesItsWeight) {
+    LabelBoard board(QRectF(0, 0, 400, 400));
+    board.block(QRectF(10, 10, 150, 150), 3);
+    board.block(QRectF(100, 100, 20, 20));
+    EXPECT_DOUBLE_EQ(board.cost(QRectF(20, 20, 100, 100), LabelGround::Any),
+                     100.0 * 100.0 * 3 + 20.0 * 20.0 * LabelBoard::Solid);
+    EXPECT_DOUBLE_EQ(board.cost(QRectF(200, 200, 50, 50), LabelGround::Any), 0);
+}
+
+TEST(LabelBoardTest, AFreeBoxLiesInsideTheFrameAndTouchesNothingTaken) {
+    LabelBoard board(QRectF(20, 20, 360, 360));
+    board.block(QRectF(100, 100, 40, 40), 0.5);
+    struct Case {
+        QRectF box;
+        bool free;
+    };
+    for (const Case& c : {Case{QRectF(30, 30, 50, 20), true}, Case{QRectF(90, 90, 20, 20), false},
+                          Case{QRectF(140, 100, 20, 20), true}, Case{QRectF(10, 30, 20, 20), false},
+                          Case{QRectF(360, 360, 30, 10), false}}) {
+        EXPECT_EQ(board.isFree(c.box), c.free) << c.box.x() << ", " << c.box.y();
+    }
+    const std::vector<QRectF> boxes{QRectF(90, 90, 20, 20), QRectF(200, 200, 10, 10),
+                                    QRectF(40, 40, 10, 10)};
+    EXPECT_EQ(board.firstFree(boxes), std::optional<std::size_t>(1));
+}
+
+// Water lies east of x 200: a name of the land goes west, a lake's name east.
+TEST(LabelBoardTest, TheCheapestBoxStandsOnTheGroundTheNameWants) {
+    LabelBoard board(QRectF(0, 0, 400, 400), [](int x, int) { return x >= 200; });
+    const std::vector<QRectF> boxes{QRectF(250, 50, 60, 20), QRectF(50, 50, 60, 20)};
+    EXPECT_EQ(board.cheapest(boxes, LabelGround::Land), 1u);
+    EXPECT_EQ(board.cheapest(boxes, LabelGround::Water), 0u);
+    EXPECT_EQ(board.cheapest(boxes, LabelGround::Any), 0u);
 }
 
 } // namespace

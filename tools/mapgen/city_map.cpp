@@ -4,6 +4,7 @@
 #include "tools/mapgen/city_drawings.h"
 #include "tools/mapgen/constants.h"
 #include "tools/mapgen/distance_field.h"
+#include "tools/mapgen/labels.h"
 #include "tools/mapgen/noise.h"
 #include "tools/mapgen/parallel.h"
 #include "tools/mapgen/paths.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -1051,84 +1053,15 @@ void paintPrecinct(QPainter& p, const std::vector<Marker>& markers,
     p.drawPath(shape);
 }
 
-class LabelBoard {
-public:
-    LabelBoard(int width, int height)
-        : frame_(22, 22, width - 44, height - 44), columns_(width / Cell + 1),
-          rows_(height / Cell + 1), cells_(static_cast<std::size_t>(columns_ * rows_)) {}
-
-    void block(const QRectF& r) {
-        const CellSpan span = spanOf(r);
-        for (int y = span.y0; y <= span.y1; ++y) {
-            for (int x = span.x0; x <= span.x1; ++x) {
-                cells_[static_cast<std::size_t>(y * columns_ + x)].push_back(taken_.size());
-            }
-        }
-        taken_.push_back(r);
-    }
-
-    bool free(const QRectF& r) const {
-        if (!frame_.contains(r)) {
-            return false;
-        }
-        const CellSpan span = spanOf(r);
-        for (int y = span.y0; y <= span.y1; ++y) {
-            for (int x = span.x0; x <= span.x1; ++x) {
-                for (std::size_t i : cells_[static_cast<std::size_t>(y * columns_ + x)]) {
-                    if (taken_[i].intersects(r)) {
-                        return false;
-                    }
-                }
-            }
-        }
-        return true;
-    }
-
-private:
-    static constexpr int Cell = 40;
-
-    CellSpan spanOf(const QRectF& r) const {
-        return cellsOf(r.left(), r.top(), r.right(), r.bottom(), Cell, columns_, rows_);
-    }
-
-    QRectF frame_;
-    int columns_;
-    int rows_;
-    std::vector<QRectF> taken_;
-    std::vector<std::vector<std::size_t>> cells_;
-};
-
-QFont labelFont(int pixelSize, bool bold, bool italic) {
-    QFont f(QStringLiteral("DejaVu Serif"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
+// Every name of a city map is written on the same pale halo.
+const QColor Halo(244, 234, 208, 235);
+constexpr double HaloWidth = 3.2;
+// Names keep this far inside the picture's edges, clear of the frame.
+constexpr double NameMargin = 22;
 
 void drawHaloText(QPainter& p, const QRectF& box, const QFont& font, const QStringList& lines,
-                  const QColor& ink, Qt::Alignment align, double halo = 3.2) {
-    const QFontMetricsF fm(font);
-    QPainterPath path;
-    double y = box.top() + fm.ascent();
-    for (const QString& line : lines) {
-        double x = box.left();
-        const double lw = fm.horizontalAdvance(line);
-        if (align & Qt::AlignHCenter) {
-            x = box.center().x() - lw / 2;
-        } else if (align & Qt::AlignRight) {
-            x = box.right() - lw;
-        }
-        path.addText(QPointF(x, y), font, line);
-        y += fm.height();
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(244, 234, 208, 235), halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    p.drawPath(path);
+                  const QColor& ink, Qt::Alignment align, double halo = HaloWidth) {
+    drawLabel(p, box, {font, ink, Halo, halo}, lines, align);
 }
 
 QStringList splitInTwo(const QString& text) {
@@ -1230,13 +1163,14 @@ void paintLabels(QPainter& p, const std::vector<Marker>& markers,
                          Qt::AlignRight},
                     });
             }
+            std::vector<QRectF> padded;
             for (const Candidate& cand : candidates) {
-                if (board.free(cand.box.adjusted(-2, -1, 2, 1))) {
-                    drawHaloText(p, cand.box, font, lines, Ink, cand.align);
-                    board.block(cand.box.adjusted(-2, -1, 2, 1));
-                    placed = true;
-                    break;
-                }
+                padded.push_back(cand.box.adjusted(-2, -1, 2, 1));
+            }
+            if (const std::optional<std::size_t> k = board.firstFree(padded)) {
+                drawHaloText(p, candidates[*k].box, font, lines, Ink, candidates[*k].align);
+                board.block(padded[*k]);
+                placed = true;
             }
         }
     }
@@ -1266,7 +1200,7 @@ void paintAreaName(QPainter& p, const QString& text, QPointF at, double angle, i
     t.rotate(angle);
     const QRectF local(-w / 2, -h / 2, w, h);
     const QRectF box = t.mapRect(local);
-    if (mustFit && !board.free(box)) {
+    if (mustFit && !board.isFree(box)) {
         return;
     }
     p.save();
@@ -1306,7 +1240,7 @@ void paintLandName(QPainter& p, const Marker& m, LabelBoard& board, int width) {
             const QRectF box = place.angle == 0
                                    ? QRectF(place.at.x() - tw / 2, place.at.y() - th / 2, tw, th)
                                    : QRectF(place.at.x() - th / 2, place.at.y() - tw / 2, th, tw);
-            if (board.free(box)) {
+            if (board.isFree(box)) {
                 paintAreaName(p, text, place.at, place.angle, size, false, board, true);
                 return;
             }
@@ -1671,7 +1605,7 @@ QImage renderCityMap(const catalogue::CityDirectory& city) {
         paintMarker(p, m);
     }
 
-    LabelBoard board(w, h);
+    LabelBoard board(QRectF(NameMargin, NameMargin, w - 2 * NameMargin, h - 2 * NameMargin));
     for (const Marker& m : scene.markers) {
         board.block(m.bounds.adjusted(-2, -2, 2, 2));
     }
