@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "tools/mapgen/city_map.h"
 #include "tools/mapgen/file_formats.h"
+#include "tools/mapgen/geography.h"
 #include "tools/mapgen/icon.h"
 #include "tools/mapgen/layout.h"
 #include "tools/mapgen/province_map.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,8 +32,22 @@ bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--geography") {
+        // The land plan as text, for docs/geography.md.
+        const std::string text = velmora::mapgen::geographyText();
+        QSaveFile file(QString::fromLocal8Bit(argv[2]));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(text.data(), static_cast<qint64>(text.size())) !=
+                static_cast<qint64>(text.size()) ||
+            !file.commit()) {
+            std::fprintf(stderr, "velmora-mapgen: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: velmora-mapgen <output directory>\n");
+        std::fprintf(stderr, "usage: velmora-mapgen <output directory>\n"
+                             "       velmora-mapgen --geography <file>\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
