@@ -1,10 +1,12 @@
 #include "catalogue/city_places.h"
+#include "catalogue/province_places.h"
 #include "catalogue/strtoint.h"
 #include "gui.h"
 #include "tools/mapgen/city_drawings.h"
 #include "tools/mapgen/city_map.h"
 
 #include <QImage>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
@@ -82,6 +84,19 @@ TEST_P(CityMap, IsDrawnFromItsOwnRecordWithAKindForEveryRow) {
         EXPECT_LE(drawing.kinds[i].kind, catalogue::BuildingKind::Land)
             << describe(city.places[i], i + 1);
     }
+}
+
+// A keep is drawn within its own city's walls on the province map, or not at all.
+TEST_P(CityMap, KeepsItsKeepWithinItsWallsOnTheProvinceMap) {
+    const CityDrawing& drawing = cityDrawing(GetParam());
+    if (drawing.keepRow == 0) {
+        GTEST_SKIP() << "no keep";
+    }
+    ASSERT_LE(drawing.keepRow, catalogue::Cities.count());
+    const QPoint keep = pointOf(catalogue::Cities.row(drawing.keepRow));
+    EXPECT_LT(std::hypot(keep.x() - drawing.wallCentre.x, keep.y() - drawing.wallCentre.y),
+              drawing.wallRadius + 30)
+        << "row " << drawing.keepRow;
 }
 
 TEST_P(CityMap, DrawsTheSameBytesEveryTime) {

@@ -37,7 +37,9 @@ struct CityDrawing {
     bool housesOverRiver; // houses on stilts over the river within the walls
     bool piers;           // wooden piers run from the harbour's shore into the bay
     bool nameOnLand;      // the city's name on the province map is written over land
-    std::uint32_t seed;   // the province map's noise for its houses and walls
+    // The row of the province's Cities table where the city's keep is drawn; 0: no keep.
+    std::size_t keepRow;
+    std::uint32_t seed; // the province map's noise for its houses and walls
     CityPlan (*plan)();
     std::span<const catalogue::KindOfRow> kinds; // the drawing kind of every directory row
 };

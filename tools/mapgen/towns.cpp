@@ -215,10 +215,9 @@ void drawTowns(QPainter& painter, const ProvinceLayout& layout,
                    drawing.housesOverRiver);
         drawWalls(painter, layout.mask, town, style, drawing.seed);
         for (const ProvincePlace& place : layout.places) {
-            const Point at{static_cast<double>(place.x), static_cast<double>(place.y)};
-            if (place.category == Category::City && place.name.starts_with("Castle ") &&
-                distance(at, town.centre) < town.radius + 30) {
-                drawKeep(painter, at, style);
+            if (place.category == Category::City && place.row == drawing.keepRow) {
+                drawKeep(painter, {static_cast<double>(place.x), static_cast<double>(place.y)},
+                         style);
             }
         }
         if (drawing.piers) {
