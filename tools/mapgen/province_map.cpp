@@ -154,9 +154,7 @@ void drawCompassRose(QPainter& painter, QPointF c, double r) {
             painter.drawPolygon(QPolygonF({tip, right, QPointF(0, 0)}));
         }
     }
-    QFont font("DejaVu Serif", 1);
-    font.setPixelSize(static_cast<int>(r * 0.26));
-    font.setBold(true);
+    const QFont font = labelFont(static_cast<int>(r * 0.26), true, false);
     QPainterPath north;
     north.addText(QPointF(-r * 0.09, -r * 1.06), font, QStringLiteral("N"));
     painter.strokePath(north, QPen(QColor(246, 238, 214), 3));
@@ -165,14 +163,8 @@ void drawCompassRose(QPainter& painter, QPointF c, double r) {
 }
 
 void drawTitle(QPainter& painter, QPointF c) {
-    QFont title("DejaVu Serif", 1);
-    title.setPixelSize(64);
-    title.setBold(true);
-    title.setLetterSpacing(QFont::AbsoluteSpacing, 10);
-    QFont sub("DejaVu Serif", 1);
-    sub.setPixelSize(24);
-    sub.setItalic(true);
-    sub.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    const QFont title = labelFont(64, true, false, 10);
+    const QFont sub = labelFont(24, false, true, 3);
     const QString name = QStringLiteral("VELMORA");
     const QString under = QStringLiteral("A Map of the Province");
     const double w = QFontMetricsF(title).horizontalAdvance(name);
