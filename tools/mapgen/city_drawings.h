@@ -39,7 +39,8 @@ struct CityDrawing {
     bool nameOnLand;      // the city's name on the province map is written over land
     // The row of the province's Cities table where the city's keep is drawn; 0: no keep.
     std::size_t keepRow;
-    std::uint32_t seed; // the province map's noise for its houses and walls
+    std::uint32_t townSeed; // the province map's noise for its houses and walls
+    std::uint32_t mapSeed;  // the noise of the city's own map
     CityPlan (*plan)();
     std::span<const catalogue::KindOfRow> kinds; // the drawing kind of every directory row
 };

@@ -29,14 +29,6 @@ Scene sceneOf(const catalogue::CityDirectory& city) {
     return {plan, std::move(network), std::move(markers)};
 }
 
-std::uint32_t seedOf(std::string_view caption) {
-    std::uint32_t h = 2166136261u;
-    for (char c : caption) {
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return h;
-}
-
 } // namespace
 
 // The layers from the bottom up: ground and water, the countryside, greens and ways, the town's
@@ -46,7 +38,7 @@ QImage renderCityMap(const catalogue::CityDirectory& city) {
     const CityPlan& plan = scene.plan;
     const int w = city.size.width;
     const int h = city.size.height;
-    const std::uint32_t seed = seedOf(city.caption);
+    const std::uint32_t seed = cityDrawing(city).mapSeed;
 
     QImage image(w, h, QImage::Format_RGB32);
     const Masks masks = buildMasks(plan, w, h);

@@ -153,7 +153,7 @@ void drawPiers(QPainter& painter, const SurfaceMask& mask) {
 void drawImperialCity(QPainter& painter, const SurfaceMask& mask, const TownSite& town) {
     const TownStyle& style = town.drawing->style;
     const Point c = town.centre;
-    drawHouses(painter, mask, town, style, 36, town.radius - 5, 4, town.drawing->seed, false);
+    drawHouses(painter, mask, town, style, 36, town.radius - 5, 4, town.drawing->townSeed, false);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(80, 74, 66), 5.0));
     painter.drawEllipse(QPointF(c.x, c.y), town.radius, town.radius);
@@ -211,9 +211,9 @@ void drawTowns(QPainter& painter, const ProvinceLayout& layout,
             continue;
         }
         const TownStyle& style = drawing.style;
-        drawHouses(painter, layout.mask, town, style, 0, town.radius - 5, 2, drawing.seed,
+        drawHouses(painter, layout.mask, town, style, 0, town.radius - 5, 2, drawing.townSeed,
                    drawing.housesOverRiver);
-        drawWalls(painter, layout.mask, town, style, drawing.seed);
+        drawWalls(painter, layout.mask, town, style, drawing.townSeed);
         for (const ProvincePlace& place : layout.places) {
             if (place.category == Category::City && place.row == drawing.keepRow) {
                 drawKeep(painter, {static_cast<double>(place.x), static_cast<double>(place.y)},
