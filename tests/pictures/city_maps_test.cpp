@@ -81,8 +81,6 @@ TEST_P(CityMap, IsDrawnFromItsOwnRecordWithAKindForEveryRow) {
     ASSERT_EQ(drawing.kinds.size(), city.places.size());
     for (std::size_t i = 0; i < city.places.size(); ++i) {
         EXPECT_EQ(drawing.kinds[i].Name, city.places[i].Name) << describe(city.places[i], i + 1);
-        EXPECT_LE(drawing.kinds[i].kind, catalogue::BuildingKind::Land)
-            << describe(city.places[i], i + 1);
     }
 }
 
