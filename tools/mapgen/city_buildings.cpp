@@ -193,7 +193,7 @@ void paintTownFabric(QPainter& p, const CityPlan& plan, const Masks& masks,
                 if (cx < 0 || cy < 0 || cx >= columns) {
                     continue;
                 }
-                const auto idx = static_cast<std::size_t>(cy * columns + cx);
+                const auto idx = static_cast<std::size_t>(cy) * columns + cx;
                 if (idx >= grid.size()) {
                     continue;
                 }
@@ -265,7 +265,7 @@ void paintTownFabric(QPainter& p, const CityPlan& plan, const Masks& masks,
                     }
                     const int gx = static_cast<int>(q.x() / cell);
                     const int gy = static_cast<int>(q.y() / cell);
-                    grid[static_cast<std::size_t>(gy * columns + gx)].push_back(houses.size());
+                    grid[static_cast<std::size_t>(gy) * columns + gx].push_back(houses.size());
                     houses.push_back(q);
                     QTransform tr;
                     tr.translate(q.x(), q.y());

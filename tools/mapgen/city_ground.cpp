@@ -20,7 +20,7 @@ public:
           values_(static_cast<std::size_t>(columns_ * rows_)) {
         for (int j = 0; j < rows_; ++j) {
             for (int i = 0; i < columns_; ++i) {
-                values_[static_cast<std::size_t>(j * columns_ + i)] =
+                values_[static_cast<std::size_t>(j) * columns_ + i] =
                     fractalNoise(static_cast<float>(i * step), static_cast<float>(j * step), scale,
                                  octaves, seed);
             }
@@ -31,10 +31,10 @@ public:
         const int j = y / step_;
         const float tx = static_cast<float>(x - i * step_) / static_cast<float>(step_);
         const float ty = static_cast<float>(y - j * step_) / static_cast<float>(step_);
-        const float a = values_[static_cast<std::size_t>(j * columns_ + i)];
-        const float b = values_[static_cast<std::size_t>(j * columns_ + i + 1)];
-        const float c = values_[static_cast<std::size_t>((j + 1) * columns_ + i)];
-        const float d = values_[static_cast<std::size_t>((j + 1) * columns_ + i + 1)];
+        const float a = values_[static_cast<std::size_t>(j) * columns_ + i];
+        const float b = values_[static_cast<std::size_t>(j) * columns_ + i + 1];
+        const float c = values_[static_cast<std::size_t>(j + 1) * columns_ + i];
+        const float d = values_[static_cast<std::size_t>(j + 1) * columns_ + i + 1];
         const float top = a + (b - a) * tx;
         return top + (c + (d - c) * tx - top) * ty;
     }

@@ -121,6 +121,7 @@ void paintLabels(QPainter& p, const std::vector<Marker>& markers,
                     });
             }
             std::vector<QRectF> padded;
+            padded.reserve(candidates.size());
             for (const Candidate& cand : candidates) {
                 padded.push_back(cand.box.adjusted(-2, -1, 2, 1));
             }

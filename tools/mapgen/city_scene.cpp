@@ -64,7 +64,8 @@ void addSegments(std::vector<Segment>& out, const QPolygonF& line, double halfWi
 QRgb blend(QRgb a, QRgb b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     auto mixc = [t](int x, int y) {
-        return static_cast<int>(static_cast<float>(x) + (static_cast<float>(y - x)) * t + 0.5f);
+        return static_cast<int>(
+            std::floor(static_cast<float>(x) + (static_cast<float>(y - x)) * t + 0.5f));
     };
     return qRgb(mixc(qRed(a), qRed(b)), mixc(qGreen(a), qGreen(b)), mixc(qBlue(a), qBlue(b)));
 }

@@ -101,7 +101,7 @@ public:
                         columns_, rows_);
             for (int y = span.y0; y <= span.y1; ++y) {
                 for (int x = span.x0; x <= span.x1; ++x) {
-                    cells_[static_cast<std::size_t>(y * columns_ + x)].push_back(i);
+                    cells_[static_cast<std::size_t>(y) * columns_ + x].push_back(i);
                 }
             }
         }
@@ -113,7 +113,7 @@ public:
                                       p.y() + margin, Cell, columns_, rows_);
         for (int y = span.y0; y <= span.y1; ++y) {
             for (int x = span.x0; x <= span.x1; ++x) {
-                for (std::size_t i : cells_[static_cast<std::size_t>(y * columns_ + x)]) {
+                for (std::size_t i : cells_[static_cast<std::size_t>(y) * columns_ + x]) {
                     const Segment& s = segments_[i];
                     if (distanceTo(p, s.a, s.b) < s.halfWidth + margin) {
                         return true;

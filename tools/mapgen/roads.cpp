@@ -26,6 +26,7 @@ bool planWater(Point p) {
 std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places) {
     std::vector<Road> roads;
     std::uint32_t seed = 300;
+    roads.reserve(Roads.size());
     for (const PlannedRoad& road : Roads) {
         roads.push_back({smoothPath(road.waypoints, 2.0, 9.0, seed++), true});
     }
