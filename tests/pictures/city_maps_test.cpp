@@ -1,9 +1,12 @@
 #include "catalogue/city_places.h"
+#include "catalogue/province_places.h"
 #include "catalogue/strtoint.h"
 #include "gui.h"
+#include "tools/mapgen/city_drawings.h"
 #include "tools/mapgen/city_map.h"
 
 #include <QImage>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
@@ -67,6 +70,31 @@ TEST_P(CityMap, ShowsMarkerInkAtEveryRowsPixel) {
         EXPECT_LT(distance, 60) << describe(places[i], i + 1) << " shows rgb(" << c.red() << ", "
                                 << c.green() << ", " << c.blue() << ")";
     }
+}
+
+// The generator draws a city from the record at the directory's place, and every row of the
+// directory has its drawing kind there, paired by the row's Name.
+TEST_P(CityMap, IsDrawnFromItsOwnRecordWithAKindForEveryRow) {
+    const catalogue::CityDirectory& city = GetParam();
+    const CityDrawing& drawing = cityDrawing(city);
+    EXPECT_EQ(drawing.picture, city.picture);
+    ASSERT_EQ(drawing.kinds.size(), city.places.size());
+    for (std::size_t i = 0; i < city.places.size(); ++i) {
+        EXPECT_EQ(drawing.kinds[i].Name, city.places[i].Name) << describe(city.places[i], i + 1);
+    }
+}
+
+// A keep is drawn within its own city's walls on the province map, or not at all.
+TEST_P(CityMap, KeepsItsKeepWithinItsWallsOnTheProvinceMap) {
+    const CityDrawing& drawing = cityDrawing(GetParam());
+    if (drawing.keepRow == 0) {
+        GTEST_SKIP() << "no keep";
+    }
+    ASSERT_LE(drawing.keepRow, catalogue::Cities.count());
+    const QPoint keep = pointOf(catalogue::Cities.row(drawing.keepRow));
+    EXPECT_LT(std::hypot(keep.x() - drawing.wallCentre.x, keep.y() - drawing.wallCentre.y),
+              drawing.wallRadius + 30)
+        << "row " << drawing.keepRow;
 }
 
 TEST_P(CityMap, DrawsTheSameBytesEveryTime) {

@@ -33,9 +33,9 @@ TEST_P(BmpLayoutTest, RowsArePaddedToFourBytesAndStoredBottomUpAsBlueGreenRed) {
     for (int y = 0; y < c.height; ++y) {
         const qsizetype row = 54 + static_cast<qsizetype>(c.height - 1 - y) * c.rowBytes;
         for (int x = 0; x < c.width; ++x) {
-            EXPECT_EQ(byteAt(bmp, row + x * 3), 200);
-            EXPECT_EQ(byteAt(bmp, row + x * 3 + 1), 100 + y);
-            EXPECT_EQ(byteAt(bmp, row + x * 3 + 2), 10 + x);
+            EXPECT_EQ(byteAt(bmp, row + qsizetype{x} * 3), 200);
+            EXPECT_EQ(byteAt(bmp, row + qsizetype{x} * 3 + 1), 100 + y);
+            EXPECT_EQ(byteAt(bmp, row + qsizetype{x} * 3 + 2), 10 + x);
         }
         for (int pad = c.width * 3; pad < c.rowBytes; ++pad) {
             EXPECT_EQ(byteAt(bmp, row + pad), 0);
@@ -83,7 +83,7 @@ TEST(ReduceByAreaTest, AnEvenColourStaysTheSameAtTheOverviewScale) {
 TEST(DistanceFieldTest, MatchesTheNearestSeedFoundByBruteForce) {
     constexpr int W = 61;
     constexpr int H = 47;
-    std::vector<std::uint8_t> seeds(W * H, 0);
+    std::vector<std::uint8_t> seeds(static_cast<std::size_t>(W) * H, 0);
     std::vector<std::pair<int, int>> points;
     for (int k = 0; k < 23; ++k) {
         const int x = static_cast<int>(hash3(k, 1, 7) % W);
@@ -141,7 +141,7 @@ TEST(IcoEncoderTest, PacksFourBitPixelsHighNibbleFirstAndMarksClearPixelsInTheMa
     EXPECT_EQ(byteAt(ico, palette + 4), 30);
     EXPECT_EQ(byteAt(ico, palette + 5), 20);
     EXPECT_EQ(byteAt(ico, palette + 6), 10);
-    const qsizetype pixels = palette + 16 * 4;
+    const qsizetype pixels = palette + qsizetype{16} * 4;
     EXPECT_EQ(byteAt(ico, pixels), 0x10);
     EXPECT_EQ(byteAt(ico, pixels + 4), 0x40);
     EXPECT_EQ(ico.size(), pixels + 4 + 4);

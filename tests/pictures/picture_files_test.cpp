@@ -134,9 +134,9 @@ TEST(OverviewFileTest, IsTheProvinceMapReducedByArea) {
         const qsizetype row = 54 + static_cast<qsizetype>(161 - y) * 600;
         for (int x = 0; x < 200; ++x) {
             const QRgb want = reduced.pixel(x, y);
-            const int b = static_cast<std::uint8_t>(bmp[row + x * 3]);
-            const int g = static_cast<std::uint8_t>(bmp[row + x * 3 + 1]);
-            const int r = static_cast<std::uint8_t>(bmp[row + x * 3 + 2]);
+            const int b = static_cast<std::uint8_t>(bmp[row + qsizetype{x} * 3]);
+            const int g = static_cast<std::uint8_t>(bmp[row + qsizetype{x} * 3 + 1]);
+            const int r = static_cast<std::uint8_t>(bmp[row + qsizetype{x} * 3 + 2]);
             for (const int d : {r - qRed(want), g - qGreen(want), b - qBlue(want)}) {
                 total += std::abs(d);
                 worst = std::max(worst, std::abs(d));
@@ -185,7 +185,7 @@ TEST(IconFileTest, HoldsThe16And256ColourImagesAsBitmapsWithBothMasks) {
                   static_cast<std::uint32_t>(40 + e.colours * 4 + (xorRow + andRow) * e.size));
 
         // The corner lies outside the emblem: its mask bit is set and its colour is black.
-        const qsizetype pixels = at + 40 + e.colours * 4;
+        const qsizetype pixels = at + 40 + qsizetype{e.colours} * 4;
         const qsizetype mask = pixels + static_cast<qsizetype>(xorRow) * e.size;
         const qsizetype topRow = static_cast<qsizetype>(e.size - 1);
         EXPECT_TRUE(static_cast<std::uint8_t>(ico[mask + topRow * andRow]) & 0x80);

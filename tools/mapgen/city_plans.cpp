@@ -1,17 +1,16 @@
 #include "tools/mapgen/city_plans.h"
 
+#include "tools/mapgen/constants.h"
+
 #include <cmath>
-#include <map>
-#include <numbers>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace velmora::mapgen {
-namespace {
 
 // Bravil: a marsh town on the north bank of a broad river, with a tidal basin in its middle.
-CityPlan bravil() {
+CityPlan bravilPlan() {
     CityPlan c;
     c.countryside = Countryside::Marsh;
     c.wallOpenAtEnds = true;
@@ -86,7 +85,6 @@ CityPlan bravil() {
     };
     c.plazas = {{{832, 426}, {955, 420}, {962, 520}, {838, 526}}};
     c.greens = {{{1290, 290}, {1370, 290}, {1375, 380}, {1295, 390}}};
-    c.castles = {"Castle Reedholm"};
     c.names = {
         {"Reedwater River", {760, 975}, 0, 26, true},
         {"Bitterreed Fens", {130, 470}, -90, 20, false},
@@ -98,7 +96,7 @@ CityPlan bravil() {
 }
 
 // Anvil: a walled port town on a headland, its harbour front and piers below the west wall.
-CityPlan anvil() {
+CityPlan anvilPlan() {
     CityPlan c;
     c.countryside = Countryside::Coast;
     c.wall = {{470, 470},  {468, 330},  {480, 200},  {540, 150},  {700, 135},  {860, 140},
@@ -183,8 +181,6 @@ CityPlan anvil() {
     };
     c.plazas = {{{750, 525}, {855, 525}, {860, 600}, {748, 605}}};
     c.greens = {{{880, 160}, {980, 158}, {985, 205}, {880, 210}}};
-    c.castles = {"Seawatch Keep"};
-    c.lands = {"The Gold Coast"};
     c.names = {
         {"The Saltmere", {110, 250}, -70, 28, true},
         {"Anvil Roads", {160, 680}, 0, 16, true},
@@ -195,7 +191,7 @@ CityPlan anvil() {
 }
 
 // Skingrad: a hill town among vineyards, its upper town round the chapel, the lower round a market.
-CityPlan skingrad() {
+CityPlan skingradPlan() {
     CityPlan c;
     c.countryside = Countryside::Vineyards;
     c.wall = {{200, 420},  {300, 340},  {430, 305},  {600, 300},  {760, 320},  {870, 400},
@@ -227,7 +223,6 @@ CityPlan skingrad() {
         {{{880, 620}, {950, 640}, {1040, 650}}, 12},
         {{{540, 1098}, {545, 1180}, {560, 1280}}, 12},
     };
-    c.lands = {"The West Weald"};
     c.names = {{"Sunvale Vineyards", {840, 1200}, 0, 17, false}};
     c.cartouche = {230, 150};
     c.compass = {900, 150};
@@ -235,7 +230,7 @@ CityPlan skingrad() {
 }
 
 // Chorrol: a forest town under its castle crag, with a stream and mill outside the south-west wall.
-CityPlan chorrol() {
+CityPlan chorrolPlan() {
     CityPlan c;
     c.countryside = Countryside::Forest;
     c.wall = {{205, 620},  {215, 480},  {260, 360},   {340, 260},   {480, 210},   {700, 190},
@@ -283,8 +278,6 @@ CityPlan chorrol() {
         {{{820, 1055}, {830, 1120}, {840, 1190}}, 12},
         {{{290, 900}, {240, 950}, {250, 990}}, 7},
     };
-    c.castles = {"Oakhold Keep"};
-    c.lands = {"The Great Forest"};
     c.names = {{"Elderwood Brook", {150, 930}, 20, 14, true}};
     c.cartouche = {1660, 110};
     c.compass = {1720, 1060};
@@ -292,7 +285,7 @@ CityPlan chorrol() {
 }
 
 // Cheydinhal: a river runs through the town from the north wall to the south, under two bridges.
-CityPlan cheydinhal() {
+CityPlan cheydinhalPlan() {
     CityPlan c;
     c.countryside = Countryside::Valley;
     c.wall = {{470, 153},   {612, 165},  {760, 180},  {900, 200},   {1050, 220},  {1130, 300},
@@ -346,8 +339,6 @@ CityPlan cheydinhal() {
         {{{470, 153}, {460, 60}, {450, -10}}, 12},
         {{{480, 1375}, {470, 1470}, {460, 1610}}, 12},
     };
-    c.castles = {"Castellan's Hall"};
-    c.lands = {"The Nibenay Basin"};
     c.names = {{"The Amberrun", {668, 905}, 82, 20, true}};
     c.cartouche = {1060, 1510};
     c.compass = {170, 1490};
@@ -355,7 +346,7 @@ CityPlan cheydinhal() {
 }
 
 // Leyawiin: a river port; the wall guards the land sides and the town opens onto the bay.
-CityPlan leyawiin() {
+CityPlan leyawiinPlan() {
     CityPlan c;
     c.countryside = Countryside::Marsh;
     c.wallOpenAtEnds = true;
@@ -417,8 +408,6 @@ CityPlan leyawiin() {
     };
     c.roads = {{{{1300, 620}, {1400, 640}, {1500, 650}, {1800, 640}}, 12},
                {{{200, 250}, {190, 120}, {196, -10}}, 9}};
-    c.castles = {"Warden's Keep"};
-    c.lands = {"Velmora"};
     c.names = {
         {"Mirewater River", {80, 520}, -88, 22, true},
         {"Glassfin Bay", {900, 1300}, 0, 30, true},
@@ -429,7 +418,7 @@ CityPlan leyawiin() {
 }
 
 // Bruma: a mountain town in the snow, the hall at its north wall and two squares down its spine.
-CityPlan bruma() {
+CityPlan brumaPlan() {
     CityPlan c;
     c.countryside = Countryside::Snow;
     c.wall = {{480, 1070}, {560, 1110}, {700, 1128}, {820, 1090}, {930, 1000}, {975, 860},
@@ -457,21 +446,18 @@ CityPlan bruma() {
         {{{480, 1070}, {470, 1160}, {480, 1270}}, 12},
         {{{961, 700}, {1030, 720}, {1100, 730}}, 12},
     };
-    c.castles = {"Frostmantle Hall"};
-    c.lands = {"The Jerall Mountains"};
     c.cartouche = {860, 1190};
     c.compass = {110, 1160};
     return c;
 }
 
 // The Imperial City: districts in a ring round the central spire, walled, on an isle in a lake.
-CityPlan imperialCity() {
+CityPlan imperialCityPlan() {
     CityPlan c;
     c.countryside = Countryside::Lakeshore;
     const QPointF centre(1060, 1080);
-    const double pi = std::numbers::pi;
     auto at = [&](double r, double degrees) {
-        const double a = degrees * pi / 180;
+        const double a = degrees / DegreesPerRadian;
         return centre + QPointF(std::cos(a), std::sin(a)) * r;
     };
     auto ring = [&](double r, double from, double to, int steps) {
@@ -488,7 +474,8 @@ CityPlan imperialCity() {
     Outline shore;
     for (int i = 0; i < 90; ++i) {
         const double a = i * 4.0;
-        const double wobble = 8 * std::sin(a * pi / 180 * 7) + 5 * std::cos(a * pi / 180 * 11);
+        const double wobble =
+            8 * std::sin(a / DegreesPerRadian * 7) + 5 * std::cos(a / DegreesPerRadian * 11);
         shore.push_back(at(1035 + wobble, a));
     }
     c.islands = {shore};
@@ -523,8 +510,6 @@ CityPlan imperialCity() {
         {{at(1020, 30), at(1100, 30)}, 8},
     };
     c.roads = {{ring(985, 20, 80, 24), 8}};
-    c.greatTowers = {"Crown Spire"};
-    c.lands = {"City Isle"};
     c.names = {
         {"Lake Amberglass", {250, 230}, -45, 28, true},
         {"Lake Amberglass", {1910, 1930}, -45, 28, true},
@@ -532,18 +517,6 @@ CityPlan imperialCity() {
     c.cartouche = {290, 2030};
     c.compass = {2010, 180};
     return c;
-}
-
-} // namespace
-
-const CityPlan& cityPlan(const catalogue::CityDirectory& city) {
-    static const std::map<std::string_view, CityPlan> plans{
-        {"Bravil", bravil()},         {"Anvil", anvil()},
-        {"Skingrad", skingrad()},     {"Chorrol", chorrol()},
-        {"Cheydinhal", cheydinhal()}, {"Leyawiin", leyawiin()},
-        {"Bruma", bruma()},           {"Imperial City", imperialCity()},
-    };
-    return plans.at(city.caption);
 }
 
 } // namespace velmora::mapgen

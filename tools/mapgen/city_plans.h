@@ -1,10 +1,7 @@
 #pragma once
 
-#include "catalogue/city_places.h"
-
 #include <QPointF>
 #include <QString>
-#include <string_view>
 #include <vector>
 
 namespace velmora::mapgen {
@@ -44,14 +41,18 @@ struct CityPlan {
     std::vector<AreaName> names;
     std::vector<Outline> districts;
     std::vector<Outline> innerWalls;
-    std::vector<std::string_view> castles;
-    std::vector<std::string_view> lands;
-    std::vector<std::string_view> greatTowers;
     QPointF cartouche;
     QPointF compass;
 };
 
-// The plan for a city directory's map; every directory of the catalogue has one.
-const CityPlan& cityPlan(const catalogue::CityDirectory& city);
+// The plan of each city's map.
+CityPlan bravilPlan();
+CityPlan anvilPlan();
+CityPlan skingradPlan();
+CityPlan chorrolPlan();
+CityPlan cheydinhalPlan();
+CityPlan leyawiinPlan();
+CityPlan brumaPlan();
+CityPlan imperialCityPlan();
 
 } // namespace velmora::mapgen

@@ -131,9 +131,9 @@ QByteArray encodeBmp24(const QImage& image) {
     for (int y = rgb.height() - 1; y >= 0; --y) {
         const uchar* line = rgb.constScanLine(y);
         for (int x = 0; x < rgb.width(); ++x) {
-            out.append(static_cast<char>(line[x * 3 + 2]));
-            out.append(static_cast<char>(line[x * 3 + 1]));
-            out.append(static_cast<char>(line[x * 3]));
+            out.append(static_cast<char>(line[static_cast<std::ptrdiff_t>(x) * 3 + 2]));
+            out.append(static_cast<char>(line[static_cast<std::ptrdiff_t>(x) * 3 + 1]));
+            out.append(static_cast<char>(line[static_cast<std::ptrdiff_t>(x) * 3]));
         }
         out.append(QByteArray(rowBytes - rgb.width() * 3, '\0'));
     }

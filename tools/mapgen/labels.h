@@ -1,16 +1,21 @@
 #pragma once
 
-#include "tools/mapgen/surface.h"
-
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace velmora::mapgen {
+
+// The face every name of every map is written in.
+QFont labelFont(int pixelSize, bool bold, bool italic, double letterSpacing = 0);
 
 struct LabelStyle {
     QFont font;
@@ -18,6 +23,13 @@ struct LabelStyle {
     QColor halo;
     double haloWidth;
 };
+
+// Writes the lines into the box, each aligned within it, in ink on a pale halo.
+void drawLabel(QPainter& painter, const QRectF& box, const LabelStyle& style,
+               const QStringList& lines, Qt::Alignment align);
+
+// What a label would rather stand on, where the board knows the water.
+enum class LabelGround { Any, Land, Water };
 
 // Where a label may go relative to its anchor: the point `offset` from the anchor, and which
 // point of the label's box sits there (0 left or top, 0.5 middle, 1 right or bottom).
@@ -27,29 +39,60 @@ struct LabelSpot {
     double alignY;
 };
 
-// Places names where they cover the fewest symbols, other names and, for names of the land,
-// the least water, and writes them with a pale halo.
+// The generator's one label placer, for the province map and the city maps alike: it keeps the
+// boxes that symbols, walls and names already took, each with the weight of covering it, and
+// finds where a new name costs least or covers nothing.
 class LabelBoard {
 public:
-    explicit LabelBoard(const SurfaceMask& mask) : mask_(mask) {}
+    // Covering a box of this weight is never worth it; isFree treats every box as solid.
+    static constexpr double Solid = 200;
 
-    void block(const QRectF& box, double weight) { obstacles_.push_back({box, weight}); }
+    // Names stay inside `frame`; `isWater` tells land from water for LabelGround.
+    explicit LabelBoard(const QRectF& frame, std::function<bool(int, int)> isWater = {});
 
-    // Writes the text at the best of the spots and returns the box it took.
+    void block(const QRectF& box, double weight = Solid);
+
+    // Inside the frame and touching no box taken so far.
+    bool isFree(const QRectF& box) const;
+
+    // The weighted area of the boxes it covers, plus the share on the wrong ground.
+    double cost(const QRectF& box, LabelGround ground) const;
+
+    // The first box that is free, if any.
+    std::optional<std::size_t> firstFree(std::span<const QRectF> boxes) const;
+
+    // The box of least cost; of two boxes of nearly the same cost the earlier one.
+    std::size_t cheapest(std::span<const QRectF> boxes, LabelGround ground) const;
+
+    // Writes one line of text at the cheapest of the spots around the anchor, keeps other names
+    // a little away from it, and returns the box it took.
     QRectF write(QPainter& painter, const QString& text, const LabelStyle& style, QPointF anchor,
-                 std::span<const LabelSpot> spots, bool onLand);
+                 std::span<const LabelSpot> spots, LabelGround ground);
 
+    // The boxes that write() took, in order.
     const std::vector<QRectF>& written() const { return written_; }
 
 private:
-    struct Obstacle {
+    struct Cells {
+        int x0;
+        int x1;
+        int y0;
+        int y1;
+    };
+    struct Taken {
         QRectF box;
         double weight;
+        Cells cells;
     };
+    Cells cellsOf(const QRectF& box) const;
     double waterShare(const QRectF& box) const;
 
-    const SurfaceMask& mask_;
-    std::vector<Obstacle> obstacles_;
+    QRectF frame_;
+    std::function<bool(int, int)> isWater_;
+    int columns_;
+    int rows_;
+    std::vector<Taken> taken_;
+    std::vector<std::vector<std::size_t>> cells_;
     std::vector<QRectF> written_;
 };
 

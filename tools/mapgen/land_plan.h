@@ -6,8 +6,8 @@
 
 namespace velmora::mapgen {
 
-// The land plan of docs/geography.md in numbers: everything the province map is drawn from
-// besides the catalogue's places.
+// The land plan in numbers: everything the province map is drawn from besides the catalogue's
+// places. docs/geography.md is written from it (velmora-mapgen --geography).
 struct Point {
     double x = 0;
     double y = 0;
@@ -65,6 +65,7 @@ struct River {
     std::span<const Point> course; // from source to mouth
     double sourceWidth;
     double mouthWidth;
+    std::string_view about;
 };
 inline constexpr std::array<Point, 10> SilverrunCourse{{{1880, 1068},
                                                         {1960, 1300},
@@ -82,10 +83,13 @@ inline constexpr std::array<Point, 6> VinebrookCourse{
     {{1020, 980}, {1169, 1230}, {1060, 1520}, {900, 1700}, {760, 1855}, {735, 1880}}};
 inline constexpr std::array<Point, 5> EastrillCourse{
     {{2600, 520}, {2420, 670}, {2250, 780}, {2100, 840}, {2070, 850}}};
-inline constexpr std::array<River, 4> Rivers{{{"Silverrun", SilverrunCourse, 16, 24},
-                                              {"Coldwater", ColdwaterCourse, 10, 14},
-                                              {"Vinebrook", VinebrookCourse, 10, 18},
-                                              {"Eastrill", EastrillCourse, 10, 16}}};
+inline constexpr std::array<River, 4> Rivers{{
+    {"Silverrun", SilverrunCourse, 16, 24,
+     "the lake's outflow, past Bravil and Leyawiin into the sea"},
+    {"Coldwater", ColdwaterCourse, 10, 14, "from the northern range into the lake"},
+    {"Vinebrook", VinebrookCourse, 10, 18, "from the western hills past Skingrad to the sea"},
+    {"Eastrill", EastrillCourse, 10, 16, "from the eastern uplands past Cheydinhal into the lake"},
+}};
 
 inline constexpr Area Marsh{2300, 2100, 2900, 2460};
 inline constexpr Area NorthernRange{650, 0, 2850, 430};
@@ -99,30 +103,17 @@ inline constexpr Area SouthernWoods{1900, 1750, 2950, 2450};
 struct City {
     std::string_view name;
     Point centre;
+    std::string_view setting;
 };
-inline constexpr std::array<City, 8> Cities{{{"Anvil", {310, 1540}},
-                                             {"Bravil", {2030, 1510}},
-                                             {"Bruma", {1786, 292}},
-                                             {"Cheydinhal", {2420, 650}},
-                                             {"Chorrol", {1153, 650}},
-                                             {"Imperial City", {1835, 861}},
-                                             {"Leyawiin", {2257, 2259}},
-                                             {"Skingrad", {1169, 1268}}}};
-
-// The walled towns as drawn: the gates of the Cities table stand on or just inside the walls.
-struct TownWall {
-    std::string_view city;
-    Point centre;
-    double radius;
-};
-inline constexpr std::array<TownWall, 8> TownWalls{{{"Anvil", {320, 1526}, 33},
-                                                    {"Bravil", {2030, 1512}, 50},
-                                                    {"Bruma", {1783, 306}, 27},
-                                                    {"Cheydinhal", {2412, 656}, 62},
-                                                    {"Chorrol", {1158, 651}, 39},
-                                                    {"Imperial City", {1835, 861}, 76},
-                                                    {"Leyawiin", {2258, 2252}, 53},
-                                                    {"Skingrad", {1176, 1264}, 58}}};
+inline constexpr std::array<City, 8> Cities{
+    {{"Anvil", {310, 1540}, "west coast harbour; its docks and lighthouse stand at the shore"},
+     {"Bravil", {2030, 1510}, "on the Silverrun, south of the lake, half on the water"},
+     {"Bruma", {1786, 292}, "high in the northern range"},
+     {"Cheydinhal", {2420, 650}, "eastern uplands, on a stream"},
+     {"Chorrol", {1153, 650}, "north-western hills, at the edge of the Great Forest"},
+     {"Imperial City", {1835, 861}, "on the island in the middle of the great lake"},
+     {"Leyawiin", {2257, 2259}, "on the Silverrun near its mouth, south-east"},
+     {"Skingrad", {1169, 1268}, "west-central vineyards (the West Weald)"}}};
 
 // Roads as chains of waypoints; each joins two cities or a city and a shore.
 inline constexpr std::array<Point, 6> RoadAnvilSkingrad{
@@ -149,23 +140,37 @@ inline constexpr std::array<Point, 10> RoadEastShoreLeyawiin{{{2110, 880},
                                                               {2257, 2259}}};
 inline constexpr std::array<Point, 5> RoadSkingradChorrol{
     {{1169, 1268}, {1080, 1100}, {1050, 950}, {1090, 800}, {1153, 650}}};
-inline constexpr std::array<std::span<const Point>, 8> Roads{
-    {RoadAnvilSkingrad, RoadSkingradBridge, RoadAnvilChorrol, RoadChorrolBridge,
-     RoadBrumaNorthShore, RoadCheydinhalEastShore, RoadEastShoreLeyawiin, RoadSkingradChorrol}};
+struct PlannedRoad {
+    std::string_view joins;
+    std::span<const Point> waypoints;
+};
+inline constexpr std::array<PlannedRoad, 8> Roads{{
+    {"Anvil - Skingrad", RoadAnvilSkingrad},
+    {"Skingrad - the bridge of the Imperial City", RoadSkingradBridge},
+    {"Anvil - Chorrol, along the west", RoadAnvilChorrol},
+    {"Chorrol - the bridge", RoadChorrolBridge},
+    {"Bruma - the north shore", RoadBrumaNorthShore},
+    {"Cheydinhal - the east shore", RoadCheydinhalEastShore},
+    {"the east shore - Bravil - Leyawiin, along the Silverrun", RoadEastShoreLeyawiin},
+    {"Skingrad - Chorrol", RoadSkingradChorrol},
+}};
 
 struct Region {
     std::string_view name;
     Point centre; // where its name is written
+    bool water;   // a lake's name, written over the water
+    std::string_view about;
 };
-inline constexpr std::array<Region, 9> Regions{{{"The Gold Coast", {560, 1700}},
-                                                {"The Great Forest", {1330, 980}},
-                                                {"The Jerall Mountains", {1300, 200}},
-                                                {"The West Weald", {880, 1230}},
-                                                {"The Nibenay Basin", {2260, 1320}},
-                                                {"The Greyfell Highlands", {640, 560}},
-                                                {"The Sallow Fens", {2620, 2330}},
-                                                {"The Amber Heights", {2720, 900}},
-                                                {"The Reedmere", {1835, 700}}}};
+inline constexpr std::array<Region, 9> Regions{
+    {{"The Gold Coast", {560, 1700}, false, "the west coast around Anvil"},
+     {"The Great Forest", {1330, 980}, false, "the forest west of the lake"},
+     {"The Jerall Mountains", {1300, 200}, false, "the northern range"},
+     {"The West Weald", {880, 1230}, false, "around Skingrad"},
+     {"The Nibenay Basin", {2260, 1320}, false, "east of the lake and along the Silverrun"},
+     {"The Greyfell Highlands", {640, 560}, false, "the western hills"},
+     {"The Sallow Fens", {2620, 2330}, false, "the south-east marsh"},
+     {"The Amber Heights", {2720, 900}, false, "the eastern uplands"},
+     {"The Reedmere", {1835, 700}, true, "the great lake"}}};
 
 // The y of the plan's coast line at x: the sea lies below it.
 double coastLineY(double x);

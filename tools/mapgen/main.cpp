@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "tools/mapgen/city_map.h"
 #include "tools/mapgen/file_formats.h"
+#include "tools/mapgen/geography.h"
 #include "tools/mapgen/icon.h"
 #include "tools/mapgen/layout.h"
 #include "tools/mapgen/province_map.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,9 +48,24 @@ int writeDesktopIcons(const QDir& dir) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--geography") {
+        // The land plan as text, for docs/geography.md.
+        const std::string text = velmora::mapgen::geographyText();
+        QSaveFile file(QString::fromLocal8Bit(argv[2]));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(text.data(), static_cast<qint64>(text.size())) !=
+                static_cast<qint64>(text.size()) ||
+            !file.commit()) {
+            std::fprintf(stderr, "velmora-mapgen: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
     const bool icons = argc == 3 && QByteArray(argv[1]) == "--icons";
     if (argc != 2 && !icons) {
-        std::fprintf(stderr, "usage: velmora-mapgen [--icons] <output directory>\n");
+        std::fprintf(stderr, "usage: velmora-mapgen <output directory>\n"
+                             "       velmora-mapgen --icons <output directory>\n"
+                             "       velmora-mapgen --geography <file>\n");
         return 2;
     }
     const char* const output = argv[argc - 1];

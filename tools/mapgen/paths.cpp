@@ -21,25 +21,37 @@ Point catmullRom(Point p0, Point p1, Point p2, Point p3, double t) {
 
 } // namespace
 
-std::vector<Point> smoothPath(std::span<const Point> waypoints, double step, double wander,
-                              std::uint32_t seed) {
-    std::vector<Point> dense;
-    if (waypoints.size() < 2) {
-        dense.assign(waypoints.begin(), waypoints.end());
-        return dense;
+std::vector<Point> curveThrough(std::span<const Point> waypoints, double spacing, bool closed) {
+    const auto n = static_cast<std::ptrdiff_t>(waypoints.size());
+    if (n < 2) {
+        return {waypoints.begin(), waypoints.end()};
     }
-    const std::size_t n = waypoints.size();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const Point p0 = waypoints[i == 0 ? 0 : i - 1];
-        const Point p1 = waypoints[i];
-        const Point p2 = waypoints[i + 1];
-        const Point p3 = waypoints[std::min(i + 2, n - 1)];
-        const int pieces = std::max(2, static_cast<int>(distance(p1, p2) / (step * 0.25)));
+    auto at = [&](std::ptrdiff_t i) {
+        const std::ptrdiff_t k =
+            closed ? ((i % n) + n) % n : std::clamp<std::ptrdiff_t>(i, 0, n - 1);
+        return waypoints[static_cast<std::size_t>(k)];
+    };
+    std::vector<Point> dense;
+    const std::ptrdiff_t spans = closed ? n : n - 1;
+    for (std::ptrdiff_t i = 0; i < spans; ++i) {
+        const Point p1 = at(i);
+        const Point p2 = at(i + 1);
+        const int pieces = std::max(2, static_cast<int>(distance(p1, p2) / spacing));
         for (int k = 0; k < pieces; ++k) {
-            dense.push_back(catmullRom(p0, p1, p2, p3, static_cast<double>(k) / pieces));
+            dense.push_back(
+                catmullRom(at(i - 1), p1, p2, at(i + 2), static_cast<double>(k) / pieces));
         }
     }
-    dense.push_back(waypoints.back());
+    dense.push_back(closed ? waypoints.front() : waypoints.back());
+    return dense;
+}
+
+std::vector<Point> smoothPath(std::span<const Point> waypoints, double step, double wander,
+                              std::uint32_t seed) {
+    if (waypoints.size() < 2) {
+        return {waypoints.begin(), waypoints.end()};
+    }
+    const std::vector<Point> dense = curveThrough(waypoints, step * 0.25, false);
 
     double length = 0;
     for (std::size_t i = 1; i < dense.size(); ++i) {

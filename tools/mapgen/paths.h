@@ -9,7 +9,12 @@
 
 namespace velmora::mapgen {
 
-// A smooth curve through the waypoints (Catmull-Rom), sampled about `step` pixels apart, bent
+// The generator's one path smoother: the Catmull-Rom curve through the waypoints, each span
+// between two waypoints cut into pieces about `spacing` long (at least two). An open curve
+// starts and ends on its end points; a closed one runs on from the last back to the first.
+std::vector<Point> curveThrough(std::span<const Point> waypoints, double spacing, bool closed);
+
+// The same curve sampled about `step` pixels apart along its length, bent
 // sideways by up to `wander` pixels of smooth noise so that it does not look ruled.
 std::vector<Point> smoothPath(std::span<const Point> waypoints, double step, double wander,
                               std::uint32_t seed);

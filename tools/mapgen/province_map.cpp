@@ -1,5 +1,6 @@
 #include "tools/mapgen/province_map.h"
 
+#include "tools/mapgen/constants.h"
 #include "tools/mapgen/labels.h"
 #include "tools/mapgen/noise.h"
 #include "tools/mapgen/paths.h"
@@ -14,8 +15,6 @@
 namespace velmora::mapgen {
 
 namespace {
-
-constexpr double Pi = 3.14159265358979;
 
 bool riverAt(const SurfaceMask& mask, Point p) {
     const int x = static_cast<int>(std::lround(p.x));
@@ -155,9 +154,7 @@ void drawCompassRose(QPainter& painter, QPointF c, double r) {
             painter.drawPolygon(QPolygonF({tip, right, QPointF(0, 0)}));
         }
     }
-    QFont font("DejaVu Serif", 1);
-    font.setPixelSize(static_cast<int>(r * 0.26));
-    font.setBold(true);
+    const QFont font = labelFont(static_cast<int>(r * 0.26), true, false);
     QPainterPath north;
     north.addText(QPointF(-r * 0.09, -r * 1.06), font, QStringLiteral("N"));
     painter.strokePath(north, QPen(QColor(246, 238, 214), 3));
@@ -166,14 +163,8 @@ void drawCompassRose(QPainter& painter, QPointF c, double r) {
 }
 
 void drawTitle(QPainter& painter, QPointF c) {
-    QFont title("DejaVu Serif", 1);
-    title.setPixelSize(64);
-    title.setBold(true);
-    title.setLetterSpacing(QFont::AbsoluteSpacing, 10);
-    QFont sub("DejaVu Serif", 1);
-    sub.setPixelSize(24);
-    sub.setItalic(true);
-    sub.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    const QFont title = labelFont(64, true, false, 10);
+    const QFont sub = labelFont(24, false, true, 3);
     const QString name = QStringLiteral("VELMORA");
     const QString under = QStringLiteral("A Map of the Province");
     const double w = QFontMetricsF(title).horizontalAdvance(name);
@@ -205,40 +196,43 @@ void drawBorder(QPainter& painter, int width, int height) {
     painter.restore();
 }
 
-LabelStyle style(const char* family, int pixels, bool bold, bool italic, double spacing, QColor ink,
-                 QColor halo, double haloWidth) {
-    QFont font(QString::fromLatin1(family), 1);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    if (spacing > 0) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    }
-    return {font, ink, halo, haloWidth};
+LabelStyle style(int pixels, bool bold, bool italic, double spacing, QColor ink, QColor halo,
+                 double haloWidth) {
+    return {labelFont(pixels, bold, italic, spacing), ink, halo, haloWidth};
 }
+
+// A name may cover a town's roofs, at a cost.
+constexpr double OverTownWeight = 6;
+// Names keep this far inside the picture's edges, clear of the border.
+constexpr double NameMargin = 24;
 
 std::vector<QRectF> drawNames(QPainter& painter, const ProvinceLayout& layout,
                               const std::vector<TownSite>& towns) {
-    LabelBoard board(layout.mask);
+    const SurfaceMask& mask = layout.mask;
+    LabelBoard board(QRectF(NameMargin, NameMargin, mask.width() - 2 * NameMargin,
+                            mask.height() - 2 * NameMargin),
+                     [&mask](int x, int y) {
+                         return x < 0 || y < 0 || x >= mask.width() || y >= mask.height() ||
+                                mask.isWater(x, y);
+                     });
     for (const ProvincePlace& place : layout.places) {
         board.block(QRectF(place.x - SymbolReach - 2, place.y - SymbolReach - 2,
                            2 * SymbolReach + 4, 2 * SymbolReach + 4),
-                    200);
+                    LabelBoard::Solid);
     }
     for (const StonePoint& stone : layout.stones) {
         board.block(QRectF(stone.x - SymbolReach - 2, stone.y - SymbolReach - 2,
                            2 * SymbolReach + 4, 2 * SymbolReach + 4),
-                    200);
+                    LabelBoard::Solid);
     }
     for (const TownSite& town : towns) {
         board.block(QRectF(town.centre.x - town.radius, town.centre.y - town.radius,
                            2 * town.radius, 2 * town.radius),
-                    6);
+                    OverTownWeight);
     }
 
-    const LabelStyle city = style("DejaVu Serif", 25, true, false, 1.5, QColor(64, 26, 18),
-                                  QColor(252, 246, 228, 235), 5);
+    const LabelStyle city =
+        style(25, true, false, 1.5, QColor(64, 26, 18), QColor(252, 246, 228, 235), 5);
     for (const TownSite& town : towns) {
         const double r = town.radius;
         const std::array<LabelSpot, 6> spots{{{{0, r + 8}, 0.5, 0},
@@ -249,11 +243,12 @@ std::vector<QRectF> drawNames(QPainter& painter, const ProvinceLayout& layout,
                                               {{0, -r - 30}, 0.5, 1}}};
         board.write(painter,
                     QString::fromLatin1(town.name.data(), static_cast<qsizetype>(town.name.size())),
-                    city, {town.centre.x, town.centre.y}, spots, town.name != "Imperial City");
+                    city, {town.centre.x, town.centre.y}, spots,
+                    town.drawing->nameOnLand ? LabelGround::Land : LabelGround::Water);
     }
 
-    const LabelStyle settlement = style("DejaVu Serif", 14, true, false, 0, QColor(52, 36, 24),
-                                        QColor(252, 246, 228, 230), 3.5);
+    const LabelStyle settlement =
+        style(14, true, false, 0, QColor(52, 36, 24), QColor(252, 246, 228, 230), 3.5);
     const std::array<LabelSpot, 8> around{{{{13, 0}, 0, 0.5},
                                            {{-13, 0}, 1, 0.5},
                                            {{0, -12}, 0.5, 1},
@@ -267,14 +262,14 @@ std::vector<QRectF> drawNames(QPainter& painter, const ProvinceLayout& layout,
             board.write(
                 painter,
                 QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size())),
-                settlement, QPointF(place.x, place.y), around, true);
+                settlement, QPointF(place.x, place.y), around, LabelGround::Land);
         }
     }
 
-    const LabelStyle region = style("DejaVu Serif", 30, false, true, 7, QColor(84, 56, 34, 225),
-                                    QColor(250, 242, 220, 190), 4.5);
-    const LabelStyle lake = style("DejaVu Serif", 28, false, true, 6, QColor(34, 72, 112, 220),
-                                  QColor(214, 232, 236, 150), 4);
+    const LabelStyle region =
+        style(30, false, true, 7, QColor(84, 56, 34, 225), QColor(250, 242, 220, 190), 4.5);
+    const LabelStyle lake =
+        style(28, false, true, 6, QColor(34, 72, 112, 220), QColor(214, 232, 236, 150), 4);
     std::vector<LabelSpot> spiral;
     for (int ring = 0; ring < 10; ++ring) {
         const int steps = ring == 0 ? 1 : 12;
@@ -284,10 +279,10 @@ std::vector<QRectF> drawNames(QPainter& painter, const ProvinceLayout& layout,
         }
     }
     for (const Region& r : Regions) {
-        const bool water = r.name == "The Reedmere";
+        const bool water = r.water;
         QString text = QString::fromLatin1(r.name.data(), static_cast<qsizetype>(r.name.size()));
         board.write(painter, text.toUpper(), water ? lake : region, {r.centre.x, r.centre.y},
-                    spiral, !water);
+                    spiral, water ? LabelGround::Water : LabelGround::Land);
     }
     return board.written();
 }

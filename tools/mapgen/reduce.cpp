@@ -45,7 +45,8 @@ QImage reduceByArea(const QImage& source, int width, int height) {
             const Span& span = across[static_cast<std::size_t>(o)];
             double sum[3] = {0, 0, 0};
             for (std::size_t k = 0; k < span.weights.size(); ++k) {
-                const uchar* p = line + (span.first + static_cast<int>(k)) * 3;
+                const uchar* p =
+                    line + static_cast<std::ptrdiff_t>(span.first + static_cast<int>(k)) * 3;
                 for (int c = 0; c < 3; ++c) {
                     sum[c] += span.weights[k] * p[c];
                 }

@@ -26,8 +26,9 @@ bool planWater(Point p) {
 std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places) {
     std::vector<Road> roads;
     std::uint32_t seed = 300;
-    for (const auto& waypoints : Roads) {
-        roads.push_back({smoothPath(waypoints, 2.0, 9.0, seed++), true});
+    roads.reserve(Roads.size());
+    for (const PlannedRoad& road : Roads) {
+        roads.push_back({smoothPath(road.waypoints, 2.0, 9.0, seed++), true});
     }
     const std::size_t mainCount = roads.size();
     for (const ProvincePlace& place : places) {

@@ -1,5 +1,7 @@
 #include "tools/mapgen/symbols.h"
 
+#include "tools/mapgen/constants.h"
+
 #include <QPainterPath>
 #include <QPolygonF>
 #include <vector>
@@ -61,7 +63,7 @@ std::vector<Shape> shapesOf(Category category) {
     case Category::Landmark: {
         QPainterPath star;
         for (int k = 0; k < 10; ++k) {
-            const double a = (-90 + 36 * k) * 3.14159265358979 / 180;
+            const double a = (-90 + 36 * k) / DegreesPerRadian;
             const double r = (k % 2 == 0) ? 7.6 : 3.1;
             const QPointF p(r * std::cos(a), r * std::sin(a) + 0.6);
             if (k == 0) {

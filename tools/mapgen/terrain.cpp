@@ -246,12 +246,35 @@ struct Crown {
 
 float landHeight(double x, double y) { return reliefHeight(broadAt(x, y), x, y); }
 
-QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& towns) {
+namespace {
+
+// The distances the passes read, one per pixel of the map, in pixels.
+struct Distances {
+    std::vector<float> toSeaLake;      // to the sea or the lake
+    std::vector<float> toLand;         // from water to the nearest dry pixel
+    std::vector<float> bedHeight;      // the height of a river's bed at its pixels, -1 elsewhere
+    std::vector<std::uint8_t> riverOf; // which river a bed pixel belongs to
+    DistanceField toRiver;             // to the nearest bed pixel, and which it is
+    std::vector<float> toRoad;
+    std::vector<float> toPlace; // to the nearest place or doomstone
+};
+
+constexpr std::uint8_t NoRiver = 255;
+constexpr std::size_t LakeOutflow = 0; // the first river of the plan leaves the lake
+// A river's bed falls from its source (the lake's level, or a share of the land's height at
+// its spring) to just above the sea at its mouth, steeply at first.
+constexpr float LakeOutflowSource = 0.05f;
+constexpr float SpringShare = 0.8f;
+constexpr float MouthHeight = 0.03f;
+
+Distances measureDistances(const ProvinceLayout& layout) {
     const SurfaceMask& mask = layout.mask;
     const int W = mask.width();
     const int H = mask.height();
     const std::size_t N = static_cast<std::size_t>(W) * H;
     auto index = [W](int x, int y) { return static_cast<std::size_t>(y) * W + x; };
+    auto inside = [W, H](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H; };
+    Distances d;
 
     std::vector<std::uint8_t> seeds(N);
     for (int y = 0; y < H; ++y) {
@@ -260,380 +283,601 @@ QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& t
             seeds[index(x, y)] = g == Ground::Sea || g == Ground::Lake;
         }
     }
-    const std::vector<float> toSeaLake = distanceToSeeds(seeds, W, H).distance;
+    d.toSeaLake = distanceToSeeds(seeds, W, H).distance;
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {
             seeds[index(x, y)] = !mask.isWater(x, y);
         }
     }
-    const std::vector<float> toLand = distanceToSeeds(seeds, W, H).distance;
+    d.toLand = distanceToSeeds(seeds, W, H).distance;
 
     // Each river's bed falls from its source to its mouth, so valleys fall with it.
-    std::vector<float> bedHeight(N, -1.0f);
-    std::vector<std::uint8_t> riverOf(N, 255);
+    d.bedHeight.assign(N, -1.0f);
+    d.riverOf.assign(N, NoRiver);
     for (std::size_t r = 0; r < Rivers.size(); ++r) {
         const River& river = Rivers[r];
-        const float source =
-            r == 0 ? 0.05f : landHeight(river.course[0].x, river.course[0].y) * 0.8f;
+        const float source = r == LakeOutflow
+                                 ? LakeOutflowSource
+                                 : landHeight(river.course[0].x, river.course[0].y) * SpringShare;
         const std::vector<RiverSample> samples = riverSamples(river);
         for (std::size_t k = 0; k < samples.size(); ++k) {
             const float t = static_cast<float>(k) / static_cast<float>(samples.size() - 1);
             const int cx = static_cast<int>(std::lround(samples[k].at.x));
             const int cy = static_cast<int>(std::lround(samples[k].at.y));
-            if (cx >= 0 && cy >= 0 && cx < W && cy < H) {
-                bedHeight[index(cx, cy)] = source + (0.03f - source) * std::sqrt(t);
-                riverOf[index(cx, cy)] = static_cast<std::uint8_t>(r);
+            if (inside(cx, cy)) {
+                d.bedHeight[index(cx, cy)] = source + (MouthHeight - source) * std::sqrt(t);
+                d.riverOf[index(cx, cy)] = static_cast<std::uint8_t>(r);
             }
         }
     }
     for (std::size_t i = 0; i < N; ++i) {
-        seeds[i] = bedHeight[i] >= 0;
+        seeds[i] = d.bedHeight[i] >= 0;
     }
-    const DistanceField toRiver = distanceToSeeds(seeds, W, H);
+    d.toRiver = distanceToSeeds(seeds, W, H);
 
     std::fill(seeds.begin(), seeds.end(), 0);
     for (const Road& road : layout.roads) {
         for (const Point& p : road.path) {
             const int x = static_cast<int>(std::lround(p.x));
             const int y = static_cast<int>(std::lround(p.y));
-            if (x >= 0 && y >= 0 && x < W && y < H) {
+            if (inside(x, y)) {
                 seeds[index(x, y)] = 1;
             }
         }
     }
-    const std::vector<float> toRoad = distanceToSeeds(seeds, W, H).distance;
+    d.toRoad = distanceToSeeds(seeds, W, H).distance;
     std::fill(seeds.begin(), seeds.end(), 0);
     for (const ProvincePlace& place : layout.places) {
-        if (place.x >= 0 && place.y >= 0 && place.x < W && place.y < H) {
+        if (inside(place.x, place.y)) {
             seeds[index(place.x, place.y)] = 1;
         }
     }
     for (const StonePoint& stone : layout.stones) {
-        if (stone.x >= 0 && stone.y >= 0 && stone.x < W && stone.y < H) {
+        if (inside(stone.x, stone.y)) {
             seeds[index(stone.x, stone.y)] = 1;
         }
     }
-    const std::vector<float> toPlace = distanceToSeeds(seeds, W, H).distance;
-    seeds.clear();
-    seeds.shrink_to_fit();
+    d.toPlace = distanceToSeeds(seeds, W, H).distance;
+    return d;
+}
 
-    BroadGrid broad(W, H);
-    // The bed height reaches out from the rivers smoothly, so valley sides show no seams.
-    {
-        const int cols = broad.cols();
-        const int rows = broad.rows();
-        std::vector<float> bed(static_cast<std::size_t>(cols) * rows);
-        for (int j = 0; j < rows; ++j) {
-            for (int i = 0; i < cols; ++i) {
-                const int x = std::min(W - 1, i * BroadStep);
-                const int y = std::min(H - 1, j * BroadStep);
-                const std::int32_t n = toRiver.nearest[index(x, y)];
-                bed[static_cast<std::size_t>(j) * cols + i] =
-                    n >= 0 ? bedHeight[static_cast<std::size_t>(n)] : 0.0f;
-            }
-        }
-        std::vector<float> next(bed.size());
-        for (int pass = 0; pass < 6; ++pass) {
-            for (int j = 0; j < rows; ++j) {
-                for (int i = 0; i < cols; ++i) {
-                    float sum = 0;
-                    int count = 0;
-                    for (int dj = -1; dj <= 1; ++dj) {
-                        for (int di = -1; di <= 1; ++di) {
-                            const int a = std::clamp(i + di, 0, cols - 1);
-                            const int b = std::clamp(j + dj, 0, rows - 1);
-                            sum += bed[static_cast<std::size_t>(b) * cols + a];
-                            ++count;
-                        }
-                    }
-                    next[static_cast<std::size_t>(j) * cols + i] = sum / count;
-                }
-            }
-            bed.swap(next);
-        }
-        for (int j = 0; j < rows; ++j) {
-            for (int i = 0; i < cols; ++i) {
-                reinterpret_cast<Broad*>(broad.cell(i, j))->bed =
-                    bed[static_cast<std::size_t>(j) * cols + i];
-            }
+// The bed height reaches out from the rivers smoothly, so valley sides show no seams: each
+// broad sample takes its nearest bed's height, blurred over its neighbours a few times.
+constexpr int BedBlurPasses = 6;
+
+void spreadRiverBeds(BroadGrid& broad, const Distances& d, int W, int H) {
+    const int cols = broad.cols();
+    const int rows = broad.rows();
+    auto at = [cols](int i, int j) { return static_cast<std::size_t>(j) * cols + i; };
+    std::vector<float> bed(static_cast<std::size_t>(cols) * rows);
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < cols; ++i) {
+            const int x = std::min(W - 1, i * BroadStep);
+            const int y = std::min(H - 1, j * BroadStep);
+            const std::int32_t n = d.toRiver.nearest[static_cast<std::size_t>(y) * W + x];
+            bed[at(i, j)] = n >= 0 ? d.bedHeight[static_cast<std::size_t>(n)] : 0.0f;
         }
     }
-
-    // How near a pixel lies to the wall of the nearest town: its distance outside the wall.
-    auto outsideTown = [&](double x, double y) {
-        double best = 1e9;
-        for (const TownSite& town : towns) {
-            const double dx = x - town.centre.x;
-            const double dy = y - town.centre.y;
-            const double reach = town.radius + 260;
-            if (dx * dx + dy * dy < reach * reach) {
-                best = std::min(best, std::sqrt(dx * dx + dy * dy) - town.radius);
+    std::vector<float> next(bed.size());
+    for (int pass = 0; pass < BedBlurPasses; ++pass) {
+        for (int j = 0; j < rows; ++j) {
+            for (int i = 0; i < cols; ++i) {
+                float sum = 0;
+                int count = 0;
+                for (int dj = -1; dj <= 1; ++dj) {
+                    for (int di = -1; di <= 1; ++di) {
+                        sum += bed[at(std::clamp(i + di, 0, cols - 1),
+                                      std::clamp(j + dj, 0, rows - 1))];
+                        ++count;
+                    }
+                }
+                next[at(i, j)] = sum / count;
             }
         }
-        return static_cast<float>(best);
-    };
-    auto townWeight = [](float outside, float margin) { return smoothstep(margin, 0, outside); };
+        bed.swap(next);
+    }
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < cols; ++i) {
+            reinterpret_cast<Broad*>(broad.cell(i, j))->bed = bed[at(i, j)];
+        }
+    }
+}
 
-    const Rgb dryGrass{210, 198, 138}, lushGrass{164, 182, 106};
-    const Rgb hillDry{186, 170, 118}, hillLush{150, 158, 104};
-    const Rgb rock{166, 154, 134}, highRock{190, 184, 176}, snow{248, 248, 251};
-    const Rgb gold{218, 194, 122}, amber{198, 158, 98}, grey{166, 168, 134}, fen{148, 150, 100};
-    const Rgb sand{226, 210, 162}, paving{210, 196, 166};
-    const std::array<Rgb, 6> fieldTints{{{226, 208, 140},
+// How far a pixel lies outside the wall of the nearest town; towns further than TownReach
+// beyond their walls are not looked at.
+constexpr double TownReach = 260;
+constexpr double FarFromTowns = 1e9;
+
+float outsideTown(const std::vector<TownSite>& towns, double x, double y) {
+    double best = FarFromTowns;
+    for (const TownSite& town : towns) {
+        const double dx = x - town.centre.x;
+        const double dy = y - town.centre.y;
+        const double reach = town.radius + TownReach;
+        if (dx * dx + dy * dy < reach * reach) {
+            best = std::min(best, std::sqrt(dx * dx + dy * dy) - town.radius);
+        }
+    }
+    return static_cast<float>(best);
+}
+
+// 1 at a town's wall, fading to 0 `margin` pixels outside it.
+float townWeight(float outside, float margin) { return smoothstep(margin, 0, outside); }
+
+// The land's colours.
+constexpr Rgb DryGrass{210, 198, 138};
+constexpr Rgb LushGrass{164, 182, 106};
+constexpr Rgb HillDry{186, 170, 118};
+constexpr Rgb HillLush{150, 158, 104};
+constexpr Rgb Rock{166, 154, 134};
+constexpr Rgb HighRock{190, 184, 176};
+constexpr Rgb Snow{248, 248, 251};
+constexpr Rgb Gold{218, 194, 122};
+constexpr Rgb Amber{198, 158, 98};
+constexpr Rgb Greyfell{166, 168, 134};
+constexpr Rgb Fen{148, 150, 100};
+constexpr Rgb NibenayGreen{158, 184, 98};
+constexpr Rgb WealdGreen{176, 184, 108};
+constexpr Rgb Sand{226, 210, 162};
+constexpr Rgb Paving{210, 196, 166};
+constexpr std::array<Rgb, 6> FieldTints{{{226, 208, 140},
                                          {174, 194, 112},
                                          {204, 180, 118},
                                          {192, 164, 122},
                                          {194, 204, 132},
                                          {216, 196, 120}}};
+constexpr Rgb Vines{150, 168, 96};
+constexpr Rgb Hedge{120, 132, 78};
 
-    std::vector<float> height(N, 0.0f);
-    std::vector<float> relief(N, 0.0f);
-    QImage image(W, H, QImage::Format_RGB32);
+// How a river carves its valley: within ValleyFloor + ValleyPerBed * bed pixels of the river
+// the land sinks towards the bed, by up to ValleyDepth of its height above it.
+constexpr float ValleyFloor = 26;
+constexpr float ValleyPerBed = 190;
+constexpr float ValleyDepth = 0.92f;
+constexpr float ValleyProfile = 1.4f;
+// Near the sea and the lake the land flattens to a share of its height.
+constexpr float ShoreFlatShare = 0.30f;
+constexpr float ShoreFlatRise = 0.70f; // the rest of the height, regained away from the shore
+constexpr float ShoreFlatReach = 170;
+constexpr float MarshLevel = 0.06f;
+constexpr float MarshFlattening = 0.9f;
+// Inside the walls the hill shading fades to a quarter.
+constexpr float TownReliefFade = 0.75f;
+constexpr float TownReliefMargin = 30;
 
-    // Pass 1: height and the unshaded colour of the land.
+// The height at a pixel after the rivers and the shores have shaped it.
+float carvedHeight(const Broad& b, int x, int y, float toRiver, float toSeaLake) {
+    float h = reliefHeight(b, x, y);
+    if (h > b.bed) {
+        const float v = 1 - smoothstep(0, ValleyFloor + ValleyPerBed * b.bed, toRiver);
+        h = b.bed + (h - b.bed) * (1 - ValleyDepth * std::pow(v, ValleyProfile));
+    }
+    h *= ShoreFlatShare + ShoreFlatRise * smoothstep(0, ShoreFlatReach, toSeaLake);
+    h += (MarshLevel - h) * b.marsh * MarshFlattening;
+    return h;
+}
+
+// Moisture: from the broad wetness, the nearness of water and the south's damper air.
+constexpr float MoistureBase = 0.45f;
+constexpr float MoistureFromWetness = 0.55f;
+constexpr float MoistureFromWater = 0.30f;
+constexpr float WaterMoistureReach = 110.0f;
+constexpr float MoistureToSouth = 0.12f;
+// The height bands: grass to hills, hills to rock, rock to high rock, and the snow line.
+constexpr float HillsFrom = 0.21f;
+constexpr float HillsTo = 0.36f;
+constexpr float RockFrom = 0.44f;
+constexpr float RockTo = 0.60f;
+constexpr float HighRockFrom = 0.64f;
+constexpr float HighRockTo = 0.80f;
+constexpr float SnowAbove = 0.7f;
+constexpr float SnowLine = 0.84f;
+constexpr float SnowLineWander = 0.05f;
+constexpr float SnowFade = 0.05f;
+
+// The unshaded colour of grass, hills, rock and snow, tinted by the regions.
+Rgb groundColour(const Broad& b, float h, float moisture, int x, int y) {
+    Rgb c = mix(DryGrass, LushGrass, moisture);
+    c = mix(c, Gold, b.gold * 0.55f * (1 - b.hills));
+    c = mix(c, NibenayGreen, b.nibenay * 0.45f);
+    c = mix(c, WealdGreen, b.weald * 0.4f);
+    Rgb hill = mix(HillDry, HillLush, moisture);
+    hill = mix(hill, Greyfell, b.greyfell * 0.6f);
+    hill = mix(hill, Amber, b.amber * 0.55f);
+    c = mix(c, hill, smoothstep(HillsFrom, HillsTo, h));
+    c = mix(c, Rock, smoothstep(RockFrom, RockTo, h));
+    c = mix(c, HighRock, smoothstep(HighRockFrom, HighRockTo, h));
+    if (h > SnowAbove) {
+        const float snowLine = SnowLine + SnowLineWander * signedNoise(x, y, 110, 2, 121);
+        c = mix(c, Snow, smoothstep(snowLine, snowLine + SnowFade, h));
+    }
+    return mix(c, Fen, b.marsh * 0.8f);
+}
+
+// Fields lie within a ring round the lake, along the lake's outflow, round the towns and over
+// the Weald, below the hills and outside marsh and forest, broken up by broad noise.
+constexpr float LakeFieldsFrom = 1.5f; // in lake radii
+constexpr float LakeFieldsTo = 2.2f;
+constexpr float OutflowFieldsFrom = 150;
+constexpr float OutflowFieldsTo = 260;
+constexpr float TownFieldsReach = 240;
+constexpr float TownFieldsShare = 0.9f;
+constexpr float WealdFieldsShare = 0.8f;
+constexpr float FieldsBelowFrom = 0.26f;
+constexpr float FieldsBelowTo = 0.34f;
+constexpr float FieldBreaksFrom = 0.36f;
+constexpr float FieldBreaksTo = 0.5f;
+constexpr float NoFields = 0.02f;
+// The fields are cells of a jittered grid, a little wider than high; hedges run between them.
+constexpr float FieldCell = 48;
+constexpr float FieldJitterFrom = 0.15f;
+constexpr float FieldJitter = 0.7f;
+constexpr float FieldSquash = 1.25f;
+constexpr float FieldTint = 0.5f;
+constexpr float HedgeFrom = 0.8f;
+constexpr float HedgeTo = 2.2f;
+constexpr float HedgeInk = 0.45f;
+
+float farmShare(const Broad& b, float h, int x, int y, float toRiver, bool byOutflow,
+                float outside) {
+    const double lx = (x - LakeCentre.x) / LakeRadiusX;
+    const double ly = (y - LakeCentre.y) / LakeRadiusY;
+    const float lakeRing = 1 - smoothstep(LakeFieldsFrom, LakeFieldsTo,
+                                          static_cast<float>(std::sqrt(lx * lx + ly * ly)));
+    const float outflow =
+        byOutflow ? 1 - smoothstep(OutflowFieldsFrom, OutflowFieldsTo, toRiver) : 0.0f;
+    float farm =
+        std::max({lakeRing, outflow, townWeight(outside, TownFieldsReach) * TownFieldsShare,
+                  b.weald * WealdFieldsShare});
+    farm *= (1 - smoothstep(FieldsBelowFrom, FieldsBelowTo, h)) * (1 - b.marsh) * (1 - b.forest) *
+            (1 - b.woods) * smoothstep(FieldBreaksFrom, FieldBreaksTo, b.fieldBreaks);
+    return farm;
+}
+
+Rgb withFields(Rgb c, const Broad& b, int x, int y, float farm) {
+    const float fs = FieldCell;
+    const int cx = static_cast<int>(std::floor(x / fs));
+    const int cy = static_cast<int>(std::floor(y / fs));
+    float f1 = 1e9f, f2 = 1e9f;
+    std::uint32_t id = 0;
+    for (int j = cy - 1; j <= cy + 1; ++j) {
+        for (int k = cx - 1; k <= cx + 1; ++k) {
+            const float px = (k + FieldJitterFrom + FieldJitter * latticeValue(k, j, 151)) * fs;
+            const float py = (j + FieldJitterFrom + FieldJitter * latticeValue(k, j, 152)) * fs;
+            const float ex = px - x;
+            const float ey = (py - y) * FieldSquash;
+            const float d = std::sqrt(ex * ex + ey * ey);
+            if (d < f1) {
+                f2 = f1;
+                f1 = d;
+                id = hash3(k, j, 153);
+            } else if (d < f2) {
+                f2 = d;
+            }
+        }
+    }
+    Rgb tint = FieldTints[id % FieldTints.size()];
+    if (b.weald > 0.3f && id % 3 == 0) {
+        const float stripe = std::sin((x * 0.8f + y * 0.6f) * 1.3f);
+        tint = scaled(Vines, stripe > 0.3f ? 0.86f : 1.0f);
+    }
+    c = mix(c, tint, FieldTint * farm);
+    const float hedge = 1 - smoothstep(HedgeFrom, HedgeTo, f2 - f1);
+    return mix(c, Hedge, hedge * HedgeInk * farm);
+}
+
+// Paving inside the walls, and sand along the shores, wider on the Gold Coast.
+constexpr float PavingReach = 4;
+constexpr float PavingShare = 0.85f;
+constexpr float BeachLooked = 40;
+constexpr float BeachWidth = 2.0f;
+constexpr float GoldBeachWidth = 4.5f;
+constexpr float BeachFade = 1.5f;
+
+Rgb withBeach(Rgb c, const Broad& b, int x, int y, float toSeaLake) {
+    if (toSeaLake < BeachLooked) {
+        const float beach =
+            BeachWidth + GoldBeachWidth * b.gold *
+                             fractalNoise(static_cast<float>(x), static_cast<float>(y), 40, 2, 161);
+        c = mix(c, Sand, 1 - smoothstep(beach, beach + BeachFade, toSeaLake));
+    }
+    return c;
+}
+
+// The first pass: the height of every dry pixel (and pool) and its unshaded colour; open
+// water is left black for the second pass.
+void paintLand(QImage& image, const SurfaceMask& mask, const BroadGrid& broad, const Distances& d,
+               const std::vector<TownSite>& towns, std::vector<float>& height,
+               std::vector<float>& relief) {
+    const int W = mask.width();
+    const int H = mask.height();
     parallelBands(H, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < W; ++x) {
-                const std::size_t i = index(x, y);
+                const std::size_t i = static_cast<std::size_t>(y) * W + x;
                 if (mask.isWater(x, y) && mask.at(x, y) != Ground::Pool) {
                     line[x] = 0;
                     continue;
                 }
                 const Broad b = broad.at(x, y);
-                float h = reliefHeight(b, x, y);
-                const float dRiver = toRiver.distance[i];
-                if (h > b.bed) {
-                    const float v = 1 - smoothstep(0, 26 + 190 * b.bed, dRiver);
-                    h = b.bed + (h - b.bed) * (1 - 0.92f * std::pow(v, 1.4f));
-                }
-                h *= 0.30f + 0.70f * smoothstep(0, 170, toSeaLake[i]);
-                h += (0.06f - h) * b.marsh * 0.9f;
+                const float dRiver = d.toRiver.distance[i];
+                const float h = carvedHeight(b, x, y, dRiver, d.toSeaLake[i]);
                 height[i] = h;
-                const float outside = outsideTown(x, y);
-                relief[i] = 1 - 0.75f * townWeight(outside, 30);
+                const float outside = outsideTown(towns, x, y);
+                relief[i] = 1 - TownReliefFade * townWeight(outside, TownReliefMargin);
 
                 const float moisture =
-                    std::clamp(0.45f + 0.55f * b.wetness +
-                                   0.30f * std::exp(-std::min(toSeaLake[i], dRiver) / 110.0f) +
-                                   0.12f * static_cast<float>(y) / static_cast<float>(H),
+                    std::clamp(MoistureBase + MoistureFromWetness * b.wetness +
+                                   MoistureFromWater * std::exp(-std::min(d.toSeaLake[i], dRiver) /
+                                                                WaterMoistureReach) +
+                                   MoistureToSouth * static_cast<float>(y) / static_cast<float>(H),
                                0.0f, 1.0f);
-                Rgb c = mix(dryGrass, lushGrass, moisture);
-                c = mix(c, gold, b.gold * 0.55f * (1 - b.hills));
-                c = mix(c, {158, 184, 98}, b.nibenay * 0.45f);
-                c = mix(c, {176, 184, 108}, b.weald * 0.4f);
-                Rgb hill = mix(hillDry, hillLush, moisture);
-                hill = mix(hill, grey, b.greyfell * 0.6f);
-                hill = mix(hill, amber, b.amber * 0.55f);
-                c = mix(c, hill, smoothstep(0.21f, 0.36f, h));
-                c = mix(c, rock, smoothstep(0.44f, 0.60f, h));
-                c = mix(c, highRock, smoothstep(0.64f, 0.80f, h));
-                if (h > 0.7f) {
-                    const float snowLine = 0.84f + 0.05f * signedNoise(x, y, 110, 2, 121);
-                    c = mix(c, snow, smoothstep(snowLine, snowLine + 0.05f, h));
+                Rgb c = groundColour(b, h, moisture, x, y);
+                const std::int32_t nearest = d.toRiver.nearest[i];
+                const bool byOutflow =
+                    nearest >= 0 && d.riverOf[static_cast<std::size_t>(nearest)] == LakeOutflow;
+                const float farm = farmShare(b, h, x, y, dRiver, byOutflow, outside);
+                if (farm > NoFields) {
+                    c = withFields(c, b, x, y, farm);
                 }
-                c = mix(c, fen, b.marsh * 0.8f);
-
-                // Fields around the lake, along the Silverrun and around the cities.
-                const double lx = (x - LakeCentre.x) / LakeRadiusX;
-                const double ly = (y - LakeCentre.y) / LakeRadiusY;
-                const float lakeRing =
-                    1 - smoothstep(1.5f, 2.2f, static_cast<float>(std::sqrt(lx * lx + ly * ly)));
-                const std::int32_t nearest = toRiver.nearest[i];
-                const float silverrun =
-                    (nearest >= 0 && riverOf[static_cast<std::size_t>(nearest)] == 0)
-                        ? 1 - smoothstep(150, 260, dRiver)
-                        : 0.0f;
-                float farm = std::max(
-                    {lakeRing, silverrun, townWeight(outside, 240) * 0.9f, b.weald * 0.8f});
-                farm *= (1 - smoothstep(0.26f, 0.34f, h)) * (1 - b.marsh) * (1 - b.forest) *
-                        (1 - b.woods) * smoothstep(0.36f, 0.5f, b.fieldBreaks);
-                if (farm > 0.02f) {
-                    const float fs = 48;
-                    const int cx = static_cast<int>(std::floor(x / fs));
-                    const int cy = static_cast<int>(std::floor(y / fs));
-                    float f1 = 1e9f, f2 = 1e9f;
-                    std::uint32_t id = 0;
-                    for (int j = cy - 1; j <= cy + 1; ++j) {
-                        for (int k = cx - 1; k <= cx + 1; ++k) {
-                            const float px = (k + 0.15f + 0.7f * latticeValue(k, j, 151)) * fs;
-                            const float py = (j + 0.15f + 0.7f * latticeValue(k, j, 152)) * fs;
-                            const float ex = px - x;
-                            const float ey = (py - y) * 1.25f;
-                            const float d = std::sqrt(ex * ex + ey * ey);
-                            if (d < f1) {
-                                f2 = f1;
-                                f1 = d;
-                                id = hash3(k, j, 153);
-                            } else if (d < f2) {
-                                f2 = d;
-                            }
-                        }
-                    }
-                    Rgb tint = fieldTints[id % fieldTints.size()];
-                    if (b.weald > 0.3f && id % 3 == 0) {
-                        const float stripe = std::sin((x * 0.8f + y * 0.6f) * 1.3f);
-                        tint = scaled({150, 168, 96}, stripe > 0.3f ? 0.86f : 1.0f);
-                    }
-                    c = mix(c, tint, 0.5f * farm);
-                    const float hedge = 1 - smoothstep(0.8f, 2.2f, f2 - f1);
-                    c = mix(c, {120, 132, 78}, hedge * 0.45f * farm);
-                }
-
-                c = mix(c, paving, townWeight(outside, 4) * 0.85f);
-                if (toSeaLake[i] < 40) {
-                    const float beach = 2.0f + 4.5f * b.gold *
-                                                   fractalNoise(static_cast<float>(x),
-                                                                static_cast<float>(y), 40, 2, 161);
-                    c = mix(c, sand, 1 - smoothstep(beach, beach + 1.5f, toSeaLake[i]));
-                }
-                line[x] = pack(c);
+                c = mix(c, Paving, townWeight(outside, PavingReach) * PavingShare);
+                line[x] = pack(withBeach(c, b, x, y, d.toSeaLake[i]));
             }
         }
     });
+}
 
-    // The trees: one crown per cell wherever the woods grow and nothing else stands.
-    const int cellsX = W / CellSize + 2;
-    const int cellsY = H / CellSize + 2;
-    std::vector<Crown> crowns(static_cast<std::size_t>(cellsX) * cellsY, Crown{0, 0, 0, 0, 0});
-    parallelBands(cellsY, [&](int begin, int end) {
+// The trees: one crown per cell of a jittered grid wherever the woods grow and nothing else
+// stands, broadleaf, conifer on the heights and in the north, willow in the fens.
+constexpr float CrownJitter = 4.4f;
+constexpr float TreesFromRoad = 6.5f;
+constexpr float TreesFromPlace = 14;
+constexpr float TreesFromShore = 7;
+constexpr float TreesFromRiver = 9;
+constexpr float TreesBelow = 0.6f;
+constexpr float TreesFromTown = 14;
+constexpr float MarshThinsWoods = 0.85f; // of the woods' density, where the marsh is full
+constexpr float ScatteredFrom = 0.60f;
+constexpr float ScatteredTo = 0.70f;
+constexpr float ScatteredBelowFrom = 0.45f;
+constexpr float ScatteredBelowTo = 0.6f;
+constexpr float ScatteredShare = 0.9f;
+constexpr float DensityNoise = 0.34f;
+constexpr float TreeAbove = 0.52f;
+constexpr float ConiferAbove = 0.3f;
+constexpr float ConiferNorthOf = 720;
+constexpr float WillowInMarsh = 0.4f;
+constexpr float ConiferRadius = 3.0f;
+constexpr float BroadleafRadius = 3.5f;
+constexpr float CrownRadiusSpread = 1.5f;
+
+struct Crowns {
+    int cellsX;
+    int cellsY;
+    std::vector<Crown> crowns;
+
+    const Crown& at(int k, int j) const { return crowns[static_cast<std::size_t>(j) * cellsX + k]; }
+};
+
+Crowns plantCrowns(const SurfaceMask& mask, const BroadGrid& broad, const Distances& d,
+                   const std::vector<TownSite>& towns, const std::vector<float>& height) {
+    const int W = mask.width();
+    const int H = mask.height();
+    Crowns grid{W / CellSize + 2, H / CellSize + 2, {}};
+    grid.crowns.assign(static_cast<std::size_t>(grid.cellsX) * grid.cellsY, Crown{0, 0, 0, 0, 0});
+    parallelBands(grid.cellsY, [&](int begin, int end) {
         for (int j = begin; j < end; ++j) {
-            for (int k = 0; k < cellsX; ++k) {
-                const float cx = (k + 0.5f) * CellSize + (latticeValue(k, j, 171) - 0.5f) * 4.4f;
-                const float cy = (j + 0.5f) * CellSize + (latticeValue(k, j, 172) - 0.5f) * 4.4f;
+            for (int k = 0; k < grid.cellsX; ++k) {
+                const float cx =
+                    (k + 0.5f) * CellSize + (latticeValue(k, j, 171) - 0.5f) * CrownJitter;
+                const float cy =
+                    (j + 0.5f) * CellSize + (latticeValue(k, j, 172) - 0.5f) * CrownJitter;
                 const int px = static_cast<int>(cx);
                 const int py = static_cast<int>(cy);
                 if (px < 0 || py < 0 || px >= W || py >= H || mask.at(px, py) != Ground::Land) {
                     continue;
                 }
-                const std::size_t i = index(px, py);
+                const std::size_t i = static_cast<std::size_t>(py) * W + px;
                 const float h = height[i];
-                if (toRoad[i] < 6.5f || toPlace[i] < 14 || toSeaLake[i] < 7 ||
-                    toRiver.distance[i] < 9 || h > 0.6f || outsideTown(cx, cy) < 14) {
+                if (d.toRoad[i] < TreesFromRoad || d.toPlace[i] < TreesFromPlace ||
+                    d.toSeaLake[i] < TreesFromShore || d.toRiver.distance[i] < TreesFromRiver ||
+                    h > TreesBelow || outsideTown(towns, cx, cy) < TreesFromTown) {
                     continue;
                 }
                 const Broad b = broad.blendAt(px, py);
                 const float woods = std::max(b.forest, b.woods);
                 const float scattered =
-                    smoothstep(0.60f, 0.70f, fractalNoise(cx, cy, 230, 4, 183)) *
-                    (1 - smoothstep(0.45f, 0.6f, h));
-                float f = std::max(woods * (1 - 0.85f * b.marsh), scattered * 0.9f);
-                f += 0.34f * signedNoise(cx, cy, 60, 3, 184);
-                if (f < 0.52f) {
+                    smoothstep(ScatteredFrom, ScatteredTo, fractalNoise(cx, cy, 230, 4, 183)) *
+                    (1 - smoothstep(ScatteredBelowFrom, ScatteredBelowTo, h));
+                float f =
+                    std::max(woods * (1 - MarshThinsWoods * b.marsh), scattered * ScatteredShare);
+                f += DensityNoise * signedNoise(cx, cy, 60, 3, 184);
+                if (f < TreeAbove) {
                     continue;
                 }
-                Crown& crown = crowns[static_cast<std::size_t>(j) * cellsX + k];
+                Crown& crown = grid.crowns[static_cast<std::size_t>(j) * grid.cellsX + k];
                 crown.x = cx;
                 crown.y = cy;
-                const bool conifer = h > 0.3f || cy < 720;
-                crown.kind = b.marsh > 0.4f ? 2 : conifer ? 1 : 0;
-                crown.radius = (conifer ? 3.0f : 3.5f) + 1.5f * latticeValue(k, j, 173);
+                const bool conifer = h > ConiferAbove || cy < ConiferNorthOf;
+                crown.kind = b.marsh > WillowInMarsh ? 2 : conifer ? 1 : 0;
+                crown.radius = (conifer ? ConiferRadius : BroadleafRadius) +
+                               CrownRadiusSpread * latticeValue(k, j, 173);
                 crown.tone = static_cast<std::uint8_t>(hash3(k, j, 174) % 3);
             }
         }
     });
+    return grid;
+}
 
-    // Pass 2: shading, water, canopy, paper.
-    const std::array<std::array<Rgb, 3>, 3> crownColours{{
-        {{{104, 138, 68}, {92, 128, 62}, {118, 146, 74}}},
-        {{{70, 108, 74}, {62, 98, 68}, {80, 116, 78}}},
-        {{{112, 130, 72}, {100, 122, 70}, {124, 138, 80}}},
-    }};
+// The sea and the lake: shallow to deep away from the shore, three faint rings along it and a
+// dark shore line.
+constexpr Rgb SeaShallow{150, 190, 198};
+constexpr Rgb SeaDeep{80, 124, 162};
+constexpr Rgb LakeShallow{148, 188, 186};
+constexpr Rgb LakeDeep{96, 138, 160};
+constexpr float DeepFrom = 3;
+constexpr float SeaDeepAt = 260.0f;
+constexpr float LakeDeepAt = 120.0f;
+constexpr float WaterWetnessTint = 0.035f;
+constexpr std::array<float, 3> ShoreRings{8, 17, 29};
+constexpr std::array<float, 3> ShoreRingInk{0.30f, 0.20f, 0.11f};
+constexpr float ShoreRingWidth = 0.9f;
+constexpr Rgb RingInk{74, 112, 142};
+constexpr Rgb ShoreInk{62, 84, 104};
+constexpr Rgb RiverWater{110, 156, 182};
+constexpr Rgb RiverBank{66, 100, 126};
+constexpr Rgb PoolWater{116, 150, 142};
+constexpr Rgb PoolBank{78, 100, 82};
+constexpr Rgb BridgeDeck{194, 182, 160};
+
+Rgb openWaterColour(Ground g, float toLand, const Broad& b) {
+    const bool sea = g == Ground::Sea;
+    const Rgb shallow = sea ? SeaShallow : LakeShallow;
+    const Rgb deep = sea ? SeaDeep : LakeDeep;
+    Rgb c = mix(shallow, deep, smoothstep(DeepFrom, sea ? SeaDeepAt : LakeDeepAt, toLand));
+    c = scaled(c, 1 + WaterWetnessTint * b.wetness);
+    for (std::size_t r = 0; r < ShoreRings.size(); ++r) {
+        const float on = std::max(0.0f, 1 - std::fabs(toLand - ShoreRings[r]) / ShoreRingWidth);
+        c = mix(c, RingInk, on * ShoreRingInk[r]);
+    }
+    if (toLand <= 1.5f) {
+        c = mix(c, ShoreInk, toLand <= 1.0f ? 0.85f : 0.45f);
+    }
+    return c;
+}
+
+// A crown is lit from the north-west, with a dark rim; the ground between crowns of a wood
+// lies in their shade.
+constexpr std::array<std::array<Rgb, 3>, 3> CrownColours{{
+    {{{104, 138, 68}, {92, 128, 62}, {118, 146, 74}}},
+    {{{70, 108, 74}, {62, 98, 68}, {80, 116, 78}}},
+    {{{112, 130, 72}, {100, 122, 70}, {124, 138, 80}}},
+}};
+constexpr float WoodShadeReach = 3.5f;
+constexpr Rgb CrownRim{44, 62, 36};
+constexpr Rgb WoodShade{70, 92, 52};
+
+Rgb withCanopy(Rgb c, const Crowns& grid, int x, int y) {
+    const int ci = std::clamp(x / CellSize, 0, grid.cellsX - 2);
+    const int cj = std::clamp(y / CellSize, 0, grid.cellsY - 2);
+    const Crown* top = nullptr;
+    bool inWood = false;
+    for (int j = std::max(0, cj - 1); j <= std::min(grid.cellsY - 1, cj + 1); ++j) {
+        for (int k = std::max(0, ci - 1); k <= std::min(grid.cellsX - 1, ci + 1); ++k) {
+            const Crown& crown = grid.at(k, j);
+            if (crown.radius <= 0) {
+                continue;
+            }
+            const float ex = x - crown.x;
+            const float ey = y - crown.y;
+            const float d = std::sqrt(ex * ex + ey * ey);
+            inWood = inWood || d < crown.radius + WoodShadeReach;
+            if (d <= crown.radius &&
+                (top == nullptr || crown.y > top->y || (crown.y == top->y && crown.x > top->x))) {
+                top = &crown;
+            }
+        }
+    }
+    if (top != nullptr) {
+        const float u = (x - top->x) / top->radius;
+        const float v = (y - top->y) / top->radius;
+        const float lit =
+            std::clamp(1 - 0.62f * std::sqrt((u + 0.38f) * (u + 0.38f) + (v + 0.42f) * (v + 0.42f)),
+                       0.0f, 1.0f);
+        c = scaled(CrownColours[top->kind][top->tone], 0.80f + 0.38f * lit);
+        const float rim = 1 - 1.0f / top->radius;
+        if (u * u + v * v > rim * rim) {
+            c = mix(c, CrownRim, 0.6f);
+        }
+    } else if (inWood) {
+        c = mix(c, WoodShade, 0.55f);
+    }
+    return c;
+}
+
+// Hill shading: light from the north-west, the slope exaggerated by ReliefScale.
+constexpr float ReliefScale = 300.0f;
+constexpr float LightX = -0.5f;
+constexpr float LightY = -0.5f;
+constexpr float LightZ = 0.7071f;
+constexpr float ShadeStrength = 0.6f;
+constexpr float DarkestShade = 0.5f;
+constexpr float BrightestShade = 1.25f;
+
+float hillShade(const std::vector<float>& height, float relief, int W, int H, int x, int y) {
+    auto heightAt = [&](int px, int py) {
+        px = std::clamp(px, 0, W - 1);
+        py = std::clamp(py, 0, H - 1);
+        return height[static_cast<std::size_t>(py) * W + px];
+    };
+    const float scale = ReliefScale * relief;
+    const float dx = (heightAt(x + 1, y) - heightAt(x - 1, y)) * 0.5f * scale;
+    const float dy = (heightAt(x, y + 1) - heightAt(x, y - 1)) * 0.5f * scale;
+    const float nz = 1.0f / std::sqrt(dx * dx + dy * dy + 1);
+    const float lambert = (-dx * LightX - dy * LightY + LightZ) * nz;
+    return std::clamp(1 + ShadeStrength * (lambert / LightZ - 1), DarkestShade, BrightestShade);
+}
+
+// The paper: a faint mottle, darkening towards the picture's edges.
+constexpr float PaperMottle = 0.045f;
+constexpr float EdgeDarkening = 0.07f;
+constexpr float EdgeFrom = 0.8f;
+
+// The second pass: water, the bridge, the canopy and the hill shading, all on paper.
+void finishSurface(QImage& image, const SurfaceMask& mask, const BroadGrid& broad,
+                   const Distances& d, const Crowns& crowns, const std::vector<float>& height,
+                   const std::vector<float>& relief) {
+    const int W = mask.width();
+    const int H = mask.height();
     parallelBands(H, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < W; ++x) {
-                const std::size_t i = index(x, y);
+                const std::size_t i = static_cast<std::size_t>(y) * W + x;
                 const Ground g = mask.at(x, y);
                 const Broad b = broad.blendAt(x, y);
                 Rgb c;
                 if (g == Ground::Sea || g == Ground::Lake) {
-                    const float d = toLand[i];
-                    const bool sea = g == Ground::Sea;
-                    const Rgb shallow = sea ? Rgb{150, 190, 198} : Rgb{148, 188, 186};
-                    const Rgb deep = sea ? Rgb{80, 124, 162} : Rgb{96, 138, 160};
-                    c = mix(shallow, deep, smoothstep(3, sea ? 260.0f : 120.0f, d));
-                    c = scaled(c, 1 + 0.035f * b.wetness);
-                    const std::array<float, 3> rings{8, 17, 29};
-                    const std::array<float, 3> strength{0.30f, 0.20f, 0.11f};
-                    for (std::size_t r = 0; r < rings.size(); ++r) {
-                        const float on = std::max(0.0f, 1 - std::fabs(d - rings[r]) / 0.9f);
-                        c = mix(c, {74, 112, 142}, on * strength[r]);
-                    }
-                    if (d <= 1.5f) {
-                        c = mix(c, {62, 84, 104}, d <= 1.0f ? 0.85f : 0.45f);
-                    }
+                    c = openWaterColour(g, d.toLand[i], b);
                 } else if (g == Ground::River) {
-                    c = {110, 156, 182};
-                    if (toLand[i] <= 1.0f) {
-                        c = mix(c, {66, 100, 126}, 0.75f);
-                    }
+                    c = d.toLand[i] <= 1.0f ? mix(RiverWater, RiverBank, 0.75f) : RiverWater;
                 } else if (g == Ground::Pool) {
-                    c = {116, 150, 142};
-                    if (toLand[i] <= 1.0f) {
-                        c = mix(c, {78, 100, 82}, 0.7f);
-                    }
+                    c = d.toLand[i] <= 1.0f ? mix(PoolWater, PoolBank, 0.7f) : PoolWater;
                 } else if (g == Ground::Bridge) {
-                    c = {194, 182, 160};
+                    c = BridgeDeck;
                 } else {
-                    c = unpack(line[x]);
-                    const int ci = std::clamp(x / CellSize, 0, cellsX - 2);
-                    const int cj = std::clamp(y / CellSize, 0, cellsY - 2);
-                    const Crown* top = nullptr;
-                    bool inWood = false;
-                    for (int j = std::max(0, cj - 1); j <= std::min(cellsY - 1, cj + 1); ++j) {
-                        for (int k = std::max(0, ci - 1); k <= std::min(cellsX - 1, ci + 1); ++k) {
-                            const Crown& crown = crowns[static_cast<std::size_t>(j) * cellsX + k];
-                            if (crown.radius <= 0) {
-                                continue;
-                            }
-                            const float ex = x - crown.x;
-                            const float ey = y - crown.y;
-                            const float d = std::sqrt(ex * ex + ey * ey);
-                            inWood = inWood || d < crown.radius + 3.5f;
-                            if (d <= crown.radius && (top == nullptr || crown.y > top->y ||
-                                                      (crown.y == top->y && crown.x > top->x))) {
-                                top = &crown;
-                            }
-                        }
-                    }
-                    if (top != nullptr) {
-                        const float u = (x - top->x) / top->radius;
-                        const float v = (y - top->y) / top->radius;
-                        const float lit =
-                            std::clamp(1 - 0.62f * std::sqrt((u + 0.38f) * (u + 0.38f) +
-                                                             (v + 0.42f) * (v + 0.42f)),
-                                       0.0f, 1.0f);
-                        c = scaled(crownColours[top->kind][top->tone], 0.80f + 0.38f * lit);
-                        const float rim = 1 - 1.0f / top->radius;
-                        if (u * u + v * v > rim * rim) {
-                            c = mix(c, {44, 62, 36}, 0.6f);
-                        }
-                    } else if (inWood) {
-                        c = mix(c, {70, 92, 52}, 0.55f);
-                    }
-
-                    // Light from the north-west.
-                    auto heightAt = [&](int px, int py) {
-                        px = std::clamp(px, 0, W - 1);
-                        py = std::clamp(py, 0, H - 1);
-                        return height[index(px, py)];
-                    };
-                    const float scale = 300.0f * relief[i];
-                    const float dx = (heightAt(x + 1, y) - heightAt(x - 1, y)) * 0.5f * scale;
-                    const float dy = (heightAt(x, y + 1) - heightAt(x, y - 1)) * 0.5f * scale;
-                    const float nz = 1.0f / std::sqrt(dx * dx + dy * dy + 1);
-                    const float lightX = -0.5f, lightY = -0.5f, lightZ = 0.7071f;
-                    const float lambert = (-dx * lightX - dy * lightY + lightZ) * nz;
-                    c = scaled(c, std::clamp(1 + 0.6f * (lambert / lightZ - 1), 0.5f, 1.25f));
+                    c = withCanopy(unpack(line[x]), crowns, x, y);
+                    c = scaled(c, hillShade(height, relief[i], W, H, x, y));
                 }
                 const float edge =
                     std::max(std::fabs(2.0f * x / W - 1), std::fabs(2.0f * y / H - 1));
-                const float paper = 1 + 0.045f * b.paper - 0.07f * smoothstep(0.8f, 1.0f, edge);
+                const float paper =
+                    1 + PaperMottle * b.paper - EdgeDarkening * smoothstep(EdgeFrom, 1.0f, edge);
                 line[x] = pack(scaled(c, paper));
             }
         }
     });
+}
+
+} // namespace
+
+QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& towns) {
+    const SurfaceMask& mask = layout.mask;
+    const int W = mask.width();
+    const int H = mask.height();
+    const std::size_t N = static_cast<std::size_t>(W) * H;
+
+    const Distances distances = measureDistances(layout);
+    BroadGrid broad(W, H);
+    spreadRiverBeds(broad, distances, W, H);
+
+    std::vector<float> height(N, 0.0f);
+    std::vector<float> relief(N, 0.0f);
+    QImage image(W, H, QImage::Format_RGB32);
+    paintLand(image, mask, broad, distances, towns, height, relief);
+    const Crowns crowns = plantCrowns(mask, broad, distances, towns, height);
+    finishSurface(image, mask, broad, distances, crowns, height, relief);
     return image;
 }
 

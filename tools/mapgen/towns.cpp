@@ -1,5 +1,6 @@
 #include "tools/mapgen/towns.h"
 
+#include "tools/mapgen/constants.h"
 #include "tools/mapgen/noise.h"
 #include "tools/mapgen/paths.h"
 
@@ -10,27 +11,6 @@
 namespace velmora::mapgen {
 
 namespace {
-
-constexpr double Pi = 3.14159265358979;
-
-struct TownStyle {
-    QColor roof;
-    QColor roofShade;
-    QColor wall;
-};
-
-TownStyle styleOf(std::string_view name) {
-    if (name == "Bruma") {
-        return {QColor(98, 104, 118), QColor(72, 76, 90), QColor(128, 124, 120)};
-    }
-    if (name == "Bravil" || name == "Leyawiin") {
-        return {QColor(140, 100, 64), QColor(104, 72, 44), QColor(120, 104, 82)};
-    }
-    if (name == "Cheydinhal") {
-        return {QColor(118, 84, 64), QColor(86, 58, 44), QColor(122, 114, 104)};
-    }
-    return {QColor(176, 78, 52), QColor(132, 54, 36), QColor(132, 124, 112)};
-}
 
 bool dryAt(const SurfaceMask& mask, double x, double y) {
     const int ix = static_cast<int>(std::lround(x));
@@ -52,9 +32,9 @@ void drawRoof(QPainter& painter, Point at, double w, double h, double angle, con
               std::uint32_t id) {
     painter.save();
     painter.translate(at.x, at.y);
-    painter.rotate(angle * 180 / Pi);
+    painter.rotate(angle * DegreesPerRadian);
     const QRectF body(-w / 2, -h / 2, w, h);
-    QColor roof = style.roof;
+    QColor roof = QColor::fromRgb(style.roof);
     const int shift = static_cast<int>(id % 5) * 6 - 12;
     roof.setRgb(std::clamp(roof.red() + shift, 0, 255),
                 std::clamp(roof.green() + shift / 2, 0, 255),
@@ -63,7 +43,7 @@ void drawRoof(QPainter& painter, Point at, double w, double h, double angle, con
     painter.setBrush(roof);
     painter.drawRect(body);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(style.roofShade);
+    painter.setBrush(QColor::fromRgb(style.roofShade));
     painter.drawRect(QRectF(-w / 2 + 0.35, 0, w - 0.7, h / 2 - 0.35));
     painter.restore();
 }
@@ -86,11 +66,12 @@ void drawWalls(QPainter& painter, const SurfaceMask& mask, const TownSite& town,
         }
         painter.setPen(QPen(QColor(70, 62, 54), 4.2, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
-        painter.setPen(QPen(style.wall.lighter(135), 2.0, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(
+            QPen(QColor::fromRgb(style.wall).lighter(135), 2.0, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
     }
     painter.setPen(QPen(QColor(62, 54, 48), 0.9));
-    painter.setBrush(style.wall.lighter(120));
+    painter.setBrush(QColor::fromRgb(style.wall).lighter(120));
     for (int k = 0; k < Corners; k += 2) {
         const Point a = ring[static_cast<std::size_t>(k)];
         if (dryAt(mask, a.x, a.y)) {
@@ -147,7 +128,7 @@ void drawKeep(QPainter& painter, Point at, const TownStyle& style) {
     painter.setPen(QPen(QColor(50, 46, 42), 1.0));
     painter.setBrush(QColor(178, 172, 162));
     painter.drawRect(QRectF(at.x - 7, at.y - 6, 14, 12));
-    painter.setBrush(style.roof);
+    painter.setBrush(QColor::fromRgb(style.roof));
     painter.drawRect(QRectF(at.x - 4, at.y - 3.5, 8, 7));
     painter.setBrush(QColor(196, 190, 180));
     for (const QPointF c : {QPointF(at.x - 7, at.y - 6), QPointF(at.x + 7, at.y - 6),
@@ -170,9 +151,9 @@ void drawPiers(QPainter& painter, const SurfaceMask& mask) {
 }
 
 void drawImperialCity(QPainter& painter, const SurfaceMask& mask, const TownSite& town) {
-    const TownStyle style{QColor(168, 150, 130), QColor(130, 114, 98), QColor(220, 214, 200)};
+    const TownStyle& style = town.drawing->style;
     const Point c = town.centre;
-    drawHouses(painter, mask, town, style, 36, town.radius - 5, 4, 901, false);
+    drawHouses(painter, mask, town, style, 36, town.radius - 5, 4, town.drawing->townSeed, false);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(80, 74, 66), 5.0));
     painter.drawEllipse(QPointF(c.x, c.y), town.radius, town.radius);
@@ -213,8 +194,9 @@ void drawImperialCity(QPainter& painter, const SurfaceMask& mask, const TownSite
 
 std::vector<TownSite> townSites() {
     std::vector<TownSite> towns;
-    for (const TownWall& wall : TownWalls) {
-        towns.push_back({wall.city, wall.centre, wall.radius});
+    for (std::size_t i = 0; i < CityDrawings.size(); ++i) {
+        const CityDrawing& d = CityDrawings[i];
+        towns.push_back({catalogue::CityDirectories[i].caption, d.wallCentre, d.wallRadius, &d});
     }
     return towns;
 }
@@ -222,25 +204,23 @@ std::vector<TownSite> townSites() {
 void drawTowns(QPainter& painter, const ProvinceLayout& layout,
                const std::vector<TownSite>& towns) {
     painter.save();
-    std::uint32_t seed = 700;
     for (const TownSite& town : towns) {
-        seed += 10;
-        if (town.name == "Imperial City") {
+        const CityDrawing& drawing = *town.drawing;
+        if (drawing.form == TownForm::IslandRing) {
             drawImperialCity(painter, layout.mask, town);
             continue;
         }
-        const TownStyle style = styleOf(town.name);
-        const bool stilts = town.name == "Bravil";
-        drawHouses(painter, layout.mask, town, style, 0, town.radius - 5, 2, seed, stilts);
-        drawWalls(painter, layout.mask, town, style, seed);
+        const TownStyle& style = drawing.style;
+        drawHouses(painter, layout.mask, town, style, 0, town.radius - 5, 2, drawing.townSeed,
+                   drawing.housesOverRiver);
+        drawWalls(painter, layout.mask, town, style, drawing.townSeed);
         for (const ProvincePlace& place : layout.places) {
-            const Point at{static_cast<double>(place.x), static_cast<double>(place.y)};
-            if (place.category == Category::City && place.name.starts_with("Castle ") &&
-                distance(at, town.centre) < town.radius + 30) {
-                drawKeep(painter, at, style);
+            if (place.category == Category::City && place.row == drawing.keepRow) {
+                drawKeep(painter, {static_cast<double>(place.x), static_cast<double>(place.y)},
+                         style);
             }
         }
-        if (town.name == "Anvil") {
+        if (drawing.piers) {
             drawPiers(painter, layout.mask);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/mapgen/city_drawings.h"
 #include "tools/mapgen/layout.h"
 
 #include <QPainter>
@@ -8,14 +9,15 @@
 
 namespace velmora::mapgen {
 
-// The ground a city's walls enclose.
+// The ground a city's walls enclose, and how the city is drawn.
 struct TownSite {
     std::string_view name;
     Point centre;
     double radius;
+    const CityDrawing* drawing;
 };
 
-// Each walled town of the plan.
+// Every city, in the catalogue's order.
 std::vector<TownSite> townSites();
 
 // The walls, streets and roofs of every city, drawn only where the ground is dry.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "catalogue/table.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace velmora::catalogue {
+
+// How a city map draws a row of its directory: a roofed building of some use, a stronghold, a
+// tower, a gate in the walls, or a marked spot for what is not one building.
+enum class BuildingKind : std::uint8_t {
+    House,
+    AbandonedHouse,
+    Shop,
+    Inn,
+    Hall,
+    Chapel,
+    Castle,
+    Tower,
+    GreatTower,
+    Gate,
+    Spot,
+    Arena,
+    District,
+    Land,
+};
+
+// One directory row's drawing kind, with the row's Name so that a renamed or inserted row
+// stops the build instead of taking its neighbour's kind.
+struct KindOfRow {
+    std::string_view Name;
+    BuildingKind kind;
+};
+
+template <std::size_t N, class Row>
+constexpr bool kindsMatchRows(const std::array<KindOfRow, N>& kinds, const Table<Row, N>& rows) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (kinds[i].Name != rows.row(i + 1).Name) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace velmora::catalogue
