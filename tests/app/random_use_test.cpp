@@ -8,7 +8,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
-#include <QRegion>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
@@ -365,30 +365,34 @@ protected:
                     mark(p.x, p.y);
                 }
             }
-            const QImage got = drawn.convertToFormat(QImage::Format_RGB32);
-            const QImage want = expected.convertToFormat(QImage::Format_RGB32);
-            for (int y = 0; y < want.height(); ++y) {
-                for (int x = 0; x < want.width(); ++x) {
-                    if (got.pixel(x, y) != want.pixel(x, y)) {
-                        ADD_FAILURE() << "the overview frame is not the view's " << f.left << ","
-                                      << f.top << " - " << f.right << "," << f.bottom
-                                      << ": it differs first at " << x << "," << y;
-                        return;
-                    }
-                }
-            }
+            checkSame(drawn, expected, "the overview frame is not the view's");
             return;
         }
-        // A page change unchecks the city's button but leaves its marker drawn.
-        QRegion allowed;
-        for (const geo::CityMarker& marker : geo::CityMarkers) {
-            allowed += QRect(QPoint(marker.bounds.left, marker.bounds.top),
-                             QPoint(marker.bounds.right - 1, marker.bounds.bottom - 1));
+        // A page change unchecks the city's button but leaves its marker drawn: over a city map,
+        // the overview with every marker's rectangle put back unmarked is the unmarked one.
+        QImage cleaned = drawn.convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter painter(&cleaned);
+            for (const geo::CityMarker& marker : geo::CityMarkers) {
+                const QRect r(QPoint(marker.bounds.left, marker.bounds.top),
+                              QPoint(marker.bounds.right - 1, marker.bounds.bottom - 1));
+                painter.drawImage(r.topLeft(), unmarked_, r);
+            }
         }
-        for (int y = 0; y < unmarked_.height(); ++y) {
-            for (int x = 0; x < unmarked_.width(); ++x) {
-                if (drawn.pixel(x, y) != unmarked_.pixel(x, y) && !allowed.contains(QPoint(x, y))) {
-                    ADD_FAILURE() << "overview marked at " << x << "," << y << " over a city map";
+        checkSame(cleaned, unmarked_, "the overview is marked outside the cities' markers");
+    }
+
+    // Compares two overviews whole, and names the first pixel where they part.
+    static void checkSame(const QImage& got, const QImage& want, const char* what) {
+        const QImage a = got.convertToFormat(QImage::Format_RGB32);
+        const QImage b = want.convertToFormat(QImage::Format_RGB32);
+        if (a == b) {
+            return;
+        }
+        for (int y = 0; y < b.height(); ++y) {
+            for (int x = 0; x < b.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    ADD_FAILURE() << what << ": first at " << x << "," << y;
                     return;
                 }
             }
