@@ -9,6 +9,8 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox
   clang-format clang-tidy
+  # the window on a headless Wayland compositor, with Qt's Wayland platform plugin
+  weston qt6-wayland
   # the program's faces and display plugins
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins
 )
