@@ -32,4 +32,9 @@ fi
 export WAYLAND_DISPLAY="$socket"
 export QT_QPA_PLATFORM=wayland
 unset DISPLAY
+# Under the sanitizers, the display libraries' own leaks are known by library name only from
+# whole stacks: the graphics driver they load is gone by the time leaks are listed.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 "$@"
