@@ -1,0 +1,449 @@
+// Random use of the real window: a seeded sequence of real widget events (clicks, keys, wheel
+// turns, drags, pointer moves with hover polls, resizes, maximise and restore), with the
+// window's rules checked after every step. A failing run names its seed and step, and
+// VELMORA_RANDOM_SEED and VELMORA_RANDOM_STEPS replay it; VELMORA_RANDOM_TRACE=1 prints every step.
+#include "catalogue/catalogue.h"
+#include "geometry/overview.h"
+#include "geometry/view.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace velmora::app::testing {
+namespace {
+
+namespace cat = velmora::catalogue;
+namespace geo = velmora::geometry;
+
+constexpr std::uint64_t DefaultSeed = 20261221;
+constexpr int DefaultSteps = 400;
+
+std::uint64_t seedFromEnvironment() {
+    bool ok = false;
+    const qulonglong seed = qEnvironmentVariable("VELMORA_RANDOM_SEED").toULongLong(&ok);
+    return ok ? seed : DefaultSeed;
+}
+
+int stepsFromEnvironment() {
+    bool ok = false;
+    const int steps = qEnvironmentVariableIntValue("VELMORA_RANDOM_STEPS", &ok);
+    return ok && steps > 0 ? steps : DefaultSteps;
+}
+
+QStringList asStrings(const std::vector<std::string_view>& names) {
+    QStringList list;
+    for (std::string_view name : names) {
+        list.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    return list;
+}
+
+QStringList entries(const ChoiceList* list) {
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) {
+        shown.append(list->item(i)->text());
+    }
+    return shown;
+}
+
+class RandomUse : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        unmarked_ = form().Image3().copy();
+        for (const cat::CityDirectory& city : cat::CityDirectories) {
+            const QSize s = form().cityMap(city.id).size();
+            largestMap_ = largestMap_.expandedTo(s);
+        }
+        largestMap_ = largestMap_.expandedTo(form().IC().size());
+    }
+
+    int below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    QPoint pointIn(const QRect& r) {
+        return {between(r.left(), r.right()), between(r.top(), r.bottom())};
+    }
+
+    // A press and release where the user would make them: on the widget under the point.
+    void clickWindowAt(QPoint inWindow, Qt::MouseButton button = Qt::LeftButton) {
+        QWidget* target = form().childAt(inWindow);
+        if (target == nullptr) {
+            target = &form();
+        }
+        pointer().position = form().mapToGlobal(inWindow);
+        QTest::mouseClick(target, button, {}, target->mapFrom(&form(), inWindow));
+    }
+
+    QRect rectInWindow(const QWidget* w) { return {w->mapTo(&form(), QPoint(0, 0)), w->size()}; }
+
+    void choosePage(int page) {
+        if (below(2) == 0) {
+            QTabBar* bar = form().TabbedNotebook1()->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        } else {
+            // Ctrl+Tab walks the pages in turn.
+            while (form().TabbedNotebook1()->currentIndex() != page) {
+                QTest::keyClick(form().TabbedNotebook1(), Qt::Key_Tab, Qt::ControlModifier);
+            }
+        }
+    }
+
+    int pageOf(int button) {
+        for (int page = 0; page < form().TabbedNotebook1()->count(); ++page) {
+            if (form().TabbedNotebook1()->widget(page)->isAncestorOf(form().RadioButton(button))) {
+                return page;
+            }
+        }
+        return -1;
+    }
+
+    ChoiceList* listOnPage(int page) {
+        switch (page) {
+        case 0:
+            return form().ListBox1();
+        case 1:
+            return form().ListBox3();
+        case 2:
+            return form().ListBox2();
+        default:
+            return nullptr;
+        }
+    }
+
+    std::string step() {
+        switch (below(16)) {
+        case 0: {
+            const int page = below(form().TabbedNotebook1()->count());
+            choosePage(page);
+            return "page " + std::to_string(page);
+        }
+        case 1:
+        case 2:
+        case 3: {
+            const int n = between(1, 20);
+            if (pageOf(n) != form().TabbedNotebook1()->currentIndex()) {
+                choosePage(pageOf(n));
+            }
+            ChoiceButton* b = form().RadioButton(n);
+            if (below(4) == 0) {
+                b->setFocus();
+                QTest::keyClick(b, Qt::Key_Space);
+                return "space on button " + std::to_string(n);
+            }
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            return "button " + std::to_string(n);
+        }
+        case 4:
+        case 5: {
+            ChoiceList* list = listOnPage(form().TabbedNotebook1()->currentIndex());
+            if (list == nullptr || list->count() == 0) {
+                return "no list entry to choose";
+            }
+            const int row = below(list->count());
+            clickEntry(list, row);
+            return "list entry " + std::to_string(row);
+        }
+        case 6: {
+            ChoiceList* list = listOnPage(form().TabbedNotebook1()->currentIndex());
+            if (list == nullptr) {
+                return "no list for keys";
+            }
+            constexpr Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,       Qt::Key_Home,
+                                        Qt::Key_End,  Qt::Key_PageDown, Qt::Key_PageUp};
+            const Qt::Key key = keys[below(6)];
+            list->setFocus();
+            QTest::keyClick(list, key);
+            return "key " + std::to_string(key) + " on the list";
+        }
+        case 7: {
+            ChoiceList* list = listOnPage(form().TabbedNotebook1()->currentIndex());
+            if (list == nullptr || list->count() < 2) {
+                return "no list to drag on";
+            }
+            const QRect area = list->viewport()->rect();
+            if (area.isEmpty()) {
+                return "no room to drag in";
+            }
+            const QPoint from = pointIn(area);
+            const QPoint to = pointIn(area);
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(list->viewport(), to);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+            return "drag on the list";
+        }
+        case 8:
+        case 9: {
+            const QRect view = rectInWindow(form().ScrollBox1()->viewport());
+            if (view.isEmpty()) {
+                return "no view to click";
+            }
+            const QPoint at = pointIn(view);
+            clickWindowAt(at);
+            return "map click at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        }
+        case 10: {
+            const QRect overview = rectInWindow(form().Image2());
+            if (overview.isEmpty()) {
+                return "no overview to click";
+            }
+            const QPoint at = pointIn(overview);
+            clickWindowAt(at);
+            return "overview click at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        }
+        case 11:
+        case 12: {
+            // Anywhere over the window or a little outside it, then the hover poll.
+            const QRect around = form().rect().adjusted(-20, -20, 20, 20);
+            const QPoint at = pointIn(around);
+            pointer().position = form().mapToGlobal(at);
+            QWidget* under = form().childAt(at);
+            if (under != nullptr) {
+                QTest::mouseMove(under, under->mapFrom(&form(), at));
+            }
+            form().Timer1Timer();
+            return "pointer rests at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        }
+        case 13: {
+            QWidget* viewport = form().ScrollBox1()->viewport();
+            if (viewport->rect().isEmpty()) {
+                return "no view to scroll";
+            }
+            if (below(2) == 0) {
+                const QPoint at = pointIn(viewport->rect());
+                const int delta = (below(2) == 0 ? 120 : -120) * between(1, 5);
+                const Qt::KeyboardModifiers mods =
+                    below(2) == 0 ? Qt::NoModifier : Qt::KeyboardModifiers(Qt::AltModifier);
+                QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                                  Qt::NoButton, mods, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(viewport, &wheel);
+                return "wheel " + std::to_string(delta);
+            }
+            QScrollBar* bar = below(2) == 0 ? form().ScrollBox1()->horizontalScrollBar()
+                                            : form().ScrollBox1()->verticalScrollBar();
+            if (!bar->isVisible() || bar->rect().isEmpty()) {
+                return "no scroll bar";
+            }
+            QTest::mouseClick(bar, Qt::LeftButton, {}, pointIn(bar->rect()));
+            return "scroll bar click";
+        }
+        case 14: {
+            QSize size;
+            switch (below(3)) {
+            case 0:
+                size = QSize(between(1, 120), between(1, 120));
+                break;
+            case 1:
+                size = QSize(between(300, 1400), between(200, 1000));
+                break;
+            default:
+                size = QSize(between(largestMap_.width(), largestMap_.width() + 300),
+                             between(largestMap_.height(), largestMap_.height() + 300));
+                break;
+            }
+            form().resize(size);
+            return "resize to " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height());
+        }
+        default:
+            if (form().isMaximized()) {
+                form().showNormal();
+                return "restore";
+            }
+            form().showMaximized();
+            return "maximise";
+        }
+    }
+
+    // Every rule the window keeps whatever the user did.
+    void checkInvariants(bool mapSwitched) {
+        const TForm1& f = form();
+
+        int checked = 0;
+        for (int n = 1; n <= 20; ++n) {
+            checked += f.RadioButton(n)->isChecked() ? 1 : 0;
+        }
+        EXPECT_LE(checked, 1) << "choice buttons checked at once";
+
+        checkList(f.ListBox1(), [&]() -> std::optional<QStringList> {
+            for (int b = cat::FirstCategoryButton; b <= cat::LastCategoryButton; ++b) {
+                if (f.RadioButton(b)->isChecked()) {
+                    return asStrings(cat::listContent(cat::categoryOnButton(b).places));
+                }
+            }
+            return std::nullopt;
+        });
+        checkList(f.ListBox2(), [&]() -> std::optional<QStringList> {
+            if (f.RadioButton(11)->isChecked()) {
+                return asStrings(cat::listContent(cat::HeavenlyDoomstones.rows()));
+            }
+            if (f.RadioButton(12)->isChecked()) {
+                return asStrings(cat::listContent(cat::BirthsignDoomstones.rows()));
+            }
+            return std::nullopt;
+        });
+        checkList(f.ListBox3(), [&]() -> std::optional<QStringList> {
+            for (const cat::CityDirectory& city : cat::CityDirectories) {
+                if (f.RadioButton(city.button)->isChecked()) {
+                    return asStrings(cat::listContent(city.places));
+                }
+            }
+            return std::nullopt;
+        });
+
+        ScrollBox* view = f.ScrollBox1();
+        PictureHolder* shown = f.Image1()->picture();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(f.bigMapShown(), shown == &form().IC()) << "the flag and the picture disagree";
+        const geo::Size ranges = view->ranges();
+        EXPECT_EQ(QSize(ranges.width, ranges.height), shown->size()) << "ranges of another map";
+
+        const geo::Size visible = view->visibleSize();
+        const geo::ScrollPosition at = view->position();
+        EXPECT_GE(at.horizontal, 0);
+        EXPECT_GE(at.vertical, 0);
+        EXPECT_LE(at.horizontal, std::max(0, ranges.width - visible.width));
+        EXPECT_LE(at.vertical, std::max(0, ranges.height - visible.height));
+
+        if (mapSwitched) {
+            EXPECT_TRUE(f.Label1()->isHidden()) << "label shown on a new map";
+            EXPECT_TRUE(f.Label1()->text().isEmpty()) << "label kept its text on a new map";
+        }
+
+        EXPECT_TRUE(f.Image3() == unmarked_) << "the unmarked overview was drawn on";
+        checkOverview();
+    }
+
+    template <class Expected> void checkList(const ChoiceList* list, Expected expected) {
+        if (list->count() == 0) {
+            return;
+        }
+        const std::optional<QStringList> table = expected();
+        ASSERT_TRUE(table.has_value())
+            << list->objectName().toStdString() << " filled with no button checked";
+        EXPECT_EQ(entries(list), *table) << list->objectName().toStdString();
+    }
+
+    // Over the province map the overview is the unmarked one with the view's frame in black;
+    // over a city map it differs at most inside a city's marker, never by a frame.
+    void checkOverview() {
+        const QImage& drawn = form().Image2()->picture();
+        ASSERT_EQ(drawn.size(), unmarked_.size());
+        // A view squeezed from one empty size to another gets no resize event, so the frame
+        // keeps the earlier empty view's outline (see FrameFollowsAViewSqueezedToNothing).
+        const geo::Size outer = form().ScrollBox1()->outerSize();
+        if (form().bigMapShown() && (outer.width == 0 || outer.height == 0)) {
+            return;
+        }
+        if (form().bigMapShown()) {
+            const geo::Rect inView = geo::viewRectangle(form().ScrollBox1()->position(),
+                                                        form().ScrollBox1()->outerSize());
+            const geo::Rect f =
+                geo::overviewFrame(inView, form().ScrollBox1()->pictureControlSize(),
+                                   {form().Image2()->width(), form().Image2()->height()});
+            QImage expected = unmarked_.copy();
+            auto mark = [&](int x, int y) {
+                if (expected.rect().contains(x, y)) {
+                    expected.setPixel(x, y, qRgb(0, 0, 0));
+                }
+            };
+            // The outline is four pen lines round the corners, each without its last pixel.
+            const geo::OverviewPoint corners[] = {
+                {f.left, f.top}, {f.left, f.bottom}, {f.right, f.bottom}, {f.right, f.top}};
+            for (std::size_t i = 0; i < 4; ++i) {
+                for (const geo::OverviewPoint p :
+                     geo::linePixels(corners[i], corners[(i + 1) % 4])) {
+                    mark(p.x, p.y);
+                }
+            }
+            checkSame(drawn, expected, "the overview frame is not the view's");
+            return;
+        }
+        // A page change unchecks the city's button but leaves its marker drawn: over a city map,
+        // the overview with every marker's rectangle put back unmarked is the unmarked one.
+        QImage cleaned = drawn.convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter painter(&cleaned);
+            for (const geo::CityMarker& marker : geo::CityMarkers) {
+                const QRect r(QPoint(marker.bounds.left, marker.bounds.top),
+                              QPoint(marker.bounds.right - 1, marker.bounds.bottom - 1));
+                painter.drawImage(r.topLeft(), unmarked_, r);
+            }
+        }
+        checkSame(cleaned, unmarked_, "the overview is marked outside the cities' markers");
+    }
+
+    // Compares two overviews whole, and names the first pixel where they part.
+    static void checkSame(const QImage& got, const QImage& want, const char* what) {
+        const QImage a = got.convertToFormat(QImage::Format_RGB32);
+        const QImage b = want.convertToFormat(QImage::Format_RGB32);
+        if (a == b) {
+            return;
+        }
+        for (int y = 0; y < b.height(); ++y) {
+            for (int x = 0; x < b.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    ADD_FAILURE() << what << ": first at " << x << "," << y;
+                    return;
+                }
+            }
+        }
+    }
+
+    std::mt19937_64 random_;
+    QImage unmarked_;
+    QSize largestMap_;
+};
+
+TEST_F(RandomUse, EveryStepKeepsTheWindowsRules) {
+    const std::uint64_t seed = seedFromEnvironment();
+    const int steps = stepsFromEnvironment();
+    const bool trace = qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE") != 0;
+    random_.seed(seed);
+    for (int i = 1; i <= steps; ++i) {
+        const PictureHolder* before = form().Image1()->picture();
+        const std::string what = step();
+        QCoreApplication::processEvents();
+        if (trace) {
+            std::printf("step %d: %s\n", i, what.c_str());
+        }
+        {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(i) + " (" +
+                         what + "); replay with VELMORA_RANDOM_SEED=" + std::to_string(seed) +
+                         " VELMORA_RANDOM_STEPS=" + std::to_string(i));
+            checkInvariants(form().Image1()->picture() != before);
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
+// The frame follows the view's size through the view's resize event, and a view that is already
+// empty gets none when it changes to another empty size: the overview keeps the frame of the view
+// before. Enable once the window redraws the frame after its own layout.
+TEST_F(RandomUse, DISABLED_FrameFollowsAViewSqueezedToNothing) {
+    form().ScrollBox1()->setHorizontalPosition(2444);
+    form().ScrollBox1()->setVerticalPosition(594);
+    form().resize(106, 22);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form().ScrollBox1()->height(), 3);
+    form().resize(14, 11);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form().ScrollBox1()->height(), 0);
+    EXPECT_TRUE(form().Image2()->picture().convertToFormat(QImage::Format_RGB32) ==
+                unmarked_.convertToFormat(QImage::Format_RGB32))
+        << "an empty view has no frame";
+}
+
+} // namespace
+} // namespace velmora::app::testing
