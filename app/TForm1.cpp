@@ -96,6 +96,8 @@ void TForm1::wire() {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutForm(ui_, size());
+    // The view tells of its own new sizes, but not of a change from one empty size to another.
+    redrawFrameForView();
 }
 
 void TForm1::FormCreate() {

@@ -338,12 +338,6 @@ protected:
     void checkOverview() {
         const QImage& drawn = form().Image2()->picture();
         ASSERT_EQ(drawn.size(), unmarked_.size());
-        // A view squeezed from one empty size to another gets no resize event, so the frame
-        // keeps the earlier empty view's outline (see FrameFollowsAViewSqueezedToNothing).
-        const geo::Size outer = form().ScrollBox1()->outerSize();
-        if (form().bigMapShown() && (outer.width == 0 || outer.height == 0)) {
-            return;
-        }
         if (form().bigMapShown()) {
             const geo::Rect inView = geo::viewRectangle(form().ScrollBox1()->position(),
                                                         form().ScrollBox1()->outerSize());
@@ -428,10 +422,10 @@ TEST_F(RandomUse, EveryStepKeepsTheWindowsRules) {
     }
 }
 
-// The frame follows the view's size through the view's resize event, and a view that is already
-// empty gets none when it changes to another empty size: the overview keeps the frame of the view
-// before. Enable once the window redraws the frame after its own layout.
-TEST_F(RandomUse, DISABLED_FrameFollowsAViewSqueezedToNothing) {
+// A view that is already empty gets no resize event of its own when it changes to another empty
+// size; the window redraws the frame after its own layout, so the overview does not keep the
+// frame of the view before.
+TEST_F(RandomUse, FrameFollowsAViewSqueezedToNothing) {
     form().ScrollBox1()->setHorizontalPosition(2444);
     form().ScrollBox1()->setVerticalPosition(594);
     form().resize(106, 22);
