@@ -8,6 +8,7 @@
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
 #include "catalogue/catalogue.h"
+#include "geometry/label_fit.h"
 #include "geometry/overview.h"
 #include "geometry/pointer.h"
 #include "geometry/view.h"
@@ -131,6 +132,10 @@ void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_vi
     view->setLabelPosition(geo::labelPosition(place, viewOuter, image1Size()));
     ui_.Label1->setText(latin1(Name));
     ui_.Label1->adjustSize();
+    // A long name, or a place near the bottom, would run out of sight: the label moves in.
+    view->setLabelPosition(
+        geo::fitLabel(view->labelPosition(), {ui_.Label1->width(), ui_.Label1->height()},
+                      geo::placeInView(place, view->position()), view->visibleSize()));
     ui_.StatusBar1->setPanelText(0, Name);
     const geo::Rect shown = geo::viewRectangle(view->position(), viewOuter);
     Ramka(shown.left, shown.top, shown.right, shown.bottom);
