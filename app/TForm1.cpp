@@ -8,6 +8,7 @@
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
 #include "catalogue/catalogue.h"
+#include "geometry/drag.h"
 #include "geometry/label_fit.h"
 #include "geometry/overview.h"
 #include "geometry/pointer.h"
@@ -88,6 +89,8 @@ void TForm1::wire() {
     connect(c.TabbedNotebook1, &QTabWidget::currentChanged, this, &TForm1::TabbedNotebook1Change);
     connect(c.Image1, &MapPicture::Click, this, &TForm1::Image1Click);
     connect(c.Image2, &OverviewPicture::Click, this, &TForm1::Image2Click);
+    connect(c.Image2, &OverviewPicture::frameGrabbed, this, &TForm1::Image2FrameGrabbed);
+    connect(c.Image2, &OverviewPicture::frameDragged, this, &TForm1::Image2FrameDragged);
     connect(c.ScrollBox1, &ScrollBox::Click, this, &TForm1::ScrollBox1Click);
     connect(c.ScrollBox1, &ScrollBox::viewResized, this, &TForm1::ScrollBox1CanResize);
     connect(c.ScrollBox1, &ScrollBox::viewMoved, this, &TForm1::redrawFrameForView);
@@ -348,6 +351,17 @@ void TForm1::Image2Click() {
         geo::overviewPointUnderPointer({pointer.x(), pointer.y()}, {corner.x(), corner.y()});
     scrollViewTo(geo::overviewClickTarget(clicked, {ui_.Image2->width(), ui_.Image2->height()},
                                           image1Size(), ui_.ScrollBox1->outerSize()));
+}
+
+void TForm1::Image2FrameGrabbed() { frameGrabbedAt_ = ui_.ScrollBox1->position(); }
+
+void TForm1::Image2FrameDragged(geometry::OverviewPoint press, geometry::OverviewPoint current) {
+    if (!BigMapShown) {
+        return;
+    }
+    scrollViewTo(geo::overviewDragPosition(press, current, frameGrabbedAt_,
+                                           {ui_.Image2->width(), ui_.Image2->height()},
+                                           image1Size(), ui_.ScrollBox1->visibleSize()));
 }
 
 void TForm1::ScrollBox1Click() { redrawFrameForView(); }

@@ -65,6 +65,8 @@ public:
     void TabbedNotebook1Change(int NewTab);
     void Image1Click();
     void Image2Click();
+    void Image2FrameGrabbed();
+    void Image2FrameDragged(geometry::OverviewPoint press, geometry::OverviewPoint current);
     void ScrollBox1Click();
     void ScrollBox1CanResize();
     void Timer1Timer();
@@ -120,6 +122,8 @@ private:
     QImage Image3_;
     FormControls ui_;
     bool BigMapShown = false;
+    // Where the view was when the overview's frame was taken to be dragged.
+    geometry::ScrollPosition frameGrabbedAt_;
     std::unique_ptr<PointerSource> pointer_;
     PictureKeeper keeper_{IC_};
 };
