@@ -4,6 +4,7 @@
 #include "app/canvas.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
+#include "app/finder_panel.h"
 #include "app/map_view.h"
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
@@ -14,8 +15,10 @@
 #include "geometry/pointer.h"
 #include "geometry/view.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QResource>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -28,6 +31,8 @@ namespace cat = velmora::catalogue;
 namespace geo = velmora::geometry;
 
 constexpr int HoverPollMs = 100;
+// The doomstone kind buttons, in the order the finder counts the kinds: Heavenly, Birthsign.
+constexpr std::array<int, 2> DoomstoneKindButtons{11, 12};
 // What assistive technology calls the view while it shows the province map.
 const QString ProvinceMapName = QStringLiteral("Map of Velmora");
 
@@ -95,6 +100,17 @@ void TForm1::wire() {
     connect(c.ScrollBox1, &ScrollBox::viewResized, this, &TForm1::ScrollBox1CanResize);
     connect(c.ScrollBox1, &ScrollBox::viewMoved, this, &TForm1::redrawFrameForView);
     connect(c.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    // The finder opens with Ctrl+F anywhere in the window, and with '/' from the map or a list.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            &TForm1::FinderOpen);
+    for (QWidget* from :
+         std::initializer_list<QWidget*>{c.ScrollBox1, c.ListBox1, c.ListBox2, c.ListBox3}) {
+        connect(
+            new QShortcut(QKeySequence(Qt::Key_Slash), from, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &TForm1::FinderOpen);
+    }
+    connect(c.Finder, &FinderPanel::chosen, this, &TForm1::FinderChosen);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -382,6 +398,33 @@ void TForm1::Timer1Timer() {
     const geo::PicturePoint point = geo::picturePointUnderPointer(
         {pointer.x(), pointer.y()}, origin, ui_.ScrollBox1->position());
     sprawdz(point.x, point.y);
+}
+
+void TForm1::FinderOpen() { ui_.Finder->open(QApplication::focusWidget()); }
+
+void TForm1::FinderChosen(finder::Location where) {
+    // As a person would: the page (with its reset), the button (which fills the list or opens
+    // the city map), then the entry, which locates.
+    ChoiceList* list = nullptr;
+    switch (where.page) {
+    case finder::Page::Standard:
+        ui_.TabbedNotebook1->setCurrentIndex(0);
+        RadioButton(cat::CategoryTables.at(where.group).button)->click();
+        list = ui_.ListBox1;
+        break;
+    case finder::Page::Cities:
+        ui_.TabbedNotebook1->setCurrentIndex(1);
+        RadioButton(cat::CityDirectories.at(where.group).button)->click();
+        list = ui_.ListBox3;
+        break;
+    case finder::Page::Extras:
+        ui_.TabbedNotebook1->setCurrentIndex(2);
+        RadioButton(DoomstoneKindButtons.at(where.group))->click();
+        list = ui_.ListBox2;
+        break;
+    }
+    list->choose(static_cast<int>(where.row) - 1);
+    list->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace velmora::app

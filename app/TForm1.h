@@ -6,6 +6,7 @@
 #include "catalogue/city_places.h"
 #include "catalogue/pictures.h"
 #include "catalogue/province_places.h"
+#include "finder/finder.h"
 #include "geometry/spaces.h"
 
 #include <QImage>
@@ -70,6 +71,9 @@ public:
     void ScrollBox1Click();
     void ScrollBox1CanResize();
     void Timer1Timer();
+    // The finder: opened by its keys, and going to the place chosen in it as by hand.
+    void FinderOpen();
+    void FinderChosen(finder::Location where);
 
     // True while the view shows the province map.
     bool bigMapShown() const { return BigMapShown; }
@@ -94,6 +98,7 @@ public:
     QTextEdit* Memo2() const { return ui_.Memo2; }
     StatusBar* StatusBar1() const { return ui_.StatusBar1; }
     QTimer* Timer1() const { return ui_.Timer1; }
+    FinderPanel* Finder() const { return ui_.Finder; }
 
     // The picture holders, never shown themselves, and the unmarked overview.
     PictureHolder& IC() { return IC_; }

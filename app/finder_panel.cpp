@@ -1,0 +1,172 @@
+#include "app/finder_panel.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace velmora::app {
+namespace {
+
+// As many results as a player reads at a glance; a closer name comes with more letters.
+constexpr std::size_t MostResults = 12;
+constexpr int ResultRowsShown = 8;
+constexpr int Margin = 3;
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "Bleak Flats Cave — Caves": the name and where it is.
+QString resultText(const finder::Result& result) {
+    return latin1(result.name) + QStringLiteral(" \u2014 ") + latin1(result.where.caption);
+}
+
+QString countText(std::size_t count) {
+    if (count == 0) {
+        return FinderPanel::NothingFound;
+    }
+    return count == 1 ? QStringLiteral("1 place found")
+                      : QStringLiteral("%1 places found").arg(count);
+}
+
+} // namespace
+
+const QString FinderPanel::NothingFound = QStringLiteral("No place of that name");
+
+FinderPanel::FinderPanel(QWidget* parent)
+    : QFrame(parent), field_(new QLineEdit(this)), results_(new QListWidget(this)) {
+    setObjectName(QStringLiteral("Finder"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setAccessibleName(QStringLiteral("Finder"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(Margin);
+    layout->addWidget(field_);
+    layout->addWidget(results_);
+
+    field_->setObjectName(QStringLiteral("FinderField"));
+    field_->setAccessibleName(QStringLiteral("Find a place"));
+    field_->setPlaceholderText(QStringLiteral("Find a place"));
+    field_->setClearButtonEnabled(false);
+    field_->installEventFilter(this);
+
+    results_->setObjectName(QStringLiteral("FinderResults"));
+    results_->setAccessibleName(QStringLiteral("Places found"));
+    results_->setSelectionMode(QAbstractItemView::SingleSelection);
+    results_->setUniformItemSizes(true);
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results_->setFixedHeight(results_->fontMetrics().height() * ResultRowsShown +
+                             2 * results_->frameWidth() + ResultRowsShown);
+    results_->installEventFilter(this);
+
+    connect(field_, &QLineEdit::textChanged, this, &FinderPanel::search);
+    connect(results_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { choose(results_->row(item)); });
+    hide();
+}
+
+void FinderPanel::open(QWidget* returnTo) {
+    if (!isVisible()) {
+        returnTo_ = returnTo;
+    }
+    show();
+    raise();
+    field_->setFocus(Qt::ShortcutFocusReason);
+    field_->selectAll();
+}
+
+void FinderPanel::close() {
+    hide();
+    if (returnTo_ != nullptr) {
+        returnTo_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FinderPanel::search(const QString& query) {
+    const QByteArray text = query.toLatin1();
+    index_.search({text.constData(), static_cast<std::size_t>(text.size())}, found_, MostResults);
+    results_->clear();
+    for (const finder::Result& result : found_) {
+        results_->addItem(resultText(result));
+    }
+    const bool asked = !query.trimmed().isEmpty();
+    if (found_.empty() && asked) {
+        // Said in the list itself, where the eye and the reader look, but never chosen.
+        auto* nothing = new QListWidgetItem(NothingFound, results_);
+        nothing->setFlags(Qt::ItemIsEnabled);
+    }
+    if (!found_.empty()) {
+        results_->setCurrentRow(0);
+    }
+    announce(asked ? countText(found_.size()) : QString());
+}
+
+void FinderPanel::announce(const QString& count) {
+    // The list's description carries the count, and the field's too, since the focus stays in
+    // the field while typing: a screen reader speaks a change of the focused object's description.
+    results_->setAccessibleDescription(count);
+    field_->setAccessibleDescription(count);
+}
+
+void FinderPanel::moveCurrent(int by) {
+    if (found_.empty()) {
+        return;
+    }
+    const int last = static_cast<int>(found_.size()) - 1;
+    results_->setCurrentRow(std::clamp(results_->currentRow() + by, 0, last));
+}
+
+void FinderPanel::choose(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) {
+        return;
+    }
+    const finder::Location where = found_[static_cast<std::size_t>(row)].where;
+    hide();
+    emit chosen(where);
+}
+
+bool FinderPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QFrame::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        close();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        choose(results_->currentRow());
+        return true;
+    case Qt::Key_Up:
+        if (watched == field_) {
+            moveCurrent(-1);
+            return true;
+        }
+        break;
+    case Qt::Key_Down:
+        if (watched == field_) {
+            moveCurrent(1);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+bool FinderPanel::focusNextPrevChild(bool) {
+    // While open, Tab goes between the field and the list and does not wander into the window.
+    if (field_->hasFocus() && !found_.empty()) {
+        results_->setFocus(Qt::TabFocusReason);
+    } else {
+        field_->setFocus(Qt::TabFocusReason);
+    }
+    return true;
+}
+
+} // namespace velmora::app
