@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace velmora::app {
 namespace {
@@ -18,9 +19,18 @@ QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "Bleak Flats Cave — Caves": the name and where it is.
-QString resultText(const finder::Result& result) {
-    return latin1(result.name) + QStringLiteral(" \u2014 ") + latin1(result.where.caption);
+// "Bleak Flats Cave — Caves": the name and where it is; where rows of one list share a name, the
+// entry of the list too ("Great Chapel of Mara — Bravil, entry 10").
+QString resultText(const finder::Result& result, const std::vector<finder::Result>& all) {
+    QString text = latin1(result.name) + QStringLiteral(" \u2014 ") + latin1(result.where.caption);
+    const bool shared = std::any_of(all.begin(), all.end(), [&](const finder::Result& other) {
+        return other.name == result.name && other.where.caption == result.where.caption &&
+               other.where.row != result.where.row;
+    });
+    if (shared) {
+        text += QStringLiteral(", entry %1").arg(result.where.row);
+    }
+    return text;
 }
 
 QString countText(std::size_t count) {
@@ -58,9 +68,8 @@ FinderPanel::FinderPanel(QWidget* parent)
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setUniformItemSizes(true);
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    results_->setFixedHeight(results_->fontMetrics().height() * ResultRowsShown +
-                             2 * results_->frameWidth() + ResultRowsShown);
     results_->installEventFilter(this);
+    fitResults();
 
     connect(field_, &QLineEdit::textChanged, this, &FinderPanel::search);
     connect(results_, &QListWidget::itemClicked, this,
@@ -90,7 +99,7 @@ void FinderPanel::search(const QString& query) {
     index_.search({text.constData(), static_cast<std::size_t>(text.size())}, found_, MostResults);
     results_->clear();
     for (const finder::Result& result : found_) {
-        results_->addItem(resultText(result));
+        results_->addItem(resultText(result, found_));
     }
     const bool asked = !query.trimmed().isEmpty();
     if (found_.empty() && asked) {
@@ -101,7 +110,16 @@ void FinderPanel::search(const QString& query) {
     if (!found_.empty()) {
         results_->setCurrentRow(0);
     }
+    fitResults();
     announce(asked ? countText(found_.size()) : QString());
+}
+
+void FinderPanel::fitResults() {
+    // As tall as its entries, one at least and a screenful at most, so the map shows below.
+    const int rows = std::clamp(results_->count(), 1, ResultRowsShown);
+    const int rowHeight = std::max(results_->sizeHintForRow(0), results_->fontMetrics().height());
+    results_->setFixedHeight(rows * rowHeight + 2 * results_->frameWidth());
+    resize(width(), sizeHint().height());
 }
 
 void FinderPanel::announce(const QString& count) {

@@ -45,6 +45,7 @@ private:
     void search(const QString& query);
     void choose(int row);
     void moveCurrent(int by);
+    void fitResults();
     // Says how many places were found, to assistive technology.
     void announce(const QString& count);
 

@@ -55,6 +55,10 @@ protected:
 };
 
 TEST_F(FinderTest, BleakAndEnterGiveTheTypicalRequest) {
+    // From another page, with a city map open: the page's reset and the province map come back.
+    form().TabbedNotebook1()->setCurrentIndex(1);
+    form().RadioButton(13)->click();
+    ASSERT_FALSE(form().bigMapShown());
     form().ScrollBox1()->setFocus();
     find("bleak");
     ASSERT_FALSE(results().isEmpty());
@@ -72,6 +76,9 @@ TEST_F(FinderTest, BleakAndEnterGiveTheTypicalRequest) {
     EXPECT_EQ(labelAt(), (geometry::ViewPoint{313, 320}));
     EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave"));
     EXPECT_EQ(marksBounds(), QRect(QPoint(46, 52), QPoint(86, 90)));
+    EXPECT_TRUE(form().bigMapShown());
+    EXPECT_EQ(form().ListBox3()->count(), 0);
+    EXPECT_FALSE(form().RadioButton(13)->isChecked());
     // The user goes on from the list that shows the choice.
     EXPECT_EQ(focused(), form().ListBox1());
 }
@@ -79,8 +86,9 @@ TEST_F(FinderTest, BleakAndEnterGiveTheTypicalRequest) {
 TEST_F(FinderTest, RowsSharingANameComeApartAndTheSecondOpensItsCity) {
     form().ScrollBox1()->setFocus();
     find("chapel mara");
-    const QString chapel = QStringLiteral("Great Chapel of Mara \u2014 Bravil");
-    EXPECT_EQ(results().mid(0, 3), (QStringList{chapel, chapel, chapel}));
+    // One list's rows of one name are told apart by their entries; other rows need no more.
+    const QString chapel = QStringLiteral("Great Chapel of Mara \u2014 Bravil, entry %1");
+    EXPECT_EQ(results().mid(0, 3), (QStringList{chapel.arg(9), chapel.arg(10), chapel.arg(11)}));
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     const cat::PlaceEntry& row10 = cat::BravilPlaces.row(10);
@@ -179,6 +187,13 @@ TEST_F(FinderTest, ASlashInAMemoIsNoShortcut) {
     form().Memo1()->setFocus();
     press(Qt::Key_Slash);
     EXPECT_FALSE(finder()->isVisible());
+}
+
+TEST_F(FinderTest, NamesInDifferentListsNeedNoEntryNumber) {
+    form().ScrollBox1()->setFocus();
+    find("abandoned house");
+    EXPECT_TRUE(results().contains(QStringLiteral("Abandoned House \u2014 Anvil")));
+    EXPECT_TRUE(results().contains(QStringLiteral("Abandoned House \u2014 Cheydinhal")));
 }
 
 TEST_F(FinderTest, NoMatchSaysSoAndChoosesNothing) {
