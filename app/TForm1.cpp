@@ -395,6 +395,11 @@ void TForm1::Timer1Timer() {
     if (!geo::insideVisibleArea(inView, ui_.ScrollBox1->visibleSize())) {
         return;
     }
+    // The open finder covers that part of the map: the pointer rests on the finder.
+    if (ui_.Finder->isVisible() &&
+        ui_.Finder->rect().contains(ui_.Finder->mapFromGlobal(pointer))) {
+        return;
+    }
     const geo::PicturePoint point = geo::picturePointUnderPointer(
         {pointer.x(), pointer.y()}, origin, ui_.ScrollBox1->position());
     sprawdz(point.x, point.y);

@@ -196,6 +196,21 @@ TEST_F(FinderTest, NamesInDifferentListsNeedNoEntryNumber) {
     EXPECT_TRUE(results().contains(QStringLiteral("Abandoned House \u2014 Cheydinhal")));
 }
 
+TEST_F(FinderTest, OpenItTakesThePointerOffTheMapBelow) {
+    // Anga, at picture pixel (1920, 486), lies under the finder's field.
+    form().ScrollBox1()->setPosition({1820, 456});
+    const QPoint overAnga = form().ScrollBox1()->viewport()->mapToGlobal(QPoint(100, 30));
+    form().ScrollBox1()->setFocus();
+    find("inn");
+    ASSERT_TRUE(finder()->geometry().contains(form().mapFromGlobal(overAnga)));
+    pointer().position = overAnga;
+    form().Timer1Timer();
+    EXPECT_EQ(panel(0), QString());
+    press(Qt::Key_Escape);
+    form().Timer1Timer();
+    EXPECT_EQ(panel(0), QStringLiteral("Anga"));
+}
+
 TEST_F(FinderTest, NoMatchSaysSoAndChoosesNothing) {
     form().ScrollBox1()->setFocus();
     find("qqqqxz");
