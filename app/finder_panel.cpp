@@ -33,9 +33,12 @@ QString resultText(const finder::Result& result, const std::vector<finder::Resul
     return text;
 }
 
-QString countText(std::size_t count) {
+QString countText(std::size_t count, bool more) {
     if (count == 0) {
         return FinderPanel::NothingFound;
+    }
+    if (more) {
+        return QStringLiteral("The first %1 places found").arg(count);
     }
     return count == 1 ? QStringLiteral("1 place found")
                       : QStringLiteral("%1 places found").arg(count);
@@ -88,15 +91,22 @@ void FinderPanel::open(QWidget* returnTo) {
 }
 
 void FinderPanel::close() {
-    hide();
+    // The focus goes back first, so that hiding the finder does not pass it on to a neighbour.
     if (returnTo_ != nullptr) {
         returnTo_->setFocus(Qt::OtherFocusReason);
     }
+    hide();
 }
 
 void FinderPanel::search(const QString& query) {
     const QByteArray text = query.toLatin1();
-    index_.search({text.constData(), static_cast<std::size_t>(text.size())}, found_, MostResults);
+    // One more than is shown tells whether there are more.
+    index_.search({text.constData(), static_cast<std::size_t>(text.size())}, found_,
+                  MostResults + 1);
+    const bool more = found_.size() > MostResults;
+    if (more) {
+        found_.pop_back();
+    }
     results_->clear();
     for (const finder::Result& result : found_) {
         results_->addItem(resultText(result, found_));
@@ -111,7 +121,7 @@ void FinderPanel::search(const QString& query) {
         results_->setCurrentRow(0);
     }
     fitResults();
-    announce(asked ? countText(found_.size()) : QString());
+    announce(asked ? countText(found_.size(), more) : QString());
 }
 
 void FinderPanel::fitResults() {
@@ -125,6 +135,9 @@ void FinderPanel::fitResults() {
 void FinderPanel::announce(const QString& count) {
     // The list's description carries the count, and the field's too, since the focus stays in
     // the field while typing: a screen reader speaks a change of the focused object's description.
+    if (results_->accessibleDescription() == count) {
+        return;
+    }
     results_->setAccessibleDescription(count);
     field_->setAccessibleDescription(count);
 }
@@ -142,8 +155,9 @@ void FinderPanel::choose(int row) {
         return;
     }
     const finder::Location where = found_[static_cast<std::size_t>(row)].where;
-    hide();
+    // Going there puts the focus where the place is shown; only then does the finder go.
     emit chosen(where);
+    hide();
 }
 
 bool FinderPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -177,7 +191,10 @@ bool FinderPanel::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
-bool FinderPanel::focusNextPrevChild(bool) {
+bool FinderPanel::focusNextPrevChild(bool next) {
+    if (!isVisible()) {
+        return QFrame::focusNextPrevChild(next);
+    }
     // While open, Tab goes between the field and the list and does not wander into the window.
     if (field_->hasFocus() && !found_.empty()) {
         results_->setFocus(Qt::TabFocusReason);

@@ -176,9 +176,16 @@ TEST_F(FinderTest, EscapeClosesAndGivesTheFocusBack) {
         QTest::keyClicks(finder()->field(), QStringLiteral("inn"));
         press(Qt::Key_Tab);
         EXPECT_EQ(focused(), finder()->results());
+        // Straight back, without passing by another control on the way.
+        std::vector<QWidget*> visited;
+        const auto watch =
+            QObject::connect(qApp, &QApplication::focusChanged,
+                             [&visited](QWidget*, QWidget* now) { visited.push_back(now); });
         press(Qt::Key_Escape);
+        QObject::disconnect(watch);
         EXPECT_FALSE(finder()->isVisible());
         EXPECT_EQ(focused(), c.widget);
+        EXPECT_EQ(visited, std::vector<QWidget*>{c.widget});
     }
 }
 
@@ -304,6 +311,19 @@ TEST_F(FinderTest, TheFieldAndTheListAreNamedAndTheCountIsAnnounced) {
     EXPECT_TRUE(said.contains(QStringLiteral("3 places found"))) << said.join(" | ").toStdString();
     EXPECT_EQ(said.back(), FinderPanel::NothingFound);
     EXPECT_EQ(log.descriptionsOf(finder()->results()).back(), FinderPanel::NothingFound);
+    // A letter that leaves the count as it was is not told again.
+    EXPECT_EQ(std::adjacent_find(said.begin(), said.end()), said.end())
+        << said.join(" | ").toStdString();
+}
+
+TEST_F(FinderTest, WhereMoreAreFoundThanShownTheCountSaysSo) {
+    form().ScrollBox1()->setFocus();
+    find("house");
+    EXPECT_EQ(finder()->results()->count(), 12);
+    EXPECT_EQ(finder()->results()->accessibleDescription(),
+              QStringLiteral("The first 12 places found"));
+    QTest::keyClicks(finder()->field(), QStringLiteral(" bazur"));
+    EXPECT_EQ(finder()->results()->accessibleDescription(), QStringLiteral("1 place found"));
 }
 
 } // namespace
