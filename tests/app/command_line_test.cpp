@@ -14,6 +14,7 @@ using velmora::app::readCommandLine;
 CommandLine read(std::vector<std::string> words) {
     words.insert(words.begin(), "velmora-map");
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words) {
         argv.push_back(word.data());
     }

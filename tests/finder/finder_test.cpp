@@ -24,6 +24,7 @@ std::vector<std::string> firstResults(std::string_view query, std::size_t count)
     std::vector<Result> out;
     index().search(query, out, count);
     std::vector<std::string> described;
+    described.reserve(out.size());
     for (const Result& result : out) {
         described.push_back(describe(result));
     }
