@@ -4,16 +4,21 @@
 #include "app/canvas.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
+#include "app/finder_panel.h"
 #include "app/map_view.h"
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
 #include "catalogue/catalogue.h"
+#include "geometry/drag.h"
+#include "geometry/label_fit.h"
 #include "geometry/overview.h"
 #include "geometry/pointer.h"
 #include "geometry/view.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QResource>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -26,6 +31,8 @@ namespace cat = velmora::catalogue;
 namespace geo = velmora::geometry;
 
 constexpr int HoverPollMs = 100;
+// The doomstone kind buttons, in the order the finder counts the kinds: Heavenly, Birthsign.
+constexpr std::array<int, 2> DoomstoneKindButtons{11, 12};
 // What assistive technology calls the view while it shows the province map.
 const QString ProvinceMapName = QStringLiteral("Map of Velmora");
 
@@ -87,10 +94,23 @@ void TForm1::wire() {
     connect(c.TabbedNotebook1, &QTabWidget::currentChanged, this, &TForm1::TabbedNotebook1Change);
     connect(c.Image1, &MapPicture::Click, this, &TForm1::Image1Click);
     connect(c.Image2, &OverviewPicture::Click, this, &TForm1::Image2Click);
+    connect(c.Image2, &OverviewPicture::frameGrabbed, this, &TForm1::Image2FrameGrabbed);
+    connect(c.Image2, &OverviewPicture::frameDragged, this, &TForm1::Image2FrameDragged);
     connect(c.ScrollBox1, &ScrollBox::Click, this, &TForm1::ScrollBox1Click);
     connect(c.ScrollBox1, &ScrollBox::viewResized, this, &TForm1::ScrollBox1CanResize);
     connect(c.ScrollBox1, &ScrollBox::viewMoved, this, &TForm1::redrawFrameForView);
     connect(c.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    // The finder opens with Ctrl+F anywhere in the window, and with '/' from the map or a list.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            &TForm1::FinderOpen);
+    for (QWidget* from :
+         std::initializer_list<QWidget*>{c.ScrollBox1, c.ListBox1, c.ListBox2, c.ListBox3}) {
+        connect(
+            new QShortcut(QKeySequence(Qt::Key_Slash), from, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &TForm1::FinderOpen);
+    }
+    connect(c.Finder, &FinderPanel::chosen, this, &TForm1::FinderChosen);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -133,6 +153,10 @@ void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_vi
     view->setLabelPosition(geo::labelPosition(place, viewOuter, image1Size()));
     ui_.Label1->setText(latin1(Name));
     ui_.Label1->adjustSize();
+    // A long name, or a place near the bottom, would run out of sight: the label moves in.
+    view->setLabelPosition(
+        geo::fitLabel(view->labelPosition(), {ui_.Label1->width(), ui_.Label1->height()},
+                      geo::placeInView(place, view->position()), view->visibleSize()));
     ui_.StatusBar1->setPanelText(0, Name);
     const geo::Rect shown = geo::viewRectangle(view->position(), viewOuter);
     Ramka(shown.left, shown.top, shown.right, shown.bottom);
@@ -347,6 +371,17 @@ void TForm1::Image2Click() {
                                           image1Size(), ui_.ScrollBox1->outerSize()));
 }
 
+void TForm1::Image2FrameGrabbed() { frameGrabbedAt_ = ui_.ScrollBox1->position(); }
+
+void TForm1::Image2FrameDragged(geometry::OverviewPoint press, geometry::OverviewPoint current) {
+    if (!BigMapShown) {
+        return;
+    }
+    scrollViewTo(geo::overviewDragPosition(press, current, frameGrabbedAt_,
+                                           {ui_.Image2->width(), ui_.Image2->height()},
+                                           image1Size(), ui_.ScrollBox1->visibleSize()));
+}
+
 void TForm1::ScrollBox1Click() { redrawFrameForView(); }
 
 void TForm1::ScrollBox1CanResize() { redrawFrameForView(); }
@@ -362,9 +397,41 @@ void TForm1::Timer1Timer() {
     if (!geo::insideVisibleArea(inView, ui_.ScrollBox1->visibleSize())) {
         return;
     }
+    // The open finder covers that part of the map: the pointer rests on the finder.
+    if (ui_.Finder->isVisible() &&
+        ui_.Finder->rect().contains(ui_.Finder->mapFromGlobal(pointer))) {
+        return;
+    }
     const geo::PicturePoint point = geo::picturePointUnderPointer(
         {pointer.x(), pointer.y()}, origin, ui_.ScrollBox1->position());
     sprawdz(point.x, point.y);
+}
+
+void TForm1::FinderOpen() { ui_.Finder->open(QApplication::focusWidget()); }
+
+void TForm1::FinderChosen(finder::Location where) {
+    // As a person would: the page (with its reset), the button (which fills the list or opens
+    // the city map), then the entry, which locates.
+    ChoiceList* list = nullptr;
+    switch (where.page) {
+    case finder::Page::Standard:
+        ui_.TabbedNotebook1->setCurrentIndex(0);
+        RadioButton(cat::CategoryTables.at(where.group).button)->click();
+        list = ui_.ListBox1;
+        break;
+    case finder::Page::Cities:
+        ui_.TabbedNotebook1->setCurrentIndex(1);
+        RadioButton(cat::CityDirectories.at(where.group).button)->click();
+        list = ui_.ListBox3;
+        break;
+    case finder::Page::Extras:
+        ui_.TabbedNotebook1->setCurrentIndex(2);
+        RadioButton(DoomstoneKindButtons.at(where.group))->click();
+        list = ui_.ListBox2;
+        break;
+    }
+    list->choose(static_cast<int>(where.row) - 1);
+    list->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace velmora::app

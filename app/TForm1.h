@@ -6,6 +6,7 @@
 #include "catalogue/city_places.h"
 #include "catalogue/pictures.h"
 #include "catalogue/province_places.h"
+#include "finder/finder.h"
 #include "geometry/spaces.h"
 
 #include <QImage>
@@ -65,9 +66,14 @@ public:
     void TabbedNotebook1Change(int NewTab);
     void Image1Click();
     void Image2Click();
+    void Image2FrameGrabbed();
+    void Image2FrameDragged(geometry::OverviewPoint press, geometry::OverviewPoint current);
     void ScrollBox1Click();
     void ScrollBox1CanResize();
     void Timer1Timer();
+    // The finder: opened by its keys, and going to the place chosen in it as by hand.
+    void FinderOpen();
+    void FinderChosen(finder::Location where);
 
     // True while the view shows the province map.
     bool bigMapShown() const { return BigMapShown; }
@@ -92,6 +98,7 @@ public:
     QTextEdit* Memo2() const { return ui_.Memo2; }
     StatusBar* StatusBar1() const { return ui_.StatusBar1; }
     QTimer* Timer1() const { return ui_.Timer1; }
+    FinderPanel* Finder() const { return ui_.Finder; }
 
     // The picture holders, never shown themselves, and the unmarked overview.
     PictureHolder& IC() { return IC_; }
@@ -120,6 +127,8 @@ private:
     QImage Image3_;
     FormControls ui_;
     bool BigMapShown = false;
+    // Where the view was when the overview's frame was taken to be dragged.
+    geometry::ScrollPosition frameGrabbedAt_;
     std::unique_ptr<PointerSource> pointer_;
     PictureKeeper keeper_{IC_};
 };

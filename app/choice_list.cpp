@@ -44,6 +44,16 @@ void ChoiceList::fill(const std::vector<std::string_view>& names) {
     addItems(items);
 }
 
+void ChoiceList::choose(int position) {
+    QListWidgetItem* entry = item(position);
+    if (entry == nullptr) {
+        return;
+    }
+    setCurrentItem(entry, QItemSelectionModel::ClearAndSelect);
+    scrollToItem(entry);
+    emit Click();
+}
+
 void ChoiceList::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
     emittedRow_ = -1;

@@ -19,6 +19,9 @@ public:
 
     int ItemIndex() const;
     void fill(const std::vector<std::string_view>& names);
+    // Selects entry `position`, brought into sight, and emits Click once, as choosing it by hand
+    // does; a position with no entry changes nothing.
+    void choose(int position);
 
 signals:
     void Click();

@@ -17,6 +17,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The press so far is no longer one half of a click: its release is not reported.
+    void forgetPress() { pressed_ = false; }
 
 private:
     bool pressed_ = false;

@@ -3,6 +3,7 @@
 #include "app/choice_button.h"
 #include "app/choice_list.h"
 #include "app/faces.h"
+#include "app/finder_panel.h"
 #include "app/focus_ring.h"
 #include "app/info_texts.h"
 #include "app/map_view.h"
@@ -34,6 +35,11 @@ namespace cat = velmora::catalogue;
 
 constexpr int SidePanelWidth = 200;
 constexpr int StatusBarHeight = 19;
+// The finder stands this far in from the view's top-left corner, at most this wide, and clear of
+// the view's vertical scroll bar.
+constexpr int FinderInset = 8;
+constexpr int FinderWidest = 360;
+constexpr int FinderRightClearance = 24;
 constexpr int OverviewWidth = 198;
 constexpr int OverviewHeight = 164;
 constexpr int PageWidth = 190;
@@ -424,6 +430,7 @@ FormControls buildForm(QWidget& window) {
         list->setFont(entries);
     }
     chainTabOrder({c.ScrollBox1, c.TabbedNotebook1});
+    c.Finder = new FinderPanel(&window);
     layoutForm(c, window.size());
     return c;
 }
@@ -436,6 +443,9 @@ void layoutForm(const FormControls& c, QSize client) {
     c.TabbedNotebook1->setGeometry(1, 1 + OverviewHeight, OverviewWidth,
                                    std::max(0, viewHeight - 2 - OverviewHeight));
     c.StatusBar1->setGeometry(0, viewHeight, client.width(), StatusBarHeight);
+    const int finderWidth =
+        std::clamp(viewWidth - FinderInset - FinderRightClearance, 0, FinderWidest);
+    c.Finder->setGeometry(FinderInset, FinderInset, finderWidth, c.Finder->sizeHint().height());
 }
 
 } // namespace velmora::app

@@ -16,6 +16,7 @@ namespace velmora::app {
 
 class ChoiceButton;
 class ChoiceList;
+class FinderPanel;
 class MapPicture;
 class OverviewPicture;
 class ScrollBox;
@@ -44,6 +45,8 @@ struct FormControls {
     QTextEdit* Memo2 = nullptr;
     StatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // Not of the designed window: the finder, hidden until asked for.
+    FinderPanel* Finder = nullptr;
 
     // RadioButton(n) is the designer's RadioButtonn, n from 1 to 20.
     ChoiceButton* RadioButton(int n) const {

@@ -2,13 +2,16 @@
 
 #include "app/accessible.h"
 #include "app/picture_holder.h"
+#include "geometry/drag.h"
 #include "geometry/view.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace velmora::app {
 namespace {
@@ -63,6 +66,7 @@ ScrollBox::ScrollBox(QWidget* parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &ScrollBox::viewMoved);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ScrollBox::viewMoved);
     viewport()->installEventFilter(this);
+    picture_->installEventFilter(this);
     // The label takes its own clicks, so a click on it does not reach the picture.
     label_->setAttribute(Qt::WA_NoMousePropagation);
 }
@@ -94,6 +98,18 @@ void ScrollBox::setVerticalPosition(int position) {
 
 geometry::ScrollPosition ScrollBox::position() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void ScrollBox::setPosition(geometry::ScrollPosition position) {
+    const geometry::ScrollPosition before = this->position();
+    {
+        const QSignalBlocker quiet(this);
+        setHorizontalPosition(position.horizontal);
+        setVerticalPosition(position.vertical);
+    }
+    if (this->position() != before) {
+        emit viewMoved();
+    }
 }
 
 void ScrollBox::setLabelPosition(geometry::ViewPoint topLeft) {
@@ -197,7 +213,52 @@ void ScrollBox::resizeEvent(QResizeEvent* event) {
     emit viewResized();
 }
 
+bool ScrollBox::dragPicture(QMouseEvent* event) {
+    const QPoint global = event->globalPosition().toPoint();
+    const geometry::ScreenPoint pointer{global.x(), global.y()};
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() == Qt::LeftButton) {
+            press_ = Press{pointer, position()};
+        }
+        return false;
+    case QEvent::MouseMove:
+        if (!press_ || !(event->buttons() & Qt::LeftButton)) {
+            return false;
+        }
+        if (!press_->dragging &&
+            geometry::isDrag(press_->at, pointer, QApplication::startDragDistance())) {
+            press_->dragging = true;
+            picture_->setCursor(Qt::ClosedHandCursor);
+        }
+        if (press_->dragging) {
+            setPosition(geometry::mapDragPosition(press_->at, pointer, press_->view, ranges(),
+                                                  visibleSize()));
+        }
+        return press_->dragging;
+    case QEvent::MouseButtonRelease: {
+        if (event->button() != Qt::LeftButton || !press_) {
+            return false;
+        }
+        const bool dragged = press_->dragging;
+        press_.reset();
+        if (dragged) {
+            picture_->unsetCursor();
+        }
+        // The release of a drag is kept from the picture, so it does not count as a click.
+        return dragged;
+    }
+    default:
+        return false;
+    }
+}
+
 bool ScrollBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picture_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+         event->type() == QEvent::MouseButtonRelease)) {
+        return dragPicture(static_cast<QMouseEvent*>(event));
+    }
     // A click on the view itself, beside the picture, reaches the viewport and not the picture.
     if (watched == viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

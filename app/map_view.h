@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace velmora::app {
 
@@ -45,7 +46,9 @@ private:
 // for all view arithmetic; the scroll positions clamp into 0 .. max(0, range - visible extent).
 // When it has the focus, the keys scroll it: the arrows by a small step, Page Up and Page Down
 // by a visible height (with Shift: a visible width across), Home and End to the top and the
-// bottom (with Shift: to the left and the right end). Its border shows the focus.
+// bottom (with Shift: to the left and the right end). Its border shows the focus. A press on the
+// picture that moves the platform's drag distance or more drags the map along with the pointer,
+// and its release is no click.
 class ScrollBox : public QScrollArea {
     Q_OBJECT
 
@@ -66,6 +69,8 @@ public:
     void setHorizontalPosition(int position);
     void setVerticalPosition(int position);
     geometry::ScrollPosition position() const;
+    // Both positions at once, reported as one move of the view.
+    void setPosition(geometry::ScrollPosition position);
 
     // The label's top-left corner in view pixels: moving it there places it on the picture.
     void setLabelPosition(geometry::ViewPoint topLeft);
@@ -89,8 +94,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Follows a press on the picture; true where the event is used up by a drag.
+    bool dragPicture(QMouseEvent* event);
+
     MapPicture* picture_;
     QLabel* label_;
+
+    // A left press on the picture: where it was on the screen, and where the view was.
+    struct Press {
+        geometry::ScreenPoint at;
+        geometry::ScrollPosition view;
+        bool dragging = false;
+    };
+    std::optional<Press> press_;
 };
 
 } // namespace velmora::app

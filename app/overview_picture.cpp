@@ -1,7 +1,9 @@
 #include "app/overview_picture.h"
 
 #include "app/accessible.h"
+#include "geometry/drag.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -38,6 +40,7 @@ void OverviewPicture::setPicture(const QImage& image) {
 
 void OverviewPicture::describeMarks(std::optional<geometry::Rect> frame,
                                     const QString& markedCity) {
+    frame_ = frame;
     QStringList parts;
     if (frame) {
         const int centreX = (frame->left + frame->right) / 2;
@@ -59,6 +62,50 @@ void OverviewPicture::describeMarks(std::optional<geometry::Rect> frame,
 void OverviewPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
+}
+
+namespace {
+geometry::OverviewPoint overviewPoint(const QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    return {at.x(), at.y()};
+}
+} // namespace
+
+void OverviewPicture::mousePressEvent(QMouseEvent* event) {
+    Clickable::mousePressEvent(event);
+    framePress_.reset();
+    dragging_ = false;
+    if (event->button() == Qt::LeftButton && frame_ &&
+        geometry::insideFrame(overviewPoint(event), *frame_)) {
+        framePress_ = overviewPoint(event);
+    }
+}
+
+void OverviewPicture::mouseMoveEvent(QMouseEvent* event) {
+    if (!framePress_ || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const geometry::OverviewPoint at = overviewPoint(event);
+    // Overview and screen pixels are the same size, so the platform's distance holds here too.
+    if (!dragging_ && geometry::isDrag({framePress_->x, framePress_->y}, {at.x, at.y},
+                                       QApplication::startDragDistance())) {
+        dragging_ = true;
+        setCursor(Qt::ClosedHandCursor);
+        emit frameGrabbed();
+    }
+    if (dragging_) {
+        emit frameDragged(*framePress_, at);
+    }
+}
+
+void OverviewPicture::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && dragging_) {
+        unsetCursor();
+        forgetPress();
+    }
+    framePress_.reset();
+    dragging_ = false;
+    Clickable::mouseReleaseEvent(event);
 }
 
 } // namespace velmora::app

@@ -94,6 +94,9 @@ def on_event(event):
             else:
                 where = source.getRoleName()
             heard.append("%s now reads: %s" % (where, source.name or "(nothing)"))
+        elif event.type.startswith("object:property-change:accessible-description"):
+            if source.getState().contains(pyatspi.STATE_FOCUSED):
+                heard.append("%s now tells: %s" % (source.name, source.description))
     except Exception:
         pass
 
@@ -128,7 +131,8 @@ def main(program):
             return
         pyatspi.Registry.registerEventListener(
             on_event, "object:state-changed:focused", "object:state-changed:checked",
-            "object:property-change:accessible-name")
+            "object:property-change:accessible-name",
+            "object:property-change:accessible-description")
         frame = wait_for(lambda: find(app, "frame", "Map of Velmora"), 15.0)
         check(frame is not None, "the window is a frame named \"Map of Velmora\"")
         if frame is None:
@@ -216,6 +220,39 @@ def main(program):
         check(wait_for(lambda: map_view.name == "Map of Velmora") is not None,
               "a category brings the province map back: " + repr(map_view.name))
         step("Tab to the category buttons, entered at Caves, and Space")
+
+        # The finder, from the keyboard alone: a name typed, the second result chosen.
+        key("ctrl+f")
+        field = wait_for(lambda: next((n for n in descendants(frame) if n.name == "Find a place"
+                                       and n.getState().contains(pyatspi.STATE_FOCUSED)), None))
+        check(field is not None, "Ctrl+F puts the focus in a field named \"Find a place\"")
+        step("Ctrl+F")
+        subprocess.run(["xdotool", "type", "--delay", "60", "chapel mara"], check=True)
+        found = wait_for(lambda: find(frame, "list", "Places found"))
+        check(found is not None, "the results are a list named \"Places found\"")
+        if field is None or found is None:
+            return
+        check(wait_for(lambda: found.description.endswith("places found")) is not None,
+              "the list tells how many were found: " + repr(found.description))
+        step("\"chapel mara\" typed")
+        key("Down", "Return")
+        check(wait_for(lambda: map_view.name == "Bravil") is not None,
+              "the second result opens Bravil: " + repr(map_view.name))
+        check(wait_for(lambda: panels[0].name == "Great Chapel of Mara") is not None,
+              "panel 0 reads the building located: " + repr(panels[0].name))
+        step("Down and Enter")
+        buildings = find(frame, "list", "Buildings")
+        key("slash")
+        check(wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED)) is not None,
+              "a slash in the list opens the finder again")
+        subprocess.run(["xdotool", "type", "--delay", "60", "qqxz"], check=True)
+        check(wait_for(lambda: found.description == "No place of that name") is not None,
+              "nothing found is told: " + repr(found.description))
+        step("a slash, and \"qqxz\" typed")
+        key("Escape")
+        check(wait_for(lambda: buildings.getState().contains(pyatspi.STATE_FOCUSED)) is not None,
+              "Escape gives the focus back to the buildings list")
+        step("Escape")
     finally:
         window.terminate()
         try:

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "finder/finder.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+
+namespace velmora::app {
+
+// The finder: a field to type a name in, over the top of the map view, and the places it finds
+// in a list under it, each with where it is. Up and Down in the field move through the list,
+// Enter or a click chooses, Escape closes and gives the focus back to where it was; Tab goes
+// between the field and the list. Made hidden, it shows only while open.
+class FinderPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit FinderPanel(QWidget* parent);
+
+    // Shows the finder with the field focused and its text selected; the focus goes back to
+    // `returnTo` when it is closed.
+    void open(QWidget* returnTo);
+    // Hides the finder and gives the focus back.
+    void close();
+
+    QLineEdit* field() const { return field_; }
+    QListWidget* results() const { return results_; }
+
+    // What the list says when nothing answers the query.
+    static const QString NothingFound;
+
+signals:
+    // A result was chosen; the finder is closed by then.
+    void chosen(finder::Location where);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void search(const QString& query);
+    void choose(int row);
+    void moveCurrent(int by);
+    void fitResults();
+    // Says how many places were found, to assistive technology.
+    void announce(const QString& count);
+
+    QLineEdit* field_;
+    QListWidget* results_;
+    finder::Index index_;
+    std::vector<finder::Result> found_;
+    QPointer<QWidget> returnTo_;
+};
+
+} // namespace velmora::app
