@@ -2,12 +2,14 @@
 // turns, drags, pointer moves with hover polls, resizes, maximise and restore), with the
 // window's rules checked after every step. A failing run names its seed and step, and
 // VELMORA_RANDOM_SEED and VELMORA_RANDOM_STEPS replay it; VELMORA_RANDOM_TRACE=1 prints every step.
+#include "app/finder_panel.h"
 #include "catalogue/catalogue.h"
 #include "geometry/overview.h"
 #include "geometry/view.h"
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTabBar>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -121,7 +124,7 @@ protected:
     }
 
     std::string step() {
-        switch (below(16)) {
+        switch (below(19)) {
         case 0: {
             const int page = below(form().TabbedNotebook1()->count());
             choosePage(page);
@@ -254,6 +257,53 @@ protected:
             return "resize to " + std::to_string(size.width()) + "x" +
                    std::to_string(size.height());
         }
+        case 15: {
+            // A drag on the map, beyond the drag distance, in any direction.
+            QWidget* picture = form().Image1();
+            const QRect view = rectInWindow(form().ScrollBox1()->viewport());
+            if (view.isEmpty()) {
+                return "no view to drag";
+            }
+            const QPoint from = pointIn(view);
+            const QPoint to = pointIn(view);
+            const QPoint localFrom = picture->mapFrom(&form(), from);
+            const QPoint localTo = picture->mapFrom(&form(), to);
+            pointer().position = form().mapToGlobal(from);
+            QTest::mousePress(picture, Qt::LeftButton, {}, localFrom);
+            pointer().position = form().mapToGlobal(to);
+            QTest::mouseMove(picture, localTo);
+            QTest::mouseRelease(picture, Qt::LeftButton, {}, localTo);
+            return "map drag from " + std::to_string(from.x()) + "," + std::to_string(from.y()) +
+                   " to " + std::to_string(to.x()) + "," + std::to_string(to.y());
+        }
+        case 16:
+        case 17: {
+            // The finder: a word typed, then a result chosen, or the finder closed again.
+            constexpr const char* queries[] = {"bleak", "chapel mara", "wemek", "ritual",
+                                               "house", "gate",        "xyzzy", "c"};
+            const char* query = queries[below(static_cast<int>(std::size(queries)))];
+            form().activateWindow();
+            QWidget* from =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form();
+            QTest::keyClick(from, Qt::Key_F, Qt::ControlModifier);
+            if (!form().Finder()->isVisible()) {
+                return "finder did not open";
+            }
+            QTest::keyClicks(form().Finder()->field(), QString::fromLatin1(query));
+            const int downs = below(4);
+            for (int i = 0; i < downs; ++i) {
+                QTest::keyClick(form().Finder()->field(), Qt::Key_Down);
+            }
+            const bool choose = below(3) != 0;
+            locatedAfterSwitch_ = choose;
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                   : form().Finder()->field(),
+                            choose ? Qt::Key_Return : Qt::Key_Escape);
+            if (form().Finder()->isVisible()) {
+                QTest::keyClick(form().Finder()->field(), Qt::Key_Escape);
+            }
+            return std::string("finder \"") + query + "\" " + (choose ? "chosen" : "closed");
+        }
         default:
             if (form().isMaximized()) {
                 form().showNormal();
@@ -314,9 +364,13 @@ protected:
         EXPECT_LE(at.horizontal, std::max(0, ranges.width - visible.width));
         EXPECT_LE(at.vertical, std::max(0, ranges.height - visible.height));
 
-        if (mapSwitched) {
+        if (mapSwitched && !locatedAfterSwitch_) {
             EXPECT_TRUE(f.Label1()->isHidden()) << "label shown on a new map";
             EXPECT_TRUE(f.Label1()->text().isEmpty()) << "label kept its text on a new map";
+        }
+        if (mapSwitched && locatedAfterSwitch_) {
+            EXPECT_FALSE(f.Label1()->isHidden() || f.Label1()->text().isEmpty())
+                << "the place gone to is not labelled";
         }
 
         EXPECT_TRUE(f.Image3() == unmarked_) << "the unmarked overview was drawn on";
@@ -396,6 +450,9 @@ protected:
     std::mt19937_64 random_;
     QImage unmarked_;
     QSize largestMap_;
+    // Set by a step that goes to a place after switching maps, as the finder does: the label
+    // then names that place instead of being hidden.
+    bool locatedAfterSwitch_ = false;
 };
 
 TEST_F(RandomUse, EveryStepKeepsTheWindowsRules) {
@@ -405,6 +462,7 @@ TEST_F(RandomUse, EveryStepKeepsTheWindowsRules) {
     random_.seed(seed);
     for (int i = 1; i <= steps; ++i) {
         const PictureHolder* before = form().Image1()->picture();
+        locatedAfterSwitch_ = false;
         const std::string what = step();
         QCoreApplication::processEvents();
         if (trace) {
