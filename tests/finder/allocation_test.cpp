@@ -1,29 +1,11 @@
+#include "../support/counting_new.h"
 #include "finder/finder.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
 #include <string>
 #include <vector>
 
-namespace {
-
-// Counts every allocation of the test program, so a test can prove that a call made none.
-std::size_t allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+using velmora::testing::allocations;
 
 namespace velmora::finder {
 namespace {

@@ -1,31 +1,13 @@
+#include "../support/counting_new.h"
 #include "catalogue/doomstones.h"
 #include "catalogue/hover_regions.h"
 #include "geometry/pointer.h"
 #include "printers.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
 #include <vector>
 
-namespace {
-
-// Counts every allocation of the test program, so a test can prove that a call made none.
-std::size_t allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+using velmora::testing::allocations;
 
 namespace velmora::geometry {
 namespace {
