@@ -1,25 +1,12 @@
 #pragma once
 
-// Replaces the test program's operator new with one that counts, so that a test can prove a
-// call allocated nothing. Include it in exactly one file of a test program.
-#include <cstdlib>
-#include <new>
+// The test program's operator new counts (tests/support/counting_new.cpp, linked into the test
+// programs that check allocations), so that a test can prove a call allocated nothing.
+#include <cstddef>
 
 namespace velmora::testing {
 
 // Every allocation the program has made so far.
-inline std::size_t allocations = 0;
+extern std::size_t allocations;
 
 } // namespace velmora::testing
-
-void* operator new(std::size_t size) {
-    ++velmora::testing::allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
