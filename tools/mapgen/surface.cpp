@@ -114,10 +114,10 @@ template <class Visit> void forDisc(Point c, double radius, int width, int heigh
 
 std::vector<ProvincePlace> provincePlaces() {
     std::vector<ProvincePlace> places;
-    for (std::size_t t = 0; t < catalogue::CategoryTables.size(); ++t) {
-        const auto category = static_cast<Category>(t);
+    for (const catalogue::CategoryTable& table : catalogue::CategoryTables) {
+        const Category category = table.symbol;
         std::size_t row = 0;
-        for (const catalogue::PlaceEntry& entry : catalogue::CategoryTables[t].places) {
+        for (const catalogue::PlaceEntry& entry : table.places) {
             const int x = coordinate(entry.X);
             const int y = coordinate(entry.Y);
             places.push_back({category, ++row, entry.Name, x, y,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/province_places.h"
 #include "tools/mapgen/land_plan.h"
 
 #include <cstddef>
@@ -9,20 +10,9 @@
 
 namespace velmora::mapgen {
 
-// The ten place categories of the province map, in the order of catalogue::CategoryTables.
-enum class Category : std::uint8_t {
-    ElvenRuin,
-    DaedricShrine,
-    Landmark,
-    Settlement,
-    FortRuin,
-    Cave,
-    Mine,
-    Camp,
-    Inn,
-    City,
-};
-inline constexpr std::size_t CategoryCount = 10;
+// What a place is drawn as: the symbol its category's record names.
+using Category = catalogue::SymbolKind;
+inline constexpr std::size_t CategoryCount = catalogue::CategoryCount;
 
 // One row of a province table with its point converted.
 struct ProvincePlace {
