@@ -1,7 +1,7 @@
 #include "app/jpeg_decoder.h"
 #include "app/picture_holder.h"
-#include "assets/pictures.h"
 #include "catalogue/city_places.h"
+#include "embedded_pictures.h"
 
 #include <QFile>
 #include <QIcon>
@@ -12,15 +12,8 @@
 namespace velmora::app {
 namespace {
 
-QByteArray embedded(const QString& name) {
-    assets::loadPictures();
-    return QResource(QStringLiteral(":/pictures/") + name).uncompressedData();
-}
-
-std::span<const unsigned char> bytes(const QByteArray& data) {
-    return {reinterpret_cast<const unsigned char*>(data.constData()),
-            static_cast<std::size_t>(data.size())};
-}
+using testing::bytes;
+using testing::embedded;
 
 struct Picture {
     const char* name;

@@ -3,7 +3,7 @@
 #include "app/jpeg_decoder.h"
 #include "app/map_view.h"
 #include "app/picture_holder.h"
-#include "assets/pictures.h"
+#include "embedded_pictures.h"
 
 #include <QResource>
 #include <QSignalSpy>
@@ -18,15 +18,8 @@
 namespace velmora::app {
 namespace {
 
-QByteArray embedded(const QString& name) {
-    assets::loadPictures();
-    return QResource(QStringLiteral(":/pictures/") + name).uncompressedData();
-}
-
-std::span<const unsigned char> bytes(const QByteArray& data) {
-    return {reinterpret_cast<const unsigned char*>(data.constData()),
-            static_cast<std::size_t>(data.size())};
-}
+using testing::bytes;
+using testing::embedded;
 
 // A decode that stops once it has finished `stopAt` rows, until the test lets it go on (or a
 // while has passed, so that a paint waiting for the whole picture shows as a failure, not a hang).
