@@ -13,6 +13,7 @@
 #include "geometry/label_fit.h"
 #include "geometry/overview.h"
 #include "geometry/pointer.h"
+#include "geometry/scale.h"
 #include "geometry/view.h"
 
 #include <QApplication>
@@ -111,6 +112,23 @@ void TForm1::wire() {
             &QShortcut::activated, this, &TForm1::FinderOpen);
     }
     connect(c.Finder, &FinderPanel::chosen, this, &TForm1::FinderChosen);
+
+    // Zooming, from anywhere in the window like the finder; Ctrl and the wheel over the map.
+    const auto zoomKeys = [this](std::initializer_list<QKeySequence> keys, void (TForm1::*zoom)()) {
+        for (const QKeySequence& key : keys) {
+            connect(new QShortcut(key, this), &QShortcut::activated, this, zoom);
+        }
+    };
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
+              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+             &TForm1::ZoomOut);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
+             &TForm1::ZoomIn);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0),
+              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
+             &TForm1::ZoomReset);
+    connect(c.ScrollBox1, &ScrollBox::zoomAsked, this, &TForm1::ScrollBox1Zoom);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -132,6 +150,114 @@ void TForm1::FormCreate() {
 
 geometry::Size TForm1::image1Size() const { return ui_.ScrollBox1->pictureControlSize(); }
 
+geometry::Size TForm1::shownPictureSize() const {
+    const QSize size = ui_.Image1->picture()->size();
+    return {size.width(), size.height()};
+}
+
+geometry::Size TForm1::framedPictureSize() const {
+    return scale_ == geo::OneToOne ? image1Size() : shownPictureSize();
+}
+
+std::vector<geometry::Scale> TForm1::zoomSteps() const {
+    return geo::zoomSteps(shownPictureSize(), ui_.ScrollBox1->room());
+}
+
+void TForm1::showAtScale() {
+    ScrollBox* view = ui_.ScrollBox1;
+    ui_.Image1->setScale(scale_, &levels_.shown(*ui_.Image1->picture()));
+    const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale_);
+    view->setRanges(ranges.width, ranges.height);
+    // The label stays beside its place, as far from it as at 1:1.
+    if (located_) {
+        ui_.Label1->move(geo::toView(located_->x, scale_) + labelFromPlace_.x,
+                         geo::toView(located_->y, scale_) + labelFromPlace_.y);
+    }
+    markChosenKind();
+    view->setMapScale(mapScaleText(scale_, wholePicture_, BigMapShown));
+}
+
+void TForm1::resetScale() {
+    if (scale_ == geo::OneToOne) {
+        return;
+    }
+    zoomStep_ = 0;
+    scale_ = geo::OneToOne;
+    wholePicture_ = false;
+    const QSignalBlocker quiet(ui_.ScrollBox1);
+    showAtScale();
+}
+
+void TForm1::zoomTo(int step, geometry::ViewPoint anchor) {
+    const std::vector<geo::Scale> steps = zoomSteps();
+    zoomStep_ = std::clamp(step, 0, static_cast<int>(steps.size()) - 1);
+    wholePicture_ = zoomStep_ > 0 && zoomStep_ == static_cast<int>(steps.size()) - 1;
+    const geo::Scale to = steps[static_cast<std::size_t>(zoomStep_)];
+    if (to == scale_) {
+        return;
+    }
+    const geo::ScrollPosition target =
+        geo::zoomAbout(anchor, ui_.ScrollBox1->position(), scale_, to);
+    scale_ = to;
+    {
+        const QSignalBlocker quiet(ui_.ScrollBox1);
+        showAtScale();
+    }
+    scrollViewTo(target);
+}
+
+void TForm1::ZoomOut() {
+    const geo::Size outer = ui_.ScrollBox1->outerSize();
+    zoomTo(zoomStep_ + 1, {outer.width / 2, outer.height / 2});
+}
+
+void TForm1::ZoomIn() {
+    const geo::Size outer = ui_.ScrollBox1->outerSize();
+    zoomTo(zoomStep_ - 1, {outer.width / 2, outer.height / 2});
+}
+
+void TForm1::ZoomReset() {
+    const geo::Size outer = ui_.ScrollBox1->outerSize();
+    zoomTo(0, {outer.width / 2, outer.height / 2});
+}
+
+void TForm1::ScrollBox1Zoom(int steps, geometry::ViewPoint anchor) {
+    zoomTo(zoomStep_ - steps, anchor);
+}
+
+void TForm1::markChosenKind() {
+    std::vector<geo::PicturePoint> places;
+    const auto add = [&places](const auto& rows) {
+        for (const auto& row : rows) {
+            const std::optional<std::int32_t> x = cat::StrToInt(row.X);
+            const std::optional<std::int32_t> y = cat::StrToInt(row.Y);
+            if (x && y) {
+                places.push_back({*x, *y});
+            }
+        }
+    };
+    if (BigMapShown) {
+        for (int button = cat::FirstCategoryButton; button <= cat::LastCategoryButton; ++button) {
+            if (RadioButton(button)->isChecked()) {
+                add(cat::categoryOnButton(button).places);
+            }
+        }
+        for (const cat::DoomstoneKind& kind : cat::DoomstoneKinds) {
+            if (RadioButton(kind.button)->isChecked()) {
+                std::visit(add, kind.stones);
+            }
+        }
+    } else {
+        // On a city map its buildings, whether or not its button is still checked.
+        for (const cat::CityDirectory& city : cat::CityDirectories) {
+            if (ui_.Image1->picture() == &cityMap(city.id)) {
+                add(city.places);
+            }
+        }
+    }
+    ui_.Image1->setMarks(std::move(places), located_);
+}
+
 void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_view YText) {
     // Both texts are converted before anything changes, so a bad one changes nothing.
     const std::optional<std::int32_t> x = cat::StrToInt(XText);
@@ -139,6 +265,8 @@ void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_vi
     if (!x || !y) {
         return;
     }
+    // A place is always shown at 1:1, as designed.
+    resetScale();
     ScrollBox* view = ui_.ScrollBox1;
     const geo::PicturePoint place{*x, *y};
     const geo::Size viewOuter = view->outerSize();
@@ -158,6 +286,9 @@ void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_vi
         geo::fitLabel(view->labelPosition(), {ui_.Label1->width(), ui_.Label1->height()},
                       geo::placeInView(place, view->position()), view->visibleSize()));
     ui_.StatusBar1->setPanelText(0, Name);
+    located_ = place;
+    labelFromPlace_ = {ui_.Label1->x() - place.x, ui_.Label1->y() - place.y};
+    markChosenKind();
     const geo::Rect shown = geo::viewRectangle(view->position(), viewOuter);
     Ramka(shown.left, shown.top, shown.right, shown.bottom);
 }
@@ -169,7 +300,7 @@ void TForm1::Ramka(int x1, int y1, int x2, int y2) {
     QString marked;
     if (BigMapShown) {
         const geo::Size image2{ui_.Image2->width(), ui_.Image2->height()};
-        const geo::Rect frame = geo::overviewFrame({x1, y1, x2, y2}, image1Size(), image2);
+        const geo::Rect frame = geo::overviewFrame({x1, y1, x2, y2}, framedPictureSize(), image2);
         framed = frame;
         canvas.MoveTo(frame.left, frame.top);
         canvas.LineTo(frame.left, frame.bottom);
@@ -195,8 +326,8 @@ void TForm1::redrawFrameForView() {
     if (!BigMapShown) {
         return;
     }
-    const geo::Rect view =
-        geo::viewRectangle(ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize());
+    const geo::Rect view = geo::pictureRectInView(
+        ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(), framedPictureSize(), scale_);
     Ramka(view.left, view.top, view.right, view.bottom);
 }
 
@@ -220,11 +351,15 @@ void TForm1::duzamapa() {
         return;
     }
     showPicture(IC_);
+    located_.reset();
+    // Back on the province at 1:1, at the same offsets as the city map had.
+    resetScale();
     ui_.ScrollBox1->setMapName(ProvinceMapName);
     ui_.ScrollBox1->setRanges(IC_.size().width(), IC_.size().height());
     BigMapShown = true;
     ui_.Label1->clear();
     ui_.Label1->setVisible(false);
+    showAtScale();
     // The overview shows what is in view as soon as the province map is back.
     redrawFrameForView();
 }
@@ -234,10 +369,13 @@ void TForm1::zerowanie() {
     ui_.Label1->clear();
     ui_.Label1->setVisible(false);
     BigMapShown = false;
+    located_.reset();
+    resetScale();
     const QSize city = ui_.Image1->picture()->size();
     ui_.ScrollBox1->setRanges(city.width(), city.height());
     ui_.ScrollBox1->setVerticalPosition(0);
     ui_.ScrollBox1->setHorizontalPosition(0);
+    showAtScale();
     Ramka(1, 2, 3, 4);
 }
 
@@ -248,6 +386,7 @@ void TForm1::sprawdz(int x, int y) {
 void TForm1::chooseCategory(int button) {
     duzamapa();
     ui_.ListBox1->fill(cat::listContent(cat::categoryOnButton(button).places));
+    markChosenKind();
 }
 
 void TForm1::locateRow(std::span<const cat::PlaceEntry> table, int listPosition) {
@@ -282,6 +421,7 @@ void TForm1::ListBox1Click() {
 void TForm1::chooseDoomstoneKind(int button) {
     duzamapa();
     ui_.ListBox2->fill(cat::stoneNames(cat::doomstoneKindOnButton(button)));
+    markChosenKind();
 }
 
 void TForm1::RadioButton11Click() { chooseDoomstoneKind(11); }
@@ -311,6 +451,7 @@ void TForm1::ListBox2Click() {
 void TForm1::showPicture(PictureHolder& holder) {
     ui_.Image1->setPicture(holder);
     keeper_.shown(holder);
+    ui_.Image1->setScale(scale_, &levels_.shown(holder));
 }
 
 void TForm1::openCity(int button) {
@@ -347,13 +488,15 @@ void TForm1::TabbedNotebook1Change(int) {
     for (ChoiceButton* button : ui_.RadioButtons) {
         button->uncheck();
     }
+    markChosenKind();
 }
 
 void TForm1::Image1Click() {
     const QPoint pointer = pointer_->globalPosition();
-    const geo::PicturePoint clicked = geo::picturePointUnderPointer(
-        {pointer.x(), pointer.y()}, ui_.ScrollBox1->visibleOrigin(), ui_.ScrollBox1->position());
-    scrollViewTo(geo::mapClickTarget(clicked, ui_.ScrollBox1->outerSize()));
+    const geo::ScreenPoint origin = ui_.ScrollBox1->visibleOrigin();
+    scrollViewTo(geo::mapClickAtScale({pointer.x() - origin.x, pointer.y() - origin.y},
+                                      ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(),
+                                      scale_));
 }
 
 void TForm1::Image2Click() {
@@ -364,8 +507,9 @@ void TForm1::Image2Click() {
     const QPoint corner = ui_.Image2->mapToGlobal(QPoint(0, 0));
     const geo::OverviewPoint clicked =
         geo::overviewPointUnderPointer({pointer.x(), pointer.y()}, {corner.x(), corner.y()});
-    scrollViewTo(geo::overviewClickTarget(clicked, {ui_.Image2->width(), ui_.Image2->height()},
-                                          image1Size(), ui_.ScrollBox1->outerSize()));
+    scrollViewTo(geo::overviewClickAtScale(clicked, {ui_.Image2->width(), ui_.Image2->height()},
+                                           framedPictureSize(), ui_.ScrollBox1->outerSize(),
+                                           scale_));
 }
 
 void TForm1::Image2FrameGrabbed() { frameGrabbedAt_ = ui_.ScrollBox1->position(); }
@@ -374,14 +518,23 @@ void TForm1::Image2FrameDragged(geometry::OverviewPoint press, geometry::Overvie
     if (!BigMapShown) {
         return;
     }
-    scrollViewTo(geo::overviewDragPosition(press, current, frameGrabbedAt_,
-                                           {ui_.Image2->width(), ui_.Image2->height()},
-                                           image1Size(), ui_.ScrollBox1->visibleSize()));
+    scrollViewTo(geo::overviewDragAtScale(
+        press, current, frameGrabbedAt_, {ui_.Image2->width(), ui_.Image2->height()},
+        framedPictureSize(), ui_.ScrollBox1->visibleSize(), scale_));
 }
 
 void TForm1::ScrollBox1Click() { redrawFrameForView(); }
 
-void TForm1::ScrollBox1CanResize() { redrawFrameForView(); }
+void TForm1::ScrollBox1CanResize() {
+    // The steps follow the view's size: the whole picture stays whole, any other step stays
+    // where it can.
+    if (scale_ != geo::OneToOne) {
+        const geo::Size outer = ui_.ScrollBox1->outerSize();
+        zoomTo(wholePicture_ ? static_cast<int>(zoomSteps().size()) - 1 : zoomStep_,
+               {outer.width / 2, outer.height / 2});
+    }
+    redrawFrameForView();
+}
 
 void TForm1::Timer1Timer() {
     // Over a city map the province's places are not named.
@@ -399,8 +552,8 @@ void TForm1::Timer1Timer() {
         ui_.Finder->rect().contains(ui_.Finder->mapFromGlobal(pointer))) {
         return;
     }
-    const geo::PicturePoint point = geo::picturePointUnderPointer(
-        {pointer.x(), pointer.y()}, origin, ui_.ScrollBox1->position());
+    const geo::PicturePoint point =
+        geo::picturePointAtScale(inView, ui_.ScrollBox1->position(), scale_);
     sprawdz(point.x, point.y);
 }
 

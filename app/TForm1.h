@@ -2,17 +2,20 @@
 
 #include "app/form_builder.h"
 #include "app/picture_holder.h"
+#include "app/picture_levels.h"
 #include "app/pointer_source.h"
 #include "catalogue/city_places.h"
 #include "catalogue/pictures.h"
 #include "catalogue/province_places.h"
 #include "finder/finder.h"
+#include "geometry/scale.h"
 #include "geometry/spaces.h"
 
 #include <QImage>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -74,6 +77,12 @@ public:
     // The finder: opened by its keys, and going to the place chosen in it as by hand.
     void FinderOpen();
     void FinderChosen(finder::Location where);
+    // Zooming: a step out or in about the middle of the view, back to 1:1, or `steps` steps
+    // in (out where negative) about a point of the view, as Ctrl and the wheel or a pinch ask.
+    void ZoomOut();
+    void ZoomIn();
+    void ZoomReset();
+    void ScrollBox1Zoom(int steps, geometry::ViewPoint anchor);
 
     // True while the view shows the province map.
     bool bigMapShown() const { return BigMapShown; }
@@ -122,6 +131,20 @@ private:
     void redrawFrameForView();
     geometry::Size image1Size() const;
 
+    // The size of the picture in view, in picture pixels, at whatever scale it is drawn.
+    geometry::Size shownPictureSize() const;
+    // The picture size the overview stands for: the picture control's at 1:1, as designed;
+    // below it the picture's own, so a picture smaller than the view does not shrink the frame.
+    geometry::Size framedPictureSize() const;
+    std::vector<geometry::Scale> zoomSteps() const;
+    void zoomTo(int step, geometry::ViewPoint anchor);
+    // Draws the picture at the current scale: its ranges, the label by its place, the marks and
+    // what the map tells assistive technology. The scroll positions are left to the caller.
+    void showAtScale();
+    // Back to 1:1 without moving the positions, before a locate or on a new picture.
+    void resetScale();
+    void markChosenKind();
+
     PictureHolder IC_;
     // In the order of catalogue::CityDirectories; each holder stays where it was made.
     std::vector<std::unique_ptr<PictureHolder>> cityMaps_;
@@ -132,6 +155,15 @@ private:
     geometry::ScrollPosition frameGrabbedAt_;
     std::unique_ptr<PointerSource> pointer_;
     PictureKeeper keeper_{IC_};
+    PictureLevelsKeeper levels_{IC_};
+    // The zoom step the view is drawn at (0 is 1:1), its scale, and whether it is the last
+    // step, the whole picture, which a resize keeps.
+    int zoomStep_ = 0;
+    geometry::Scale scale_ = geometry::OneToOne;
+    bool wholePicture_ = false;
+    // The place located last on the map in view, and where its label stands from it at 1:1.
+    std::optional<geometry::PicturePoint> located_;
+    geometry::PicturePoint labelFromPlace_;
 };
 
 // Where the province map lies in the resources.

@@ -2,16 +2,19 @@
 
 #include "app/accessible.h"
 #include "app/picture_holder.h"
+#include "app/picture_levels.h"
 #include "geometry/drag.h"
 #include "geometry/view.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace velmora::app {
 namespace {
@@ -20,6 +23,19 @@ constexpr int BorderWidth = 2;
 // How far an arrow key scrolls the view, in picture pixels: the scroll bars' own step of one
 // pixel would take a page of key presses to cross a building.
 constexpr int KeyScrollStep = 32;
+// One notch of a wheel, in its eighths of a degree: one zoom step.
+constexpr int WheelNotch = 120;
+// How far a pinch goes, in the platform's zoom factor, for one zoom step.
+constexpr double PinchStep = 0.25;
+// The marks over a zoomed-out picture: a ring of this radius round every place of the kind
+// chosen, and a larger one round the place located last, each on a white halo so that it reads
+// over forest, water and road alike.
+constexpr int MarkRadius = 6;
+constexpr int LocatedRadius = 11;
+constexpr int MarkPen = 2;
+constexpr int HaloPen = 5;
+const QColor MarkColour{200, 20, 20};
+const QColor LocatedColour{20, 60, 220};
 } // namespace
 
 MapPicture::MapPicture(QWidget* parent)
@@ -37,12 +53,72 @@ void MapPicture::setPicture(PictureHolder& holder) {
     update();
 }
 
+void MapPicture::setScale(geometry::Scale scale, PictureLevels* levels) {
+    scale_ = scale;
+    levels_ = levels;
+    if (holder_ != nullptr) {
+        const geometry::Size size =
+            geometry::scaledSize({holder_->size().width(), holder_->size().height()}, scale);
+        resize(size.width, size.height);
+    }
+    update();
+}
+
+void MapPicture::setMarks(std::vector<geometry::PicturePoint> places,
+                          std::optional<geometry::PicturePoint> located) {
+    if (places == marks_ && located == located_) {
+        return;
+    }
+    marks_ = std::move(places);
+    located_ = located;
+    if (scale_ != geometry::OneToOne) {
+        update();
+    }
+}
+
+void MapPicture::drawMarks(QPainter& painter, const QRect& area) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const auto ring = [&](geometry::PicturePoint place, int radius, const QColor& colour) {
+        const QPoint centre(geometry::toView(place.x, scale_), geometry::toView(place.y, scale_));
+        if (!area.adjusted(-radius - HaloPen, -radius - HaloPen, radius + HaloPen, radius + HaloPen)
+                 .contains(centre)) {
+            return;
+        }
+        painter.setPen(QPen(Qt::white, HaloPen));
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(colour, MarkPen));
+        painter.drawEllipse(centre, radius, radius);
+    };
+    for (const geometry::PicturePoint& place : marks_) {
+        ring(place, MarkRadius, MarkColour);
+    }
+    if (located_) {
+        ring(*located_, LocatedRadius, LocatedColour);
+    }
+}
+
 void MapPicture::paintEvent(QPaintEvent* event) {
     if (holder_ == nullptr) {
         return;
     }
     QPainter painter(this);
     const QRect area = event->rect();
+    if (scale_ != geometry::OneToOne) {
+        const QImage* image =
+            levels_ != nullptr ? levels_->drawnAt(scale_, {width(), height()}) : nullptr;
+        if (image == nullptr) {
+            painter.fillRect(area, palette().window());
+            if (levels_ != nullptr) {
+                levels_->whenReady(repaint_);
+            }
+            return;
+        }
+        painter.drawImage(area.topLeft(), *image, area);
+        drawMarks(painter, area);
+        emit pictureDrawn(area.bottom() + 1);
+        return;
+    }
     const int rows = area.bottom() + 1;
     if (const QImage* image = holder_->imageWithRows(rows)) {
         painter.drawImage(area.topLeft(), *image, area);
@@ -133,6 +209,19 @@ void ScrollBox::setMapName(const QString& name) {
     }
     setAccessibleName(name);
     picture_->setAccessibleName(name);
+}
+
+void ScrollBox::setMapScale(const QString& scale) {
+    if (accessibleDescription() == scale) {
+        return;
+    }
+    setAccessibleDescription(scale);
+    picture_->setAccessibleDescription(scale);
+}
+
+geometry::Size ScrollBox::room() const {
+    const QSize most = maximumViewportSize();
+    return {most.width(), most.height()};
 }
 
 bool ScrollBox::event(QEvent* event) {
@@ -253,7 +342,42 @@ bool ScrollBox::dragPicture(QMouseEvent* event) {
     }
 }
 
+bool ScrollBox::zoomByPointer(QObject* watched, QEvent* event) {
+    int steps = 0;
+    QPointF at;
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier)) {
+            return false;
+        }
+        wheelWay_ += wheel->angleDelta().y();
+        steps = wheelWay_ / WheelNotch;
+        wheelWay_ -= steps * WheelNotch;
+        at = wheel->position();
+    } else if (event->type() == QEvent::NativeGesture) {
+        auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() != Qt::ZoomNativeGesture) {
+            return false;
+        }
+        pinchWay_ += gesture->value();
+        steps = static_cast<int>(pinchWay_ / PinchStep);
+        pinchWay_ -= steps * PinchStep;
+        at = gesture->position();
+    } else {
+        return false;
+    }
+    if (steps != 0) {
+        const QPoint inView = static_cast<QWidget*>(watched)->mapTo(viewport(), at.toPoint());
+        emit zoomAsked(steps, {inView.x(), inView.y()});
+    }
+    event->accept();
+    return true;
+}
+
 bool ScrollBox::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == picture_ || watched == viewport()) && zoomByPointer(watched, event)) {
+        return true;
+    }
     if (watched == picture_ &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
          event->type() == QEvent::MouseButtonRelease)) {
@@ -265,6 +389,16 @@ bool ScrollBox::eventFilter(QObject* watched, QEvent* event) {
         emit Click();
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+QString mapScaleText(geometry::Scale scale, bool wholePicture, bool province) {
+    if (scale == geometry::OneToOne) {
+        return {};
+    }
+    if (wholePicture) {
+        return province ? QStringLiteral("whole province") : QStringLiteral("whole map");
+    }
+    return QStringLiteral("%1:%2").arg(scale.numerator).arg(scale.denominator);
 }
 
 } // namespace velmora::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/clickable.h"
+#include "geometry/scale.h"
 #include "geometry/spaces.h"
 
 #include <QLabel>
@@ -8,14 +9,17 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velmora::app {
 
 class PictureHolder;
+class PictureLevels;
 class RepaintRequest;
 
-// The picture in the view, drawn at 1:1 from its top-left corner. Clicks on it are reported;
-// the floating label is one of its children, so it moves with the picture.
+// The picture in the view, drawn from its top-left corner at 1:1 or, zoomed out, from the
+// reduced copy of its scale. Clicks on it are reported; the floating label is one of its
+// children, so it moves with the picture.
 class MapPicture : public Clickable {
     Q_OBJECT
 
@@ -26,6 +30,17 @@ public:
     // Shows the holder's picture and takes its size at once, decoded or not.
     void setPicture(PictureHolder& holder);
     PictureHolder* picture() const { return holder_; }
+
+    // Draws the picture at `scale` from `levels` (the holder's copies) and takes its size there;
+    // at 1:1 the holder's own pixels, as set.
+    void setScale(geometry::Scale scale, PictureLevels* levels);
+    geometry::Scale scale() const { return scale_; }
+
+    // The places marked over the picture while it is zoomed out, in picture pixels, and the
+    // one located last, which stands out; at 1:1 nothing is drawn over the picture.
+    void setMarks(std::vector<geometry::PicturePoint> places,
+                  std::optional<geometry::PicturePoint> located);
+    const std::vector<geometry::PicturePoint>& marks() const { return marks_; }
 
 signals:
     // Rows of the picture have been drawn, down to `rows` from its top.
@@ -38,8 +53,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawMarks(QPainter& painter, const QRect& area) const;
+
     PictureHolder* holder_ = nullptr;
     std::shared_ptr<RepaintRequest> repaint_;
+    geometry::Scale scale_ = geometry::OneToOne;
+    PictureLevels* levels_ = nullptr;
+    std::vector<geometry::PicturePoint> marks_;
+    std::optional<geometry::PicturePoint> located_;
 };
 
 // The scrolling map view. Its outer size (border and scroll bars included) is the view's extent
@@ -81,11 +102,19 @@ public:
 
     // The name of the map shown, as assistive technology reads it for the view and the picture.
     void setMapName(const QString& name);
+    // What assistive technology tells of the map beside its name: how large it is drawn.
+    void setMapScale(const QString& scale);
+
+    // The inner area the view has for the picture when no scroll bar is needed.
+    geometry::Size room() const;
 
 signals:
     void viewMoved();
     void viewResized();
     void Click();
+    // Ctrl and the wheel, or a pinch, over the map: `steps` zoom steps in (out where negative)
+    // about `anchor`, the pointer in the visible area.
+    void zoomAsked(int steps, geometry::ViewPoint anchor);
 
 protected:
     bool event(QEvent* event) override;
@@ -96,6 +125,8 @@ protected:
 private:
     // Follows a press on the picture; true where the event is used up by a drag.
     bool dragPicture(QMouseEvent* event);
+    // Ctrl and the wheel, or a pinch: true where the event is used up as a zoom.
+    bool zoomByPointer(QObject* watched, QEvent* event);
 
     MapPicture* picture_;
     QLabel* label_;
@@ -107,6 +138,13 @@ private:
         bool dragging = false;
     };
     std::optional<Press> press_;
+    // The wheel's and the pinch's way not yet made into whole zoom steps.
+    int wheelWay_ = 0;
+    double pinchWay_ = 0;
 };
+
+// How the map's scale is told: "1:2", "1:4", ..., or "whole province" (on a city map "whole
+// map") at the scale at which the whole picture fits; empty at 1:1.
+QString mapScaleText(geometry::Scale scale, bool wholePicture, bool province);
 
 } // namespace velmora::app

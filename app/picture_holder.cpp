@@ -219,6 +219,7 @@ void PictureHolder::whenRowsReady(int rows, std::shared_ptr<RepaintRequest> requ
 }
 
 bool PictureHolder::whenDecodedWhole(std::function<void(const QImage&)> whole) {
+    startDecoding();
     if (done_ || !decode_) {
         return false;
     }

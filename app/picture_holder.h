@@ -79,8 +79,9 @@ public:
     // Sends `request` once, from the decoding thread, when the top `rows` rows are finished or
     // the decode has ended; at once when they already are. A later call replaces the wait.
     void whenRowsReady(int rows, std::shared_ptr<RepaintRequest> request);
-    // Runs `whole` on the decoding thread with the picture once all its rows are decoded, and
-    // true; false, keeping nothing, when no decode is running that has yet to get there.
+    // Runs `whole` on the decoding thread with the picture once all its rows are decoded (the
+    // decode is started if it was not), and true; false, keeping nothing, when the decode is
+    // already past that point.
     bool whenDecodedWhole(std::function<void(const QImage&)> whole);
     // Whether its pixels are decoded and held; a decode that has ended is taken over first.
     bool decoded();

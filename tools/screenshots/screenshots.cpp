@@ -1,5 +1,6 @@
 // Drives the window through a series of states and saves a picture of each: the start, a place
-// located in every category, every city map, a doomstone and the Info page.
+// located in every category, every city map, a doomstone, the Info page and the whole province
+// with its caves marked.
 #include "app/Project1.h"
 #include "app/TForm1.h"
 #include "app/choice_button.h"
@@ -102,5 +103,17 @@ int main(int argc, char** argv) {
     save(form, folder, QStringLiteral("doomstone"));
     form.TabbedNotebook1()->setCurrentIndex(3);
     save(form, folder, QStringLiteral("info"));
+
+    // Zoomed out as far as the view goes, from the copies made once the map is decoded.
+    form.TabbedNotebook1()->setCurrentIndex(0);
+    form.RadioButton(category(CategoryId::Caves).button)->click();
+    if (!QTest::qWaitFor([&] { return form.IC().decoded(); }, 20000)) {
+        std::fprintf(stderr, "the province map was not decoded\n");
+        return 1;
+    }
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    }
+    save(form, folder, QStringLiteral("whole-province-caves"));
     return 0;
 }

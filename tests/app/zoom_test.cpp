@@ -1,0 +1,231 @@
+#include "app/picture_levels.h"
+#include "geometry/scale.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace velmora::app::testing {
+namespace {
+
+namespace geo = velmora::geometry;
+
+constexpr geo::Scale Half{1, 2};
+constexpr geo::Scale Quarter{1, 4};
+// The province fits the designed view across: 642 of its 3248 columns.
+constexpr geo::Scale WholeProvince{321, 1624};
+constexpr int CavesButton = 9;
+constexpr int BleakFlatsCaveEntry = 5;
+
+class ZoomTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // The copies are made once the province map is decoded; a zoomed-out view draws them.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form().IC().decoded(); }, 20000));
+    }
+
+    geo::Scale scale() { return form().Image1()->scale(); }
+    void key(QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(from, key, modifiers);
+    }
+    void zoomOut() { key(form().ListBox1(), Qt::Key_Minus); }
+    void locateBleakFlatsCave() {
+        form().RadioButton(CavesButton)->click();
+        clickEntry(form().ListBox1(), BleakFlatsCaveEntry);
+        ASSERT_EQ(position(), (geo::ScrollPosition{767, 846}));
+    }
+    void restPointerAt(geo::ViewPoint at) {
+        pointer().position = form().ScrollBox1()->viewport()->mapToGlobal(QPoint(at.x, at.y));
+        form().Timer1Timer();
+    }
+    void clickMapAt(geo::ViewPoint at) {
+        const QPoint global = form().ScrollBox1()->viewport()->mapToGlobal(QPoint(at.x, at.y));
+        pointer().position = global;
+        QTest::mouseClick(form().Image1(), Qt::LeftButton, {},
+                          form().Image1()->mapFromGlobal(global));
+    }
+    void ctrlWheel(geo::ViewPoint at, int delta) {
+        QWidget* viewport = form().ScrollBox1()->viewport();
+        const QPoint local = form().Image1()->mapFrom(viewport, QPoint(at.x, at.y));
+        QWheelEvent wheel(local, form().Image1()->mapToGlobal(local), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form().Image1(), &wheel);
+    }
+    QImage mapShown() { return form().ScrollBox1()->viewport()->grab().toImage(); }
+    geo::Size ranges() { return form().ScrollBox1()->ranges(); }
+};
+
+TEST_F(ZoomTest, TheKeysZoomFromAnywhereInTheWindow) {
+    struct Case {
+        const char* name;
+        QWidget* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        geo::Scale before;
+        geo::Scale after;
+    };
+    const Case cases[] = {
+        {"Ctrl+minus on a list zooms out", form().ListBox1(), Qt::Key_Minus, Qt::ControlModifier,
+         geo::OneToOne, Half},
+        {"Ctrl and the keypad's minus on the map zooms out", form().ScrollBox1(), Qt::Key_Minus,
+         Qt::ControlModifier | Qt::KeypadModifier, Half, Quarter},
+        {"Ctrl+minus on a button zooms to the whole province", form().RadioButton(3), Qt::Key_Minus,
+         Qt::ControlModifier, Quarter, WholeProvince},
+        {"past the whole province there is no further step", form().ScrollBox1(), Qt::Key_Minus,
+         Qt::ControlModifier, WholeProvince, WholeProvince},
+        {"Ctrl+plus zooms in", form().Image2(), Qt::Key_Plus, Qt::ControlModifier, WholeProvince,
+         Quarter},
+        {"Ctrl+= zooms in", form().TabbedNotebook1(), Qt::Key_Equal, Qt::ControlModifier, Quarter,
+         Half},
+        {"Ctrl and the keypad's plus zooms in", form().ListBox2(), Qt::Key_Plus,
+         Qt::ControlModifier | Qt::KeypadModifier, Half, geo::OneToOne},
+        {"past 1:1 there is no further step in", form().ListBox1(), Qt::Key_Plus,
+         Qt::ControlModifier, geo::OneToOne, geo::OneToOne},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(scale(), c.before);
+        key(c.from, c.key, c.modifiers);
+        EXPECT_EQ(scale(), c.after);
+    }
+    zoomOut();
+    zoomOut();
+    key(form().ListBox3(), Qt::Key_0);
+    EXPECT_EQ(scale(), geo::OneToOne) << "Ctrl+0 goes back to 1:1";
+}
+
+TEST_F(ZoomTest, AtEveryScaleTheRangesAreThePictureAtThatScale) {
+    const geo::Scale steps[] = {geo::OneToOne, Half, Quarter, WholeProvince};
+    for (const geo::Scale step : steps) {
+        SCOPED_TRACE(step.denominator);
+        EXPECT_EQ(scale(), step);
+        EXPECT_EQ(ranges(), geo::scaledSize({3248, 2633}, step));
+        zoomOut();
+    }
+    // The whole province sits in the view's top-left corner, no scroll bar needed.
+    EXPECT_EQ(form().Image1()->pos(), QPoint(0, 0));
+    EXPECT_EQ(ranges(), (geo::Size{642, 520}));
+    // The scroll bars go with the next pass of the event loop.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form().ScrollBox1()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form().ScrollBox1()->verticalScrollBar()->isVisible());
+}
+
+TEST_F(ZoomTest, ZoomedOutHoverClickAndFrameTakeTheScale) {
+    locateBleakFlatsCave();
+    zoomOut();
+    ASSERT_EQ(scale(), Half);
+    // Out from the cave by key, the cave stays in the middle.
+    EXPECT_EQ(position(), (geo::ScrollPosition{222, 270}));
+    restPointerAt({20, 20});
+    EXPECT_EQ(panel(0), QString()) << "no place there";
+    // The cave (1090, 1151) is drawn at (545, 575), in view at (323, 305).
+    restPointerAt({323, 305});
+    EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave"));
+    // The view's part of the province: (444, 540)-(1736, 1760) in picture pixels.
+    EXPECT_EQ(marksBounds(), QRect(QPoint(27, 33), QPoint(105, 109)));
+    clickMapAt({400, 300});
+    EXPECT_EQ(position(), (geo::ScrollPosition{299, 265}));
+    // (598, 530)-(1890, 1750) in picture pixels.
+    EXPECT_EQ(marksBounds(), QRect(QPoint(36, 33), QPoint(115, 109)));
+
+    zoomOut();
+    zoomOut();
+    ASSERT_EQ(scale(), WholeProvince);
+    EXPECT_EQ(position(), (geo::ScrollPosition{0, 0}));
+    restPointerAt({20, 20});
+    ASSERT_EQ(panel(0), QString());
+    // The cave's view pixel at the whole-province scale: 1090 * 321 / 1624, 1151 * 321 / 1624.
+    restPointerAt({215, 227});
+    EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave"));
+    // The frame is (0, 0)-(197, 163): its bottom row lies below the overview's 162 rows, as it
+    // does at 1:1 with the view at the bottom.
+    EXPECT_EQ(marksBounds(), QRect(QPoint(0, 0), QPoint(197, 161)))
+        << "the whole province is in view";
+    clickMapAt({215, 227});
+    EXPECT_EQ(position(), (geo::ScrollPosition{0, 0}));
+}
+
+TEST_F(ZoomTest, CtrlAndTheWheelZoomAboutThePointer) {
+    form().ScrollBox1()->setPosition({1000, 800});
+    ctrlWheel({100, 50}, -120);
+    ASSERT_EQ(scale(), Half);
+    // The picture point (1100, 850) under the pointer stays under it.
+    EXPECT_EQ(position(), (geo::ScrollPosition{450, 375}));
+    ctrlWheel({100, 50}, 120);
+    EXPECT_EQ(scale(), geo::OneToOne);
+    EXPECT_EQ(position(), (geo::ScrollPosition{1000, 800}));
+    // A touchpad's small turns add up to a step.
+    ctrlWheel({100, 50}, -60);
+    EXPECT_EQ(scale(), geo::OneToOne);
+    ctrlWheel({100, 50}, -60);
+    EXPECT_EQ(scale(), Half);
+}
+
+TEST_F(ZoomTest, AChosenPlaceIsShownAt1To1AsDesigned) {
+    form().RadioButton(CavesButton)->click();
+    zoomOut();
+    zoomOut();
+    ASSERT_EQ(scale(), Quarter);
+    clickEntry(form().ListBox1(), BleakFlatsCaveEntry);
+    EXPECT_EQ(scale(), geo::OneToOne);
+    EXPECT_EQ(ranges(), (geo::Size{3248, 2633}));
+    EXPECT_EQ(position(), (geo::ScrollPosition{767, 846}));
+    EXPECT_EQ(labelAt(), (geo::ViewPoint{313, 320}));
+    EXPECT_EQ(marksBounds(), QRect(QPoint(46, 52), QPoint(86, 90)));
+}
+
+TEST_F(ZoomTest, ACategoryKeepsTheScaleAndACityOpensAt1To1) {
+    zoomOut();
+    form().RadioButton(2)->click();
+    EXPECT_EQ(scale(), Half) << "a category choice keeps the scale";
+    form().TabbedNotebook1()->setCurrentIndex(1);
+    form().RadioButton(18)->click();
+    EXPECT_EQ(scale(), geo::OneToOne) << "a city opens at 1:1";
+    EXPECT_EQ(ranges(), (geo::Size{1488, 830}));
+    zoomOut();
+    ASSERT_NE(scale(), geo::OneToOne);
+    form().ScrollBox1()->setPosition({100, 50});
+    // Hover stays off on a city map at any scale.
+    form().StatusBar1()->setPanelText(0, QStringLiteral("Anvil"));
+    restPointerAt({300, 200});
+    EXPECT_EQ(panel(0), QStringLiteral("Anvil"));
+    // Back on the province, at 1:1.
+    form().TabbedNotebook1()->setCurrentIndex(0);
+    form().RadioButton(1)->click();
+    EXPECT_EQ(scale(), geo::OneToOne);
+    EXPECT_EQ(ranges(), (geo::Size{3248, 2633}));
+}
+
+TEST_F(ZoomTest, ZoomedOutTheChosenKindIsMarkedAndAt1To1NothingIs) {
+    const QImage plain = mapShown();
+    form().RadioButton(CavesButton)->click();
+    EXPECT_TRUE(mapShown() == plain) << "at 1:1 nothing is drawn over the picture";
+    key(form().ListBox1(), Qt::Key_Minus);
+    key(form().ListBox1(), Qt::Key_Minus);
+    key(form().ListBox1(), Qt::Key_Minus);
+    ASSERT_EQ(scale(), WholeProvince);
+    EXPECT_EQ(form().Image1()->marks().size(), 89U);
+    const QImage caves = mapShown();
+    form().TabbedNotebook1()->setCurrentIndex(2);
+    form().RadioButton(11)->click();
+    ASSERT_EQ(scale(), WholeProvince);
+    EXPECT_EQ(form().Image1()->marks().size(), 7U);
+    EXPECT_FALSE(mapShown() == caves) << "another kind, other marks";
+    form().TabbedNotebook1()->setCurrentIndex(0);
+    EXPECT_TRUE(form().Image1()->marks().empty()) << "no kind chosen, none marked";
+}
+
+TEST_F(ZoomTest, TheMapTellsItsScale) {
+    const QString texts[] = {QString(), QStringLiteral("1:2"), QStringLiteral("1:4"),
+                             QStringLiteral("whole province")};
+    for (const QString& text : texts) {
+        EXPECT_EQ(form().ScrollBox1()->accessibleDescription(), text);
+        zoomOut();
+    }
+}
+
+} // namespace
+} // namespace velmora::app::testing
