@@ -6,6 +6,8 @@
 #include "app/choice_button.h"
 #include "app/choice_list.h"
 #include "app/faces.h"
+#include "app/map_view.h"
+#include "app/picture_holder.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
@@ -24,6 +26,11 @@ using velmora::catalogue::city;
 using velmora::catalogue::CityId;
 
 void save(TForm1& form, const QDir& folder, const QString& name) {
+    // The whole picture in view, not what of it was decoded by chance, so that the same source
+    // gives the same pictures.
+    if (!QTest::qWaitFor([&] { return form.Image1()->picture()->decoded(); }, 20000)) {
+        std::fprintf(stderr, "the picture of %s was not decoded\n", qPrintable(name));
+    }
     QApplication::processEvents();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     if (!form.grab().save(path)) {
