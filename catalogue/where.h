@@ -73,11 +73,6 @@ constexpr MapPoint provinceCentre(const CityDirectory& city) {
 // Within this many province-map pixels of a city's middle a point is in the city.
 inline constexpr int CityReach = 90;
 
-// The kind words of the two doomstone kinds, in the order of finder and page: 0 Heavenly,
-// 1 Birthsign.
-inline constexpr std::array<std::string_view, 2> DoomstoneKinds{"Heavenly doomstone",
-                                                                "Birthsign doomstone"};
-
 namespace detail {
 
 // Every coordinate of the tables converts; the checks of the tables prove it.
@@ -163,14 +158,11 @@ inline Whereabouts placeWhereabouts(const CategoryTable& category, std::size_t r
                                {detail::coordinate(place.X), detail::coordinate(place.Y)});
 }
 
-// A doomstone: row `row` (from 1) of the table of kind `kind` (0 Heavenly, 1 Birthsign).
-inline Whereabouts doomstoneWhereabouts(std::size_t kind, std::size_t row) {
-    const std::string_view x =
-        kind == 0 ? HeavenlyDoomstones.row(row).X : BirthsignDoomstones.row(row).X;
-    const std::string_view y =
-        kind == 0 ? HeavenlyDoomstones.row(row).Y : BirthsignDoomstones.row(row).Y;
-    return provinceWhereabouts(DoomstoneKinds[kind],
-                               {detail::coordinate(x), detail::coordinate(y)});
+// A doomstone: row `row` (from 1) of a kind's table.
+inline Whereabouts doomstoneWhereabouts(const DoomstoneKind& kind, std::size_t row) {
+    const PlaceEntry stone = stonePlace(kind, row);
+    return provinceWhereabouts(kind.kind,
+                               {detail::coordinate(stone.X), detail::coordinate(stone.Y)});
 }
 
 // The part of a picture a point lies in, by thirds across and down: "north-west", "centre".

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StoneCase {
     const char* test;
-    std::size_t kind;
+    cat::DoomstoneKindId kind;
     std::size_t row;
     std::string_view sentence;
     std::string_view brief;
@@ -124,17 +124,17 @@ class DoomstoneWhereabouts : public testing::TestWithParam<StoneCase> {};
 
 TEST_P(DoomstoneWhereabouts, TellTheStonesKindAndWhereItStands) {
     const StoneCase& c = GetParam();
-    const cat::Whereabouts where = cat::doomstoneWhereabouts(c.kind, c.row);
+    const cat::Whereabouts where = cat::doomstoneWhereabouts(cat::doomstoneKind(c.kind), c.row);
     EXPECT_EQ(where.sentence, c.sentence);
     EXPECT_EQ(where.brief, c.brief);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothKinds, DoomstoneWhereabouts,
-    testing::Values(StoneCase{"HeavenlyAetherius", 0, 1,
+    testing::Values(StoneCase{"HeavenlyAetherius", cat::DoomstoneKindId::Heavenly, 1,
                               "Heavenly doomstone in the West Weald, north-west of Skingrad",
                               "Heavenly doomstone, West Weald, north-west of Skingrad"},
-                    StoneCase{"BirthsignLadyInAnvil", 1, 3,
+                    StoneCase{"BirthsignLadyInAnvil", cat::DoomstoneKindId::Birthsign, 3,
                               "Birthsign doomstone in the Gold Coast, in Anvil",
                               "Birthsign doomstone, Gold Coast, in Anvil"}),
     testing::PrintToStringParamName());
