@@ -211,6 +211,12 @@ TEST_F(WindowTest, DoomstonesFillTheEffectsBox) {
          "Ritual",
          {"", "", "Restore Health 100", "Or", "Restore Health 150", "", "", "", ""}},
         {12, 5, "Mage", {"", "", "Fortify Magicka 50", "", "", "", "", "", ""}},
+        // Past the seven heavenly stones: the birthsign list is counted by its own table.
+        {12,
+         12,
+         "Warrior",
+         {"", "", "Fortify Blade 10", "Fortify Blunt 10", "Fortify Hand to Hand 10",
+          "Fortify Strenght 10", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
