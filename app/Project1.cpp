@@ -94,7 +94,7 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     // The map's arithmetic runs left to right: -reverse or a right-to-left language would
     // mirror the view against what the pointer and the overview frame say.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VelmoraMap"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     if (!installApplicationFaces()) {
         qWarning("velmora-map: the built-in faces could not be read; the system's are used");
     }
