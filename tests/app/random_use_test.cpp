@@ -1,10 +1,13 @@
 // Random use of the real window: a seeded sequence of real widget events (clicks, keys, wheel
-// turns, drags, pointer moves with hover polls, resizes, maximise and restore), with the
-// window's rules checked after every step. A failing run names its seed and step, and
-// VELMORA_RANDOM_SEED and VELMORA_RANDOM_STEPS replay it; VELMORA_RANDOM_TRACE=1 prints every step.
+// turns, drags, pointer moves with hover polls, zoom keys and Ctrl with the wheel, resizes,
+// maximise and restore), with the window's rules checked after every step, at every scale. A
+// failing run names its seed and step, and VELMORA_RANDOM_SEED and VELMORA_RANDOM_STEPS replay it;
+// VELMORA_RANDOM_TRACE=1 prints every step.
 #include "app/finder_panel.h"
 #include "catalogue/catalogue.h"
 #include "geometry/overview.h"
+#include "geometry/pointer.h"
+#include "geometry/scale.h"
 #include "geometry/view.h"
 #include "window_fixture.h"
 
@@ -124,7 +127,7 @@ protected:
     }
 
     std::string step() {
-        switch (below(19)) {
+        switch (below(22)) {
         case 0: {
             const int page = below(form().TabbedNotebook1()->count());
             choosePage(page);
@@ -213,7 +216,9 @@ protected:
             if (under != nullptr) {
                 QTest::mouseMove(under, under->mapFrom(&form(), at));
             }
+            const QString before = form().StatusBar1()->panelText(0);
             form().Timer1Timer();
+            expectHover(at, before);
             return "pointer rests at " + std::to_string(at.x()) + "," + std::to_string(at.y());
         }
         case 13: {
@@ -304,6 +309,43 @@ protected:
             }
             return std::string("finder \"") + query + "\" " + (choose ? "chosen" : "closed");
         }
+        case 19:
+        case 20: {
+            // A zoom key, from wherever the focus is.
+            struct Key {
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+                const char* name;
+            };
+            const Key keys[] = {
+                {Qt::Key_Minus, Qt::ControlModifier, "Ctrl+minus"},
+                {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+keypad minus"},
+                {Qt::Key_Plus, Qt::ControlModifier, "Ctrl+plus"},
+                {Qt::Key_Equal, Qt::ControlModifier, "Ctrl+="},
+                {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+keypad plus"},
+                {Qt::Key_0, Qt::ControlModifier, "Ctrl+0"},
+            };
+            // Out more often than back, so the smaller scales get their share of the steps.
+            const Key& k = keys[below(3) == 0 ? below(6) : below(2)];
+            QWidget* from =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form();
+            QTest::keyClick(from, k.key, k.modifiers);
+            return k.name;
+        }
+        case 21: {
+            QWidget* viewport = form().ScrollBox1()->viewport();
+            if (viewport->rect().isEmpty()) {
+                return "no view to zoom over";
+            }
+            const QPoint at = pointIn(viewport->rect());
+            // Whole notches, or a touchpad's small turns.
+            const int delta = below(2) == 0 ? (below(2) == 0 ? 120 : -120) : between(-70, 70);
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            return "Ctrl and the wheel " + std::to_string(delta) + " at " + std::to_string(at.x()) +
+                   "," + std::to_string(at.y());
+        }
         default:
             if (form().isMaximized()) {
                 form().showNormal();
@@ -312,6 +354,25 @@ protected:
             form().showMaximized();
             return "maximise";
         }
+    }
+
+    // Over the province map, a rest on the visible area names the place under the pointer at
+    // the view's scale, or nothing; anywhere else the panel keeps its text.
+    void expectHover(QPoint inWindow, const QString& before) {
+        const ScrollBox* view = form().ScrollBox1();
+        const QPoint inView = view->viewport()->mapFrom(&form(), inWindow);
+        const bool overFinder =
+            form().Finder()->isVisible() &&
+            form().Finder()->rect().contains(form().Finder()->mapFrom(&form(), inWindow));
+        if (!form().bigMapShown() || overFinder ||
+            !geo::insideVisibleArea({inView.x(), inView.y()}, view->visibleSize())) {
+            hoverExpected_ = before;
+            return;
+        }
+        const geo::PicturePoint point = geo::picturePointAtScale(
+            {inView.x(), inView.y()}, view->position(), form().Image1()->scale());
+        const std::string_view name = geo::regionNameAt(cat::HoverRegions.rows(), point);
+        hoverExpected_ = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
 
     // Every rule the window keeps whatever the user did.
@@ -353,8 +414,22 @@ protected:
         PictureHolder* shown = f.Image1()->picture();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(f.bigMapShown(), shown == &form().IC()) << "the flag and the picture disagree";
+        const geo::Scale scale = f.Image1()->scale();
+        const geo::Size picture{shown->size().width(), shown->size().height()};
+        const std::vector<geo::Scale> steps = geo::zoomSteps(picture, view->room());
+        EXPECT_NE(std::find(steps.begin(), steps.end(), scale), steps.end())
+            << "a scale that is no zoom step: " << scale.numerator << "/" << scale.denominator;
         const geo::Size ranges = view->ranges();
-        EXPECT_EQ(QSize(ranges.width, ranges.height), shown->size()) << "ranges of another map";
+        EXPECT_EQ(ranges, geo::scaledSize(picture, scale)) << "ranges of another map or scale";
+        EXPECT_EQ(view->accessibleDescription().isEmpty(), scale == geo::OneToOne)
+            << "the map does not tell its scale";
+        if (mapSwitched) {
+            EXPECT_EQ(scale, geo::OneToOne) << "a new map not at 1:1";
+        }
+        if (hoverExpected_) {
+            EXPECT_EQ(f.StatusBar1()->panelText(0), *hoverExpected_) << "hover named another place";
+            hoverExpected_.reset();
+        }
 
         const geo::Size visible = view->visibleSize();
         const geo::ScrollPosition at = view->position();
@@ -392,11 +467,16 @@ protected:
         const QImage& drawn = form().Image2()->picture();
         ASSERT_EQ(drawn.size(), unmarked_.size());
         if (form().bigMapShown()) {
-            const geo::Rect inView = geo::viewRectangle(form().ScrollBox1()->position(),
-                                                        form().ScrollBox1()->outerSize());
-            const geo::Rect f =
-                geo::overviewFrame(inView, form().ScrollBox1()->pictureControlSize(),
-                                   {form().Image2()->width(), form().Image2()->height()});
+            // At 1:1 the picture control's extent, as designed; zoomed out, the picture's own.
+            const geo::Scale scale = form().Image1()->scale();
+            const QSize province = form().IC().size();
+            const geo::Size framed = scale == geo::OneToOne
+                                         ? form().ScrollBox1()->pictureControlSize()
+                                         : geo::Size{province.width(), province.height()};
+            const geo::Rect inView = geo::pictureRectInView(
+                form().ScrollBox1()->position(), form().ScrollBox1()->outerSize(), framed, scale);
+            const geo::Rect f = geo::overviewFrame(
+                inView, framed, {form().Image2()->width(), form().Image2()->height()});
             QImage expected = unmarked_.copy();
             auto mark = [&](int x, int y) {
                 if (expected.rect().contains(x, y)) {
@@ -452,6 +532,8 @@ protected:
     // Set by a step that goes to a place after switching maps, as the finder does: the label
     // then names that place instead of being hidden.
     bool locatedAfterSwitch_ = false;
+    // What the status bar's first panel shows after a hover poll.
+    std::optional<QString> hoverExpected_;
 };
 
 TEST_F(RandomUse, EveryStepKeepsTheWindowsRules) {

@@ -148,6 +148,31 @@ TEST_F(ZoomTest, ZoomedOutHoverClickAndFrameTakeTheScale) {
     EXPECT_EQ(position(), (geo::ScrollPosition{0, 0}));
 }
 
+TEST_F(ZoomTest, TheWholeProvinceStaysWholeAsTheWindowChangesSize) {
+    for (int step = 0; step < 3; ++step) {
+        zoomOut();
+    }
+    ASSERT_EQ(scale(), WholeProvince);
+    struct Case {
+        const char* name;
+        QSize window;
+    };
+    const Case cases[] = {
+        {"a smaller window, with more halvings before the whole", {520, 420}},
+        {"a larger window, with fewer", {1400, 1000}},
+        {"the designed size again", {DesignedClientWidth, DesignedClientHeight}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form().resize(c.window);
+        QCoreApplication::processEvents();
+        const geo::Scale whole = geo::wholePictureScale({3248, 2633}, form().ScrollBox1()->room());
+        EXPECT_EQ(scale(), whole);
+        EXPECT_EQ(ranges(), geo::scaledSize({3248, 2633}, whole));
+        EXPECT_EQ(form().ScrollBox1()->accessibleDescription(), QStringLiteral("whole province"));
+    }
+}
+
 TEST_F(ZoomTest, CtrlAndTheWheelZoomAboutThePointer) {
     form().ScrollBox1()->setPosition({1000, 800});
     ctrlWheel({100, 50}, -120);

@@ -1,0 +1,201 @@
+// Zooming in the window, in one run: a zoom step by key until the view is painted, at each
+// scale; one scroll step at the zoomed-out scales against one at 1:1; the time the halved copies
+// take to make, off the window's thread; and the peak memory once all nine maps have been shown
+// and each zoomed out as far as it goes.
+#include "app/TForm1.h"
+#include "app/choice_button.h"
+#include "app/map_view.h"
+#include "app/picture_holder.h"
+#include "app/picture_levels.h"
+#include "catalogue/catalogue.h"
+#include "geometry/scale.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using velmora::app::TForm1;
+namespace geo = velmora::geometry;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+double statusMiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
+        }
+    }
+    return -1;
+}
+
+// The time from `act` until the view has painted its picture; -1 where it never did.
+double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
+    QEventLoop loop;
+    QElapsedTimer timer;
+    double drawnMs = -1;
+    const auto connection =
+        QObject::connect(form.Image1(), &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
+            drawnMs = msSince(timer);
+            loop.quit();
+        });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    timer.start();
+    act();
+    if (drawnMs < 0) {
+        loop.exec();
+    }
+    QObject::disconnect(connection);
+    return drawnMs;
+}
+
+void zoomKey(TForm1& form, Qt::Key key) { QTest::keyClick(&form, key, Qt::ControlModifier); }
+
+QString scaleName(geo::Scale scale) {
+    return QStringLiteral("%1/%2").arg(scale.numerator).arg(scale.denominator);
+}
+
+// Median time of one scroll step down and back, handled and painted.
+double scrollStepMs(TForm1& form, int steps) {
+    QScrollBar* bar = form.ScrollBox1()->verticalScrollBar();
+    std::vector<double> times;
+    for (int i = 0; i < steps; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        bar->setValue(bar->value() + (i % 2 == 0 ? 1 : -1));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        times.push_back(msSince(timer));
+    }
+    return median(times);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+    form.IC().image();
+    QTest::qWait(100);
+
+    // The copies of the province map alone, as the decoding thread makes them.
+    {
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const auto halves = velmora::app::PictureLevels::halves(form.IC().image());
+            times.push_back(msSince(timer));
+        }
+        std::printf("halved copies of the province map (off the window's thread): %.1f ms\n\n",
+                    median(times));
+    }
+
+    // Zoom steps by key, out to the whole province and back in, each until painted.
+    form.ScrollBox1()->setPosition({1200, 900});
+    std::map<std::string, std::vector<double>> steps;
+    constexpr int Rounds = 30;
+    for (int round = 0; round < Rounds; ++round) {
+        for (const Qt::Key key : {Qt::Key_Minus, Qt::Key_Plus}) {
+            for (;;) {
+                const geo::Scale before = form.Image1()->scale();
+                const double ms = msUntilDrawn(form, [&] { zoomKey(form, key); });
+                const geo::Scale after = form.Image1()->scale();
+                if (after == before) {
+                    break;
+                }
+                steps[(scaleName(before) + " to " + scaleName(after)).toStdString()].push_back(ms);
+            }
+        }
+    }
+    std::printf("%-20s %10s %10s\n", "zoom step, to painted", "median", "slowest");
+    double worstMedian = 0;
+    double worstSlowest = 0;
+    for (const auto& [name, times] : steps) {
+        const double slowest = *std::max_element(times.begin(), times.end());
+        worstMedian = std::max(worstMedian, median(times));
+        worstSlowest = std::max(worstSlowest, slowest);
+        std::printf("%-20s %7.2f ms %7.2f ms\n", name.c_str(), median(times), slowest);
+    }
+    std::printf("all steps: median at most %.2f ms (bound 8), slowest %.2f ms (bound 16)\n\n",
+                worstMedian, worstSlowest);
+
+    // One scroll step at each scale that scrolls, against one at 1:1.
+    zoomKey(form, Qt::Key_0);
+    form.ScrollBox1()->setPosition({1200, 900});
+    const double atOneToOne = scrollStepMs(form, 200);
+    std::printf("scroll step at 1:1: %.3f ms\n", atOneToOne);
+    for (;;) {
+        const geo::Scale before = form.Image1()->scale();
+        msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_Minus); });
+        const geo::Scale scale = form.Image1()->scale();
+        if (scale == before) {
+            break;
+        }
+        QScrollBar* bar = form.ScrollBox1()->verticalScrollBar();
+        if (bar->maximum() == 0) {
+            std::printf("scroll step at %s: nothing to scroll (the whole picture in view); a "
+                        "repaint of the view: ",
+                        qPrintable(scaleName(scale)));
+            std::vector<double> times;
+            for (int i = 0; i < 50; ++i) {
+                times.push_back(msUntilDrawn(form, [&] { form.Image1()->update(); }));
+            }
+            std::printf("%.3f ms, ratio to a 1:1 scroll step %.2f\n", median(times),
+                        median(times) / atOneToOne);
+            continue;
+        }
+        bar->setValue(bar->maximum() / 2);
+        const double ms = scrollStepMs(form, 200);
+        std::printf("scroll step at %s: %.3f ms, ratio to 1:1 %.2f (bound 1.0)\n",
+                    qPrintable(scaleName(scale)), ms, ms / atOneToOne);
+    }
+
+    // All nine maps shown and each zoomed out as far as it goes.
+    const auto zoomAllTheWayOut = [&] {
+        for (;;) {
+            const geo::Scale before = form.Image1()->scale();
+            msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_Minus); });
+            if (form.Image1()->scale() == before) {
+                break;
+            }
+        }
+        // The copies of a city map come once its decode has ended: the view paints them then.
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+    };
+    zoomAllTheWayOut();
+    form.TabbedNotebook1()->setCurrentIndex(1);
+    for (const velmora::catalogue::CityDirectory& city : velmora::catalogue::CityDirectories) {
+        msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); });
+        form.cityMap(city.id).image();
+        zoomAllTheWayOut();
+    }
+    std::printf("\npeak memory after all nine maps, each zoomed out: %.1f MiB (bound 200); "
+                "resident after: %.1f MiB\n",
+                statusMiB("VmHWM:"), statusMiB("VmRSS:"));
+    return 0;
+}
