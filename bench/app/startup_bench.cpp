@@ -44,7 +44,8 @@ extern char** environ;
 
 namespace {
 
-constexpr int Runs = 9;
+// Starts measured, unless the command line asks for another number.
+constexpr int DefaultRuns = 9;
 
 std::int64_t nowNs() {
     timespec now{};
@@ -343,6 +344,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--minimal-viewer") {
         return runMinimalViewer(argc, argv);
     }
+    const int Runs = argc == 2 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
     std::array<std::vector<double>, MarkCount> timeline;
     std::vector<double> firstFrames;
     std::vector<double> decodes;

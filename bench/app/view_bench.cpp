@@ -4,6 +4,7 @@
 // for the window's builder. Scrolling has a bench of its own (scroll_bench).
 #include "app/TForm1.h"
 #include "app/choice_button.h"
+#include "app/faces.h"
 #include "app/jpeg_decoder.h"
 #include "app/map_view.h"
 #include "app/picture_holder.h"
@@ -12,8 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFontDatabase>
-#include <QFontMetrics>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +27,9 @@ namespace {
 
 using velmora::app::PictureHolder;
 using velmora::app::TForm1;
+
+// The lists' width in the side panel.
+constexpr int ListWidth = 190;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -106,33 +109,21 @@ constexpr int ReopensPerCity = 12;
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
 
-    // Start-up costs that belong to the window's builder: measured, not changed here.
+    // Start-up costs of the window's faces: the label's family looked up (reading the font
+    // configuration and one match, on a thread of its own in the program) and the list names
+    // measured, which the program does when a list is first filled, once.
+    velmora::app::installApplicationFaces();
     QElapsedTimer timer;
     timer.start();
-    const bool hasLabelFace = QFontDatabase::hasFamily(QStringLiteral("VictorianD"));
+    const bool hasLabelFace = velmora::app::systemHasLabelFamily();
     const double faceLookupMs = msSince(timer);
-    QFont formFont(QStringLiteral("Liberation Sans"));
-    formFont.setPixelSize(11);
-    const QFontMetrics metrics(formFont);
+    QListWidget list;
     timer.restart();
-    int names = 0;
-    int widest = 0;
-    auto measure = [&](std::string_view name) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(
-                                      name.data(), static_cast<qsizetype>(name.size()))));
-        ++names;
-    };
-    for (const auto& table : velmora::catalogue::CategoryTables) {
-        for (const auto& place : table.places) {
-            measure(place.Name);
-        }
-    }
-    for (const auto& city : velmora::catalogue::CityDirectories) {
-        for (const auto& place : city.places) {
-            measure(place.Name);
-        }
-    }
+    velmora::app::listFace(&list, ListWidth);
     const double namesMs = msSince(timer);
+    timer.restart();
+    velmora::app::listFace(&list, ListWidth);
+    const double namesAgainMs = msSince(timer);
 
     // The first decode in the process against the ones after it, which reuse its working memory.
     {
@@ -155,9 +146,9 @@ int main(int argc, char** argv) {
     form.IC().image();
     QTest::qWait(20);
     std::printf("load: the machine's load is printed by the caller (uptime)\n");
-    std::printf("window built: %.1f ms; label face look-up (%s): %.1f ms; widths of %d names: "
-                "%.1f ms\n\n",
-                windowMs, hasLabelFace ? "found" : "absent", faceLookupMs, names, namesMs);
+    std::printf("window built: %.1f ms; label face look-up (%s): %.1f ms; the list names "
+                "measured: %.1f ms, and for the next list %.3f ms\n\n",
+                windowMs, hasLabelFace ? "found" : "absent", faceLookupMs, namesMs, namesAgainMs);
 
     // City maps: the first open of each, click to drawn, against a decode of the same picture.
     form.TabbedNotebook1()->setCurrentIndex(1);
