@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
+#include <type_traits>
+#include <variant>
 
 namespace velmora::app {
 
@@ -31,8 +33,6 @@ namespace cat = velmora::catalogue;
 namespace geo = velmora::geometry;
 
 constexpr int HoverPollMs = 100;
-// The doomstone kind buttons, in the order the finder counts the kinds: Heavenly, Birthsign.
-constexpr std::array<int, 2> DoomstoneKindButtons{11, 12};
 // What assistive technology calls the view while it shows the province map.
 const QString ProvinceMapName = QStringLiteral("Map of Velmora");
 
@@ -279,34 +279,31 @@ void TForm1::ListBox1Click() {
     }
 }
 
-void TForm1::RadioButton11Click() {
+void TForm1::chooseDoomstoneKind(int button) {
     duzamapa();
-    ui_.ListBox2->fill(cat::listContent(cat::HeavenlyDoomstones.rows()));
+    ui_.ListBox2->fill(cat::stoneNames(cat::doomstoneKindOnButton(button)));
 }
 
-void TForm1::RadioButton12Click() {
-    duzamapa();
-    ui_.ListBox2->fill(cat::listContent(cat::BirthsignDoomstones.rows()));
-}
+void TForm1::RadioButton11Click() { chooseDoomstoneKind(11); }
+void TForm1::RadioButton12Click() { chooseDoomstoneKind(12); }
 
 void TForm1::ListBox2Click() {
     const int position = ui_.ListBox2->ItemIndex();
-    auto show = [this](const auto& stone) {
+    for (const cat::DoomstoneKind& kind : cat::DoomstoneKinds) {
+        if (!RadioButton(kind.button)->isChecked()) {
+            continue;
+        }
+        const std::optional<std::size_t> row =
+            cat::rowForListPosition(position, cat::stoneCount(kind));
+        if (!row) {
+            continue;
+        }
+        const cat::PlaceEntry stone = cat::stonePlace(kind, *row);
         Pokaz(stone.Name, stone.X, stone.Y);
-        const cat::EffectLines lines = cat::effectLines(stone);
+        const cat::EffectLines lines = cat::stoneEffects(kind, *row);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             ui_.EffectLabels[i]->setText(QString::fromStdString(lines[i]));
             ui_.EffectLabels[i]->adjustSize();
-        }
-    };
-    if (RadioButton(11)->isChecked()) {
-        if (auto row = cat::rowForListPosition(position, cat::HeavenlyDoomstones.count())) {
-            show(cat::HeavenlyDoomstones.row(*row));
-        }
-    }
-    if (RadioButton(12)->isChecked()) {
-        if (auto row = cat::rowForListPosition(position, cat::BirthsignDoomstones.count())) {
-            show(cat::BirthsignDoomstones.row(*row));
         }
     }
 }
@@ -412,24 +409,25 @@ void TForm1::FinderOpen() { ui_.Finder->open(QApplication::focusWidget()); }
 void TForm1::FinderChosen(finder::Location where) {
     // As a person would: the page (with its reset), the button (which fills the list or opens
     // the city map), then the entry, which locates.
-    ChoiceList* list = nullptr;
-    switch (where.page) {
-    case finder::Page::Standard:
-        ui_.TabbedNotebook1->setCurrentIndex(0);
-        RadioButton(cat::CategoryTables.at(where.group).button)->click();
-        list = ui_.ListBox1;
-        break;
-    case finder::Page::Cities:
-        ui_.TabbedNotebook1->setCurrentIndex(1);
-        RadioButton(cat::CityDirectories.at(where.group).button)->click();
-        list = ui_.ListBox3;
-        break;
-    case finder::Page::Extras:
-        ui_.TabbedNotebook1->setCurrentIndex(2);
-        RadioButton(DoomstoneKindButtons.at(where.group))->click();
-        list = ui_.ListBox2;
-        break;
-    }
+    struct Way {
+        int button;
+        ChoiceList* list;
+    };
+    const Way way = std::visit(
+        [this](auto id) -> Way {
+            using Id = decltype(id);
+            if constexpr (std::is_same_v<Id, cat::CategoryId>) {
+                return {cat::category(id).button, ui_.ListBox1};
+            } else if constexpr (std::is_same_v<Id, cat::CityId>) {
+                return {cat::city(id).button, ui_.ListBox3};
+            } else {
+                return {cat::doomstoneKind(id).button, ui_.ListBox2};
+            }
+        },
+        where.group);
+    ui_.TabbedNotebook1->setCurrentIndex(static_cast<int>(where.page()));
+    RadioButton(way.button)->click();
+    ChoiceList* list = way.list;
     list->choose(static_cast<int>(where.row) - 1);
     list->setFocus(Qt::OtherFocusReason);
 }

@@ -115,6 +115,7 @@ private:
 
     void showPicture(PictureHolder& holder);
     void chooseCategory(int button);
+    void chooseDoomstoneKind(int button);
     void openCity(int button);
     void locateRow(std::span<const catalogue::PlaceEntry> table, int listPosition);
     void scrollViewTo(geometry::ScrollPosition target);

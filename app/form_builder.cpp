@@ -96,14 +96,11 @@ constexpr int CityFirstColumnLeft = 8;
 constexpr int CityFirstColumnWidest = 88;
 constexpr int CitySecondColumnWidest = 90;
 
-// The doomstone kind buttons, over RadioGroup1 but children of the page.
-struct CaptionedPlace {
-    ButtonPlace place;
-    const char* caption;
-};
-constexpr std::array<CaptionedPlace, 2> DoomstoneButtonPlaces{{
-    {{11, 8, 16, 137, 1}, "Heavenly Doomstones"},
-    {{12, 8, 32, 129, 2}, "Birthsign Doomstones"},
+// The doomstone kind buttons, over RadioGroup1 but children of the page; their captions are
+// the kinds'.
+constexpr std::array<ButtonPlace, 2> DoomstoneButtonPlaces{{
+    {11, 8, 16, 137, 1},
+    {12, 8, 32, 129, 2},
 }};
 constexpr int ListBox2Tab = 0;
 
@@ -331,11 +328,12 @@ void buildExtrasPage(FormControls& c, QWidget* page) {
     layout->addWidget(c.GroupBox1);
 
     std::vector<std::pair<int, QWidget*>> tabs{{ListBox2Tab, c.ListBox2}};
-    for (const CaptionedPlace& kind : DoomstoneButtonPlaces) {
-        ChoiceButton* button = makeButton(c, kind.place, kind.caption, page);
+    for (const ButtonPlace& place : DoomstoneButtonPlaces) {
+        ChoiceButton* button =
+            makeButton(c, place, cat::doomstoneKindOnButton(place.button).caption, page);
         fitWidth(button, button->width());
         button->raise();
-        tabs.emplace_back(kind.place.tab, button);
+        tabs.emplace_back(place.tab, button);
     }
     chainTabOrder(byTabNumber(std::move(tabs)));
 

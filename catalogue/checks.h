@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <variant>
 
 namespace velmora::catalogue {
 
@@ -63,6 +64,15 @@ constexpr bool cityDirectoriesLieOnTheirMaps() {
     return true;
 }
 
+constexpr bool doomstonesLieOnTheMap() {
+    for (const DoomstoneKind& kind : DoomstoneKinds) {
+        if (!std::visit([](auto rows) { return rowsLieOn(rows, ProvinceMapSize); }, kind.stones)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 constexpr std::size_t provinceRowCount() {
     std::size_t count = 0;
     for (const CategoryTable& table : CategoryTables) {
@@ -76,10 +86,8 @@ static_assert(detail::provinceTablesLieOnTheMap(),
               "a province place has a malformed coordinate or lies off the province map");
 static_assert(detail::cityDirectoriesLieOnTheirMaps(),
               "a city building has a malformed coordinate or lies off its city map");
-static_assert(rowsLieOn(HeavenlyDoomstones.rows(), ProvinceMapSize),
-              "a heavenly doomstone has a malformed coordinate or lies off the province map");
-static_assert(rowsLieOn(BirthsignDoomstones.rows(), ProvinceMapSize),
-              "a birthsign doomstone has a malformed coordinate or lies off the province map");
+static_assert(detail::doomstonesLieOnTheMap(),
+              "a doomstone has a malformed coordinate or lies off the province map");
 static_assert(detail::provinceRowCount() == ProvincePlaceCount,
               "the hover regions need exactly one row per province place");
 

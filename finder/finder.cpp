@@ -1,9 +1,5 @@
 #include "finder/finder.h"
 
-#include "catalogue/city_places.h"
-#include "catalogue/doomstones.h"
-#include "catalogue/province_places.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -244,8 +240,8 @@ bool ranksBefore(const Result& a, const Result& b) {
     if (a.unmatchedWords != b.unmatchedWords) {
         return a.unmatchedWords < b.unmatchedWords;
     }
-    if (a.where.page != b.where.page) {
-        return a.where.page < b.where.page;
+    if (a.where.page() != b.where.page()) {
+        return a.where.page() < b.where.page();
     }
     if (a.where.caption != b.where.caption) {
         return a.where.caption < b.where.caption;
@@ -271,29 +267,28 @@ Index::Index() {
     for (const catalogue::CityDirectory& city : catalogue::CityDirectories) {
         directoryRows += city.places.size();
     }
-    entries_.reserve(catalogue::ProvincePlaceCount + directoryRows +
-                     catalogue::HeavenlyDoomstones.count() +
-                     catalogue::BirthsignDoomstones.count());
+    std::size_t stones = 0;
+    for (const catalogue::DoomstoneKind& kind : catalogue::DoomstoneKinds) {
+        stones += catalogue::stoneCount(kind);
+    }
+    entries_.reserve(catalogue::ProvincePlaceCount + directoryRows + stones);
     for (const std::size_t group : byCaption(catalogue::CategoryTables)) {
         const catalogue::CategoryTable& table = catalogue::CategoryTables[group];
         for (std::size_t r = 0; r < table.places.size(); ++r) {
-            add(table.places[r].Name, {Page::Standard, group, table.caption, r + 1});
+            add(table.places[r].Name, {table.id, table.caption, r + 1});
         }
     }
     for (const std::size_t group : byCaption(catalogue::CityDirectories)) {
         const catalogue::CityDirectory& city = catalogue::CityDirectories[group];
         for (std::size_t r = 0; r < city.places.size(); ++r) {
-            add(city.places[r].Name, {Page::Cities, group, city.caption, r + 1});
+            add(city.places[r].Name, {city.id, city.caption, r + 1});
         }
     }
-    static_assert(catalogue::BirthsignDoomstonesCaption < catalogue::HeavenlyDoomstonesCaption);
-    for (std::size_t r = 1; r <= catalogue::BirthsignDoomstones.count(); ++r) {
-        add(catalogue::BirthsignDoomstones.row(r).Name,
-            {Page::Extras, 1, catalogue::BirthsignDoomstonesCaption, r});
-    }
-    for (std::size_t r = 1; r <= catalogue::HeavenlyDoomstones.count(); ++r) {
-        add(catalogue::HeavenlyDoomstones.row(r).Name,
-            {Page::Extras, 0, catalogue::HeavenlyDoomstonesCaption, r});
+    for (const std::size_t group : byCaption(catalogue::DoomstoneKinds)) {
+        const catalogue::DoomstoneKind& kind = catalogue::DoomstoneKinds[group];
+        for (std::size_t r = 1; r <= catalogue::stoneCount(kind); ++r) {
+            add(catalogue::stonePlace(kind, r).Name, {kind.id, kind.caption, r});
+        }
     }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "catalogue/city_places.h"
+#include "catalogue/doomstones.h"
+#include "catalogue/province_places.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace velmora::finder {
@@ -11,15 +16,18 @@ namespace velmora::finder {
 // The notebook page a result is chosen from, in the order of the tabs.
 enum class Page : std::uint8_t { Standard, Cities, Extras };
 
-// Where a named row is, and what the window needs to go there: the page, the choice button (by its
-// caption and by the index of its record), and the row as the tables count it, from 1.
-// `group` indexes catalogue::CategoryTables on the Standard page, catalogue::CityDirectories on
-// the Cities page, and on the Extras page 0 for HeavenlyDoomstones and 1 for BirthsignDoomstones.
+// The list a row belongs to: a province category on the Standard page, a city on the Cities page
+// or a doomstone kind on the Extras page, in the order of the pages.
+using Group = std::variant<catalogue::CategoryId, catalogue::CityId, catalogue::DoomstoneKindId>;
+
+// Where a named row is, and what the window needs to go there: the list (whose record names the
+// choice button), its caption, and the row as the tables count it, from 1.
 struct Location {
-    Page page = Page::Standard;
-    std::size_t group = 0;
+    Group group = catalogue::CategoryId{};
     std::string_view caption;
     std::size_t row = 0;
+
+    constexpr Page page() const { return static_cast<Page>(group.index()); }
     friend bool operator==(const Location&, const Location&) = default;
 };
 

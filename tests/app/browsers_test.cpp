@@ -211,6 +211,12 @@ TEST_F(WindowTest, DoomstonesFillTheEffectsBox) {
          "Ritual",
          {"", "", "Restore Health 100", "Or", "Restore Health 150", "", "", "", ""}},
         {12, 5, "Mage", {"", "", "Fortify Magicka 50", "", "", "", "", "", ""}},
+        // Past the seven heavenly stones: the birthsign list is counted by its own table.
+        {12,
+         12,
+         "Warrior",
+         {"", "", "Fortify Blade 10", "Fortify Blunt 10", "Fortify Hand to Hand 10",
+          "Fortify Strenght 10", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,7 +337,7 @@ TEST_F(WindowTest, InfoPageShowsBothTexts) {
     const QStringList map = form().Memo2()->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(map.size(), 13);
     EXPECT_EQ(map[0], QStringLiteral("Interactive Map of Velmora"));
-    EXPECT_EQ(map[1], QStringLiteral("[version 1.55]"));
+    EXPECT_EQ(map[1], QStringLiteral("[version " VELMORA_VERSION "]"));
     EXPECT_EQ(map[4], QStringLiteral("Exclusive for"));
     EXPECT_EQ(map[8], QStringLiteral("Contact, clues, opinions:"));
     EXPECT_EQ(map[9], QStringLiteral("maps@velmora.example"));

@@ -333,11 +333,10 @@ protected:
             return std::nullopt;
         });
         checkList(f.ListBox2(), [&]() -> std::optional<QStringList> {
-            if (f.RadioButton(11)->isChecked()) {
-                return asStrings(cat::listContent(cat::HeavenlyDoomstones.rows()));
-            }
-            if (f.RadioButton(12)->isChecked()) {
-                return asStrings(cat::listContent(cat::BirthsignDoomstones.rows()));
+            for (const cat::DoomstoneKind& kind : cat::DoomstoneKinds) {
+                if (f.RadioButton(kind.button)->isChecked()) {
+                    return asStrings(cat::stoneNames(kind));
+                }
             }
             return std::nullopt;
         });

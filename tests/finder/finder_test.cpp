@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace velmora::finder {
@@ -179,31 +181,29 @@ TEST(FinderRanking, TellsEachMatchHowCloseItIs) {
     EXPECT_EQ(out.at(0).closeness, Closeness::WordStarts);
 }
 
-// The row a result names, read back from the catalogue by its location.
-std::string_view catalogueName(const Location& where) {
-    switch (where.page) {
-    case Page::Standard:
-        return catalogue::CategoryTables.at(where.group).places[where.row - 1].Name;
-    case Page::Cities:
-        return catalogue::CityDirectories.at(where.group).places[where.row - 1].Name;
-    case Page::Extras:
-        return where.group == 0 ? catalogue::HeavenlyDoomstones.row(where.row).Name
-                                : catalogue::BirthsignDoomstones.row(where.row).Name;
-    }
-    return {};
-}
+// The row a result names and the caption of its list, read back from the catalogue by the
+// record its location names.
+struct Row {
+    std::string_view name;
+    std::string_view caption;
+};
 
-std::string_view catalogueCaption(const Location& where) {
-    switch (where.page) {
-    case Page::Standard:
-        return catalogue::CategoryTables.at(where.group).caption;
-    case Page::Cities:
-        return catalogue::CityDirectories.at(where.group).caption;
-    case Page::Extras:
-        return where.group == 0 ? catalogue::HeavenlyDoomstonesCaption
-                                : catalogue::BirthsignDoomstonesCaption;
-    }
-    return {};
+Row catalogueRow(const Location& where) {
+    return std::visit(
+        [&](auto id) -> Row {
+            using Id = decltype(id);
+            if constexpr (std::is_same_v<Id, catalogue::CategoryId>) {
+                const catalogue::CategoryTable& table = catalogue::category(id);
+                return {table.places[where.row - 1].Name, table.caption};
+            } else if constexpr (std::is_same_v<Id, catalogue::CityId>) {
+                const catalogue::CityDirectory& city = catalogue::city(id);
+                return {city.places[where.row - 1].Name, city.caption};
+            } else {
+                const catalogue::DoomstoneKind& kind = catalogue::doomstoneKind(id);
+                return {catalogue::stonePlace(kind, where.row).Name, kind.caption};
+            }
+        },
+        where.group);
 }
 
 TEST(FinderLocations, LeadBackToTheRowAndButtonOfTheName) {
@@ -211,8 +211,8 @@ TEST(FinderLocations, LeadBackToTheRowAndButtonOfTheName) {
     index().search("e", out, 1000);
     for (const Result& result : out) {
         ASSERT_GE(result.where.row, 1U) << describe(result);
-        EXPECT_EQ(catalogueName(result.where), result.name) << describe(result);
-        EXPECT_EQ(catalogueCaption(result.where), result.where.caption) << describe(result);
+        EXPECT_EQ(catalogueRow(result.where).name, result.name) << describe(result);
+        EXPECT_EQ(catalogueRow(result.where).caption, result.where.caption) << describe(result);
     }
 }
 
@@ -221,7 +221,7 @@ TEST(FinderLocations, LeadBackToTheRowAndButtonOfTheName) {
 TEST(FinderLocations, EveryRowIsFoundExactlyByItsOwnName) {
     std::vector<Result> out;
     std::size_t rows = 0;
-    auto check = [&](std::string_view name, Page page, std::string_view caption, std::size_t row) {
+    auto check = [&](std::string_view name, const Location& where) {
         ++rows;
         index().search(name, out, 1000);
         bool found = false;
@@ -229,28 +229,24 @@ TEST(FinderLocations, EveryRowIsFoundExactlyByItsOwnName) {
             if (result.closeness != Closeness::ExactName) {
                 break;
             }
-            found = found || (result.where.page == page && result.where.caption == caption &&
-                              result.where.row == row);
+            found = found || result.where == where;
         }
-        EXPECT_TRUE(found) << name << " (" << caption << ", row " << row << ")";
+        EXPECT_TRUE(found) << name << " (" << where.caption << ", row " << where.row << ")";
     };
     for (const catalogue::CategoryTable& table : catalogue::CategoryTables) {
         for (std::size_t r = 1; r <= table.places.size(); ++r) {
-            check(table.places[r - 1].Name, Page::Standard, table.caption, r);
+            check(table.places[r - 1].Name, {table.id, table.caption, r});
         }
     }
     for (const catalogue::CityDirectory& city : catalogue::CityDirectories) {
         for (std::size_t r = 1; r <= city.places.size(); ++r) {
-            check(city.places[r - 1].Name, Page::Cities, city.caption, r);
+            check(city.places[r - 1].Name, {city.id, city.caption, r});
         }
     }
-    for (std::size_t r = 1; r <= catalogue::HeavenlyDoomstones.count(); ++r) {
-        check(catalogue::HeavenlyDoomstones.row(r).Name, Page::Extras,
-              catalogue::HeavenlyDoomstonesCaption, r);
-    }
-    for (std::size_t r = 1; r <= catalogue::BirthsignDoomstones.count(); ++r) {
-        check(catalogue::BirthsignDoomstones.row(r).Name, Page::Extras,
-              catalogue::BirthsignDoomstonesCaption, r);
+    for (const catalogue::DoomstoneKind& kind : catalogue::DoomstoneKinds) {
+        for (std::size_t r = 1; r <= catalogue::stoneCount(kind); ++r) {
+            check(catalogue::stonePlace(kind, r).Name, {kind.id, kind.caption, r});
+        }
     }
     EXPECT_EQ(rows, index().size());
 }

@@ -6,9 +6,11 @@
 #include "tools/mapgen/layout.h"
 #include "tools/mapgen/province_map.h"
 #include "tools/mapgen/reduce.h"
+#include "tools/mapgen/sheet.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
@@ -19,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+// The sheet is a document, looked at whole: a lower quality than the maps keeps it small.
+constexpr int SheetQuality = 80;
 
 bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes) {
     QSaveFile file(dir.filePath(name));
@@ -44,6 +49,27 @@ int writeDesktopIcons(const QDir& dir) {
     return ok ? 0 : 1;
 }
 
+// Today's column of the sheet alone, kept as the "before" of a later sheet; or the sheet of a
+// saved column beside today's.
+int writeSheet(const char* before, const char* output) {
+    using namespace velmora;
+    const QImage map = mapgen::renderProvinceMap(mapgen::layOutProvince()).image;
+    QImage sheet = mapgen::sheetColumn(map);
+    if (before != nullptr) {
+        const QImage saved(QString::fromLocal8Bit(before));
+        if (saved.size() != sheet.size()) {
+            std::fprintf(stderr, "velmora-mapgen: %s is not a sheet column\n", before);
+            return 1;
+        }
+        sheet = mapgen::beforeAfterSheet(saved.convertToFormat(QImage::Format_RGB32), sheet);
+    }
+    const QFileInfo file(QString::fromLocal8Bit(output));
+    return writeFile(file.dir(), file.fileName(),
+                     mapgen::encodeProgressiveJpeg(sheet, SheetQuality))
+               ? 0
+               : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -61,11 +87,18 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if ((argc == 3 && QByteArray(argv[1]) == "--sheet-column") ||
+        (argc == 4 && QByteArray(argv[1]) == "--sheet")) {
+        // The before/after sheet of the province map in docs/, from a column saved earlier.
+        return writeSheet(argc == 4 ? argv[2] : nullptr, argv[argc - 1]);
+    }
     const bool icons = argc == 3 && QByteArray(argv[1]) == "--icons";
     if (argc != 2 && !icons) {
         std::fprintf(stderr, "usage: velmora-mapgen <output directory>\n"
                              "       velmora-mapgen --icons <output directory>\n"
-                             "       velmora-mapgen --geography <file>\n");
+                             "       velmora-mapgen --geography <file>\n"
+                             "       velmora-mapgen --sheet-column <file>\n"
+                             "       velmora-mapgen --sheet <saved column> <file>\n");
         return 2;
     }
     const char* const output = argv[argc - 1];

@@ -1,0 +1,94 @@
+#include "tools/mapgen/sheet.h"
+
+#include "tools/mapgen/labels.h"
+#include "tools/mapgen/reduce.h"
+
+#include <QPainter>
+
+namespace velmora::mapgen {
+
+namespace {
+
+constexpr int Gap = 12;
+constexpr int CaptionHeight = 30;
+constexpr int TitleHeight = 44;
+const QColor SheetPaper(244, 238, 224);
+const QColor SheetInk(60, 44, 30);
+
+int columnHeight(int wholeHeight) {
+    return wholeHeight + static_cast<int>(sheetCrops().size()) * (Gap + SheetCropHeight);
+}
+
+} // namespace
+
+const std::array<SheetCrop, 4>& sheetCrops() {
+    static const std::array<SheetCrop, 4> crops{{
+        {QStringLiteral("The great lake"), QRect(1520, 640, SheetColumnWidth, SheetCropHeight)},
+        {QStringLiteral("The Vinebrook's mouth"),
+         QRect(450, 1640, SheetColumnWidth, SheetCropHeight)},
+        {QStringLiteral("A plain: the Nibenay basin"),
+         QRect(2000, 1380, SheetColumnWidth, SheetCropHeight)},
+        {QStringLiteral("The south coast"), QRect(1100, 1940, SheetColumnWidth, SheetCropHeight)},
+    }};
+    return crops;
+}
+
+QImage sheetColumn(const QImage& provinceMap) {
+    const int wholeHeight = provinceMap.height() * SheetColumnWidth / provinceMap.width();
+    QImage column(SheetColumnWidth, columnHeight(wholeHeight), QImage::Format_RGB32);
+    column.fill(SheetPaper);
+    QPainter painter(&column);
+    painter.drawImage(0, 0, reduceByArea(provinceMap, SheetColumnWidth, wholeHeight));
+    int y = wholeHeight + Gap;
+    for (const SheetCrop& crop : sheetCrops()) {
+        painter.drawImage(QPoint(0, y), provinceMap.copy(crop.area));
+        y += SheetCropHeight + Gap;
+    }
+    return column;
+}
+
+QImage beforeAfterSheet(const QImage& before, const QImage& after) {
+    const int wholeHeight =
+        after.height() - static_cast<int>(sheetCrops().size()) * (Gap + SheetCropHeight);
+    const int width = 3 * Gap + 2 * SheetColumnWidth;
+    const int height = TitleHeight + static_cast<int>(sheetCrops().size() + 1) * CaptionHeight +
+                       after.height() + Gap;
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(SheetPaper);
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(SheetInk);
+    painter.setFont(labelFont(24, true, false));
+    const int left = Gap;
+    const int right = 2 * Gap + SheetColumnWidth;
+    painter.drawText(QRect(left, 0, SheetColumnWidth, TitleHeight), Qt::AlignCenter,
+                     QStringLiteral("Before"));
+    painter.drawText(QRect(right, 0, SheetColumnWidth, TitleHeight), Qt::AlignCenter,
+                     QStringLiteral("After"));
+    painter.setFont(labelFont(16, false, true));
+    auto band = [&](int y, int h, const QString& caption, int sourceY) {
+        painter.drawText(QRect(left, y, width - 2 * Gap, CaptionHeight), Qt::AlignCenter, caption);
+        painter.drawImage(QPoint(left, y + CaptionHeight),
+                          before.copy(0, sourceY, before.width(), h));
+        painter.drawImage(QPoint(right, y + CaptionHeight),
+                          after.copy(0, sourceY, after.width(), h));
+        return y + CaptionHeight + h;
+    };
+    int y = band(
+        TitleHeight, wholeHeight,
+        QStringLiteral("The whole province, reduced to %1 pixels across").arg(SheetColumnWidth), 0);
+    int sourceY = wholeHeight + Gap;
+    for (const SheetCrop& crop : sheetCrops()) {
+        y = band(y + Gap, SheetCropHeight,
+                 QStringLiteral("%1, at full size (x %2, y %3)")
+                     .arg(crop.caption)
+                     .arg(crop.area.x())
+                     .arg(crop.area.y()),
+                 sourceY);
+        sourceY += SheetCropHeight + Gap;
+    }
+    return sheet;
+}
+
+} // namespace velmora::mapgen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <array>
+
+namespace velmora::mapgen {
+
+// The parts of the province map a before/after sheet shows at full size, beside the whole map
+// reduced to SheetColumnWidth.
+struct SheetCrop {
+    QString caption;
+    QRect area; // in province-map pixels, SheetColumnWidth wide
+};
+inline constexpr int SheetColumnWidth = 650;
+inline constexpr int SheetCropHeight = 400;
+const std::array<SheetCrop, 4>& sheetCrops();
+
+// One column of the sheet: the whole map reduced, then each crop at 1:1, one under another.
+QImage sheetColumn(const QImage& provinceMap);
+
+// The sheet: the column of a saved earlier drawing on the left, today's on the right, captioned.
+QImage beforeAfterSheet(const QImage& before, const QImage& after);
+
+} // namespace velmora::mapgen
