@@ -4,12 +4,15 @@
 #include "app/command_line.h"
 #include "app/faces.h"
 #include "app/picture_holder.h"
+#include "app/process_limits.h"
 #include "app/start_request.h"
 #include "geometry/window_fit.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QThreadPool>
+#include <algorithm>
 #include <cstdio>
 
 namespace velmora::app {
@@ -99,12 +102,22 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
 }
 
 int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow) {
+    boundMemoryReservations();
+    if (const std::string problem = limitsProblem(); !problem.empty()) {
+        std::fprintf(stderr, "velmora-map: %s\n", problem.c_str());
+        return 1;
+    }
+    endOnOutOfMemory();
     if (!platformCanOpen(argc, argv)) {
         return 1;
     }
-    // The province map takes longest to decode: it starts first, beside everything else.
+    // The province map takes longest to decode: it starts first, beside everything else; the
+    // faces' reading of the font configuration goes beside it.
     prefetchPicture(ProvinceMapResource);
+    prepareFaces();
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        std::min(QThread::idealThreadCount(), MostPoolThreads));
     TForm1 form;
     Form1 = &form;
     if (beforeShow) {
