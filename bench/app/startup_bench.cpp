@@ -4,6 +4,7 @@
 #include "app/Project1.h"
 #include "app/TForm1.h"
 #include "app/map_view.h"
+#include "app/window_probe.h"
 #include "assets/pictures.h"
 
 #include <QApplication>
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--child") {
         const std::int64_t startNs = std::atoll(argv[2]);
         return velmora::app::Project1(argc, argv, [startNs](velmora::app::TForm1& form) {
-            reportFirstFrame(*form.Image1(), startNs);
+            reportFirstFrame(*velmora::app::WindowProbe::controls(form).Image1, startNs);
         });
     }
     std::vector<double> starts;

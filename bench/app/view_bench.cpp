@@ -7,6 +7,7 @@
 #include "app/jpeg_decoder.h"
 #include "app/map_view.h"
 #include "app/picture_holder.h"
+#include "app/window_probe.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ namespace {
 
 using velmora::app::PictureHolder;
 using velmora::app::TForm1;
+using velmora::app::WindowProbe;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -56,11 +58,11 @@ double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
     QEventLoop loop;
     QElapsedTimer timer;
     double drawnMs = -1;
-    const auto connection =
-        QObject::connect(form.Image1(), &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
-            drawnMs = msSince(timer);
-            loop.quit();
-        });
+    const auto connection = QObject::connect(WindowProbe::controls(form).Image1,
+                                             &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
+                                                 drawnMs = msSince(timer);
+                                                 loop.quit();
+                                             });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     timer.start();
     act();
@@ -161,7 +163,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    form.IC().image();
+    WindowProbe::pictures(form).province().image();
     QTest::qWait(20);
     std::printf("load: the machine's load is printed by the caller (uptime)\n");
     std::printf("window built: %.1f ms; label face look-up (%s): %.1f ms; widths of %d names: "
@@ -169,32 +171,34 @@ int main(int argc, char** argv) {
                 windowMs, hasLabelFace ? "found" : "absent", faceLookupMs, names, namesMs);
 
     // City maps: the first open of each, click to drawn, against a decode of the same picture.
-    form.TabbedNotebook1()->setCurrentIndex(1);
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(1);
     std::vector<double> firstOpen;
     for (const City& city : Cities) {
-        firstOpen.push_back(msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); }));
+        firstOpen.push_back(msUntilDrawn(
+            form, [&] { WindowProbe::controls(form).RadioButton(city.button)->click(); }));
         // The user looks at the city before the next click: its decode ends meanwhile.
-        form.cityMap(city.id).image();
+        WindowProbe::pictures(form).city(city.id).image();
         QTest::qWait(20);
     }
     // All nine maps have been shown: the most the program has held, and what it holds now.
-    form.TabbedNotebook1()->setCurrentIndex(0);
-    msUntilDrawn(form, [&] { form.RadioButton(1)->click(); });
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(0);
+    msUntilDrawn(form, [&] { WindowProbe::controls(form).RadioButton(1)->click(); });
     const double peakMiB = statusMiB("VmHWM:");
     const double residentMiB = statusMiB("VmRSS:");
     std::printf("%-14s %10s %8s %7s %10s\n", "city map", "first open", "decode", "ratio",
                 "re-open");
-    form.TabbedNotebook1()->setCurrentIndex(1);
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(1);
     for (std::size_t i = 0; i < std::size(Cities); ++i) {
         const City& city = Cities[i];
-        const double decode = decodeMs(form.cityMap(city.id));
+        const double decode = decodeMs(WindowProbe::pictures(form).city(city.id));
         // Away to another city and back.
         const City& other = Cities[(i + 1) % std::size(Cities)];
-        msUntilDrawn(form, [&] { form.RadioButton(other.button)->click(); });
-        form.cityMap(other.id).image();
+        msUntilDrawn(form, [&] { WindowProbe::controls(form).RadioButton(other.button)->click(); });
+        WindowProbe::pictures(form).city(other.id).image();
         QTest::qWait(20);
         const std::uint64_t decodes = velmora::app::decodesStarted();
-        const double reopen = msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); });
+        const double reopen = msUntilDrawn(
+            form, [&] { WindowProbe::controls(form).RadioButton(city.button)->click(); });
         const bool kept = velmora::app::decodesStarted() == decodes;
         std::printf("%-14s %7.1f ms %5.1f ms %7.2f %7.1f ms%s\n", city.name, firstOpen[i], decode,
                     firstOpen[i] / decode, reopen, kept ? "" : " (was let go: decoded again)");
@@ -205,8 +209,8 @@ int main(int argc, char** argv) {
     const double beforeDrop = statusMiB("VmRSS:");
     std::size_t dropped = 0;
     for (const City& city : Cities) {
-        PictureHolder& holder = form.cityMap(city.id);
-        if (holder.decoded() && &holder != form.Image1()->picture()) {
+        PictureHolder& holder = WindowProbe::pictures(form).city(city.id);
+        if (holder.decoded() && &holder != WindowProbe::controls(form).Image1->picture()) {
             dropped += holder.pixelBytes();
             holder.release();
         }
@@ -215,13 +219,13 @@ int main(int argc, char** argv) {
                 double(dropped) / (1024.0 * 1024.0), beforeDrop, statusMiB("VmRSS:"));
 
     // One scroll step on the province map, against a minimal scroll area with the same picture.
-    form.TabbedNotebook1()->setCurrentIndex(0);
-    msUntilDrawn(form, [&] { form.RadioButton(1)->click(); });
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(0);
+    msUntilDrawn(form, [&] { WindowProbe::controls(form).RadioButton(1)->click(); });
     QScrollArea minimal;
     auto* label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(form.IC().image()));
+    label->setPixmap(QPixmap::fromImage(WindowProbe::pictures(form).province().image()));
     minimal.setWidget(label);
-    minimal.resize(form.ScrollBox1()->size());
+    minimal.resize(WindowProbe::controls(form).ScrollBox1->size());
     minimal.show();
     if (!QTest::qWaitForWindowExposed(&minimal)) {
         return 1;
@@ -229,15 +233,18 @@ int main(int argc, char** argv) {
     std::vector<double> ours;
     std::vector<double> theirs;
     for (int round = 0; round < 6; ++round) {
-        ours.push_back(scrollStepMs(form.ScrollBox1()->verticalScrollBar(), 50));
+        ours.push_back(
+            scrollStepMs(WindowProbe::controls(form).ScrollBox1->verticalScrollBar(), 50));
         theirs.push_back(scrollStepMs(minimal.verticalScrollBar(), 50));
     }
     // The same without the overview's frame following the view: the map view on its own.
-    QObject::disconnect(form.ScrollBox1(), &velmora::app::ScrollBox::viewMoved, &form, nullptr);
+    QObject::disconnect(WindowProbe::controls(form).ScrollBox1, &velmora::app::ScrollBox::viewMoved,
+                        &form, nullptr);
     std::vector<double> viewAlone;
     std::vector<double> theirsAgain;
     for (int round = 0; round < 6; ++round) {
-        viewAlone.push_back(scrollStepMs(form.ScrollBox1()->verticalScrollBar(), 50));
+        viewAlone.push_back(
+            scrollStepMs(WindowProbe::controls(form).ScrollBox1->verticalScrollBar(), 50));
         theirsAgain.push_back(scrollStepMs(minimal.verticalScrollBar(), 50));
     }
     const double oursMs = median(ours);
@@ -249,13 +256,13 @@ int main(int argc, char** argv) {
                 median(viewAlone), median(theirsAgain), median(viewAlone) / median(theirsAgain));
 
     // One hover tick, the pointer over the view.
-    QCursor::setPos(form.ScrollBox1()->mapToGlobal(QPoint(300, 300)));
+    QCursor::setPos(WindowProbe::controls(form).ScrollBox1->mapToGlobal(QPoint(300, 300)));
     std::vector<double> ticks;
     for (int round = 0; round < 9; ++round) {
         QElapsedTimer tick;
         tick.start();
         for (int i = 0; i < 1000; ++i) {
-            form.Timer1Timer();
+            WindowProbe::hoverTick(form);
         }
         ticks.push_back(double(tick.nsecsElapsed()) / 1000.0 / 1000.0);
     }

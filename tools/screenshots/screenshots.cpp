@@ -5,6 +5,7 @@
 #include "app/choice_button.h"
 #include "app/choice_list.h"
 #include "app/faces.h"
+#include "app/window_probe.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 namespace {
 
 using velmora::app::TForm1;
+using velmora::app::WindowProbe;
 using velmora::catalogue::category;
 using velmora::catalogue::CategoryId;
 using velmora::catalogue::city;
@@ -71,12 +73,12 @@ int main(int argc, char** argv) {
         {CategoryId::Inns, 8, "inn"},
     };
     for (const Located& c : categories) {
-        form.RadioButton(category(c.category).button)->click();
-        choose(form.ListBox1(), c.position);
+        WindowProbe::controls(form).RadioButton(category(c.category).button)->click();
+        choose(WindowProbe::controls(form).ListBox1, c.position);
         save(form, folder, QStringLiteral("located-") + QLatin1String(c.name));
     }
 
-    form.TabbedNotebook1()->setCurrentIndex(1);
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(1);
     struct LocatedInCity {
         CityId city;
         int position;
@@ -89,18 +91,18 @@ int main(int argc, char** argv) {
         {CityId::Leyawiin, 10, "leyawiin"}, {CityId::Skingrad, 5, "skingrad"},
     };
     for (const LocatedInCity& c : cities) {
-        form.RadioButton(city(c.city).button)->click();
+        WindowProbe::controls(form).RadioButton(city(c.city).button)->click();
         save(form, folder, QStringLiteral("city-") + QLatin1String(c.name));
-        choose(form.ListBox3(), c.position);
+        choose(WindowProbe::controls(form).ListBox3, c.position);
         save(form, folder,
              QStringLiteral("city-") + QLatin1String(c.name) + QStringLiteral("-located"));
     }
 
-    form.TabbedNotebook1()->setCurrentIndex(2);
-    form.RadioButton(11)->click();
-    choose(form.ListBox2(), 4);
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(2);
+    WindowProbe::controls(form).RadioButton(11)->click();
+    choose(WindowProbe::controls(form).ListBox2, 4);
     save(form, folder, QStringLiteral("doomstone"));
-    form.TabbedNotebook1()->setCurrentIndex(3);
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(3);
     save(form, folder, QStringLiteral("info"));
     return 0;
 }
