@@ -5,12 +5,15 @@
 #include "app/faces.h"
 #include "app/map_pictures.h"
 #include "app/picture_holder.h"
+#include "app/process_limits.h"
 #include "app/start_request.h"
 #include "geometry/window_fit.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QThreadPool>
+#include <algorithm>
 #include <cstdio>
 
 namespace velmora::app {
@@ -92,7 +95,7 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     // The map's arithmetic runs left to right: -reverse or a right-to-left language would
     // mirror the view against what the pointer and the overview frame say.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VelmoraMap"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     if (!installApplicationFaces()) {
         qWarning("velmora-map: the built-in faces could not be read; the system's are used");
     }
@@ -100,12 +103,20 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
 }
 
 int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow) {
+    boundMemoryReservations();
+    if (const std::string problem = limitsProblem(); !problem.empty()) {
+        std::fprintf(stderr, "velmora-map: %s\n", problem.c_str());
+        return 1;
+    }
+    endOnOutOfMemory();
     if (!platformCanOpen(argc, argv)) {
         return 1;
     }
     // The province map takes longest to decode: it starts first, beside everything else.
     prefetchPicture(ProvinceMapResource);
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        std::min(QThread::idealThreadCount(), MostPoolThreads));
     TForm1 form;
     Form1 = &form;
     if (beforeShow) {

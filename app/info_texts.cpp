@@ -22,7 +22,7 @@ QStringList doomstoneInfoLines() {
 QStringList mapInfoLines() {
     return {
         QStringLiteral("Interactive Map of Velmora"),
-        QStringLiteral("[version 1.55]"),
+        QStringLiteral("[version " VELMORA_VERSION "]"),
         QStringLiteral("By the Map of Velmora team"),
         QString(),
         QStringLiteral("Exclusive for"),

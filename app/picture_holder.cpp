@@ -64,6 +64,15 @@ std::unique_ptr<PictureDecode> launchDecode(const QByteArray& bytes, QSize size,
             into->rowsDone.store(rows, std::memory_order_release);
             ringIfReady(*into);
         });
+        std::function<void(const QImage&)> whole;
+        {
+            const std::lock_guard hold(into->waitLock);
+            into->wholeTold = true;
+            whole = std::move(into->whole);
+        }
+        if (whole && error.isEmpty()) {
+            whole(into->picture);
+        }
         {
             const std::lock_guard hold(into->waitLock);
             into->ended = true;
@@ -207,6 +216,18 @@ void PictureHolder::whenRowsReady(int rows, std::shared_ptr<RepaintRequest> requ
         decode_->awaiting = std::move(request);
     }
     ringIfReady(*decode_);
+}
+
+bool PictureHolder::whenDecodedWhole(std::function<void(const QImage&)> whole) {
+    if (done_ || !decode_) {
+        return false;
+    }
+    const std::lock_guard hold(decode_->waitLock);
+    if (decode_->wholeTold) {
+        return false;
+    }
+    decode_->whole = std::move(whole);
+    return true;
 }
 
 void PictureHolder::release() {

@@ -46,6 +46,9 @@ struct PictureDecode {
     bool ended = false;
     int awaitedRows = 0;
     std::shared_ptr<RepaintRequest> awaiting;
+    // Told the whole picture on the decoding thread, before the decode is told ended.
+    std::function<void(const QImage&)> whole;
+    bool wholeTold = false;
     std::future<QString> finished;
 };
 
@@ -76,6 +79,9 @@ public:
     // Sends `request` once, from the decoding thread, when the top `rows` rows are finished or
     // the decode has ended; at once when they already are. A later call replaces the wait.
     void whenRowsReady(int rows, std::shared_ptr<RepaintRequest> request);
+    // Runs `whole` on the decoding thread with the picture once all its rows are decoded, and
+    // true; false, keeping nothing, when no decode is running that has yet to get there.
+    bool whenDecodedWhole(std::function<void(const QImage&)> whole);
     // Whether its pixels are decoded and held; a decode that has ended is taken over first.
     bool decoded();
     // Forgets the decoded pixels; the next image() decodes again.

@@ -23,23 +23,26 @@ using DoomstoneRows =
     std::variant<std::span<const HeavenlyDoomstone>, std::span<const BirthsignDoomstone>>;
 
 // Everything about one kind of doomstones: the caption of its button (also the finder's name of
-// the list), the number of that choice button and its table of stones.
+// the list), the number of that choice button, its table of stones and the word for one of them.
 struct DoomstoneKind {
     DoomstoneKindId id;
     std::string_view caption;
     int button;
     DoomstoneRows stones;
+    std::string_view kind;
 };
 
 inline constexpr std::array<DoomstoneKind, DoomstoneKindCount> DoomstoneKinds{{
     {.id = DoomstoneKindId::Heavenly,
      .caption = "Heavenly Doomstones",
      .button = 11,
-     .stones = HeavenlyDoomstones.rows()},
+     .stones = HeavenlyDoomstones.rows(),
+     .kind = "Heavenly doomstone"},
     {.id = DoomstoneKindId::Birthsign,
      .caption = "Birthsign Doomstones",
      .button = 12,
-     .stones = BirthsignDoomstones.rows()},
+     .stones = BirthsignDoomstones.rows(),
+     .kind = "Birthsign doomstone"},
 }};
 
 // The first and last doomstone kind button.

@@ -49,13 +49,15 @@ enum class SymbolKind : std::uint8_t {
 };
 
 // Everything about one category: its caption (also its button's), the number of its choice
-// button, its table of places and the symbol its places are drawn with.
+// button, its table of places, the symbol its places are drawn with and the word for one of
+// them, as it reads inside a sentence ("cave").
 struct CategoryTable {
     CategoryId id;
     std::string_view caption;
     int button;
     std::span<const PlaceEntry> places;
     SymbolKind symbol;
+    std::string_view kind;
 };
 
 // In the order in which HoverRegions joins them.
@@ -64,52 +66,62 @@ inline constexpr std::array<CategoryTable, CategoryCount> CategoryTables{{
      .caption = "Elven Ruins",
      .button = 1,
      .places = ElvenRuins.rows(),
-     .symbol = SymbolKind::ElvenRuin},
+     .symbol = SymbolKind::ElvenRuin,
+     .kind = "Elven ruin"},
     {.id = CategoryId::DaedricShrines,
      .caption = "Daedric Shrines",
      .button = 3,
      .places = DaedricShrines.rows(),
-     .symbol = SymbolKind::DaedricShrine},
+     .symbol = SymbolKind::DaedricShrine,
+     .kind = "Daedric shrine"},
     {.id = CategoryId::Landmarks,
      .caption = "Landmarks",
      .button = 2,
      .places = Landmarks.rows(),
-     .symbol = SymbolKind::Landmark},
+     .symbol = SymbolKind::Landmark,
+     .kind = "landmark"},
     {.id = CategoryId::Settlements,
      .caption = "Settlements",
      .button = 7,
      .places = Settlements.rows(),
-     .symbol = SymbolKind::Settlement},
+     .symbol = SymbolKind::Settlement,
+     .kind = "settlement"},
     {.id = CategoryId::FortRuins,
      .caption = "Fort Ruins",
      .button = 4,
      .places = FortRuins.rows(),
-     .symbol = SymbolKind::FortRuin},
+     .symbol = SymbolKind::FortRuin,
+     .kind = "fort ruin"},
     {.id = CategoryId::Caves,
      .caption = "Caves",
      .button = 9,
      .places = Caves.rows(),
-     .symbol = SymbolKind::Cave},
+     .symbol = SymbolKind::Cave,
+     .kind = "cave"},
     {.id = CategoryId::Mines,
      .caption = "Mines",
      .button = 8,
      .places = Mines.rows(),
-     .symbol = SymbolKind::Mine},
+     .symbol = SymbolKind::Mine,
+     .kind = "mine"},
     {.id = CategoryId::Camps,
      .caption = "Camps",
      .button = 6,
      .places = Camps.rows(),
-     .symbol = SymbolKind::Camp},
+     .symbol = SymbolKind::Camp,
+     .kind = "camp"},
     {.id = CategoryId::Inns,
      .caption = "Inns",
      .button = 10,
      .places = Inns.rows(),
-     .symbol = SymbolKind::Inn},
+     .symbol = SymbolKind::Inn,
+     .kind = "inn"},
     {.id = CategoryId::Cities,
      .caption = "Cities",
      .button = 5,
      .places = Cities.rows(),
-     .symbol = SymbolKind::City},
+     .symbol = SymbolKind::City,
+     .kind = "city landmark"},
 }};
 
 // The first and last category button.

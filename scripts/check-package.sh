@@ -5,35 +5,16 @@
 # The root is made once in build/check-root and reused; delete it for a fresh one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-deb=${1:-$(ls build/app/velmora-map_*.deb 2>/dev/null | head -n 1)}
+deb=${1:-$(ls build/package/velmora-map_*.deb 2>/dev/null | head -n 1)}
 [ -f "$deb" ] || { echo "no package: run ./package first" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "check-package.sh needs root (debootstrap, chroot)" >&2; exit 2; }
 scripts/setup.sh check-package
 
+source scripts/fresh-root.bash
 root=$PWD/build/check-root
-# The same Debian mirror this machine's own package lists use.
-mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
-           sed -n -E 's/^(URIs:|deb) +([^ []+).*/\2/p' | grep -v security | head -n 1 || true)
-[ -n "$mirror" ] || { echo "no Debian mirror found in /etc/apt" >&2; exit 2; }
-
-step() { printf '%s  %s\n' "$(date +%T)" "$*"; }
-if [ ! -x "$root/usr/bin/apt-get" ]; then
-  step "making a minimal Debian 12 root in $root"
-  # Never delete through a mount left by an interrupted run.
-  umount -R -l "$root/proc" "$root/dev" 2>/dev/null || true
-  if mountpoint -q "$root/dev" || mountpoint -q "$root/proc"; then
-    echo "$root still has mounts; unmount them first" >&2
-    exit 1
-  fi
-  rm -rf "$root"
-  debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 ||
-    { tail -n 20 "$root.log"; exit 1; }
-fi
-cleanup() { umount -l "$root/proc" "$root/dev" 2>/dev/null || true; }
-trap cleanup EXIT
-mount -t proc proc "$root/proc"
-mount --bind /dev "$root/dev"
-cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+make_root "$root"
+trap 'unmount_root "$root"' EXIT
+mount_root "$root"
 
 step "installing $(basename "$deb") and a virtual display in the root"
 cp "$deb" "$root/tmp/velmora-map.deb"
@@ -43,8 +24,11 @@ chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-in
 chroot "$root" dpkg-query -W velmora-map
 
 step "starting the installed program from the menu entry's command"
-exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.example.VelmoraMap.desktop")
-chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME=/root sh -c "
+entry=$(chroot "$root" dpkg -L velmora-map | grep '^/usr/share/applications/.*\.desktop$')
+exec_line=$(sed -n 's/^Exec=//p' "$root$entry")
+echo "the menu entry's command: $exec_line"
+# With root's PATH, which has no /usr/games: the entry names the program by its installed path.
+chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root sh -c "
   rm -f /tmp/Xvfb_screen0
   Xvfb :57 -screen 0 1280x1024x24 -nolisten tcp -fbdir /tmp >/tmp/xvfb.log 2>&1 &
   xvfb=\$!

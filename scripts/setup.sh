@@ -11,7 +11,7 @@ task=${1:-test}
 run=(cmake ninja-build make g++ pkg-config qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev
      fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox
-      clang-format clang-tidy qt6-qpa-plugins desktop-file-utils appstream man-db
+      clang-format clang-tidy desktop-file-utils appstream man-db
       # the accessibility tests: the platform's private headers, to switch accessibility on without
       # a screen reader; the desktop's accessibility bus and its Python client, to read the window
       qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon

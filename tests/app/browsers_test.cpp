@@ -337,7 +337,7 @@ TEST_F(WindowTest, InfoPageShowsBothTexts) {
     const QStringList map = ui().Memo2->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(map.size(), 13);
     EXPECT_EQ(map[0], QStringLiteral("Interactive Map of Velmora"));
-    EXPECT_EQ(map[1], QStringLiteral("[version 1.55]"));
+    EXPECT_EQ(map[1], QStringLiteral("[version " VELMORA_VERSION "]"));
     EXPECT_EQ(map[4], QStringLiteral("Exclusive for"));
     EXPECT_EQ(map[8], QStringLiteral("Contact, clues, opinions:"));
     EXPECT_EQ(map[9], QStringLiteral("maps@velmora.example"));

@@ -99,7 +99,7 @@ TEST(ProgramCommandLine, HelpAndVersionNeedNoDisplay) {
 
     const Finished version = runProgram({QStringLiteral("--version")}, NoDisplay);
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, QStringLiteral("velmora-map 1.55\n"));
+    EXPECT_EQ(version.out, QStringLiteral("velmora-map " VELMORA_VERSION "\n"));
     EXPECT_TRUE(version.err.isEmpty());
 }
 

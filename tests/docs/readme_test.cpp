@@ -1,13 +1,19 @@
 // The README's figures are the build's own: its table of pictures is compared with the pictures
-// the generator drew in this build.
+// the generator drew in this build, and its table of packages with the lists the set-up script
+// installs.
 #include "catalogue/catalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -60,16 +66,14 @@ QString pictureTable(const QString& folder) {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// The text between the README's two markers of the generated table.
-QString readmeTable() {
-    QFile file(QStringLiteral(VELMORA_README));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QString text = QString::fromUtf8(file.readAll());
-    const QString begin =
-        QStringLiteral("<!-- picture table: made by the build, checked by a test -->\n");
-    const QString end = QStringLiteral("<!-- end of picture table -->");
+QString readText(const char* path) {
+    QFile file(QString::fromUtf8(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The text between two of the README's markers.
+QString readmeBetween(const QString& begin, const QString& end) {
+    const QString text = readText(VELMORA_README);
     const qsizetype from = text.indexOf(begin);
     const qsizetype to = text.indexOf(end);
     if (from < 0 || to < from) {
@@ -78,11 +82,84 @@ QString readmeTable() {
     return text.mid(from + begin.size(), to - from - begin.size());
 }
 
+QString readmeTable() {
+    return readmeBetween(
+        QStringLiteral("<!-- picture table: made by the build, checked by a test -->\n"),
+        QStringLiteral("<!-- end of picture table -->"));
+}
+
+// A package and the task of scripts/setup.sh that installs it.
+using PackageTask = std::pair<QString, QString>;
+
+// The packages of each task's list in the set-up script, `name=(...)`, comments left out.
+std::set<PackageTask> setupPackages(QString script) {
+    std::set<PackageTask> packages;
+    script.remove(QRegularExpression(QStringLiteral("#[^\n]*")));
+    static const QRegularExpression list(QStringLiteral(R"(^(\w+)=\(([^)]*)\))"),
+                                         QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& m : list.globalMatch(script)) {
+        const QString task = m.captured(1).replace(QLatin1Char('_'), QLatin1Char('-'));
+        const QString names = m.captured(2);
+        for (const QString& name :
+             names.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            packages.emplace(name, task);
+        }
+    }
+    return packages;
+}
+
+// The packages the README's table names, each with its row's task.
+std::set<PackageTask> readmePackages(const QString& table) {
+    std::set<PackageTask> packages;
+    static const QRegularExpression name(QStringLiteral("`([^`]+)`"));
+    for (const QString& line : table.split(QLatin1Char('\n'))) {
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (cells.size() < 4 || cells[2].trimmed() == QStringLiteral("Task") ||
+            cells[2].trimmed().startsWith(QLatin1Char('-'))) {
+            continue;
+        }
+        for (const QRegularExpressionMatch& m : name.globalMatch(cells[1])) {
+            packages.emplace(m.captured(1), cells[2].trimmed());
+        }
+    }
+    return packages;
+}
+
+std::string describe(const std::set<PackageTask>& packages) {
+    std::string text;
+    for (const auto& [package, task] : packages) {
+        text += "  " + package.toStdString() + " (" + task.toStdString() + ")\n";
+    }
+    return text;
+}
+
 TEST(Readme, PictureTableIsTheBuildsOwn) {
     const QString expected = pictureTable(QStringLiteral(VELMORA_PICTURE_DIR));
     EXPECT_EQ(readmeTable().toStdString(), expected.toStdString())
         << "Put this table between the README's markers:\n"
         << expected.toStdString();
+}
+
+TEST(Readme, PackageTableIsTheSetupScriptsLists) {
+    const std::set<PackageTask> installed = setupPackages(readText(VELMORA_SETUP_SCRIPT));
+    ASSERT_FALSE(installed.empty()) << "no package lists found in " << VELMORA_SETUP_SCRIPT;
+    const std::set<PackageTask> told = readmePackages(
+        readmeBetween(QStringLiteral("<!-- package table: the lists of scripts/setup.sh, checked "
+                                     "by a test -->\n"),
+                      QStringLiteral("<!-- end of package table -->")));
+    std::set<PackageTask> untold;
+    std::set_difference(installed.begin(), installed.end(), told.begin(), told.end(),
+                        std::inserter(untold, untold.end()));
+    std::set<PackageTask> notInstalled;
+    std::set_difference(told.begin(), told.end(), installed.begin(), installed.end(),
+                        std::inserter(notInstalled, notInstalled.end()));
+    EXPECT_TRUE(untold.empty()) << "scripts/setup.sh installs these, and the README's package "
+                                   "table does not say what for:\n"
+                                << describe(untold);
+    EXPECT_TRUE(notInstalled.empty())
+        << "the README's package table names these, and scripts/setup.sh does not install them "
+           "for that task:\n"
+        << describe(notInstalled);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/mapgen/geography.h"
 
 #include "catalogue/city_places.h"
+#include "catalogue/regions.h"
 #include "tools/mapgen/city_drawings.h"
 #include "tools/mapgen/land_plan.h"
 #include "tools/mapgen/surface.h"
@@ -42,7 +43,8 @@ std::string geographyText() {
     std::string t;
     t += "# The province of Velmora: the lie of the land\n\n";
     t += "<!-- Written by `velmora-mapgen --geography docs/geography.md` from "
-         "tools/mapgen/land_plan.h\n     and the city records; edit those, not this file. -->\n\n";
+         "tools/mapgen/land_plan.h\n     and the city and region records; edit those, not this "
+         "file. -->\n\n";
     t += "The province map is " + number(MapWidth) + " x " + number(MapHeight) +
          " pixels; x grows to the right, y downwards. The place\ntables, the picture generator "
          "and its checks all follow this plan, so a place stands where the\nmap shows the kind "
@@ -103,9 +105,11 @@ std::string geographyText() {
     }
 
     t += "\n## Regions named on the map\n\n| Region | Name written at | Over |\n|---|---|---|\n";
-    for (const Region& region : Regions) {
-        t += "| " + text(region.name) + " (" + text(region.about) + ") | " + point(region.centre) +
-             " | " + (region.water ? "water" : "land") + " |\n";
+    for (const catalogue::Region& region : catalogue::Regions) {
+        const Point centre{static_cast<double>(region.centre.x),
+                           static_cast<double>(region.centre.y)};
+        t += "| " + text(region.name) + " (" + text(region.about) + ") | " + point(centre) + " | " +
+             (region.water ? "water" : "land") + " |\n";
     }
 
     t += "\n## Where places stand\n\n";

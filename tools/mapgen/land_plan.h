@@ -155,23 +155,6 @@ inline constexpr std::array<PlannedRoad, 8> Roads{{
     {"Skingrad - Chorrol", RoadSkingradChorrol},
 }};
 
-struct Region {
-    std::string_view name;
-    Point centre; // where its name is written
-    bool water;   // a lake's name, written over the water
-    std::string_view about;
-};
-inline constexpr std::array<Region, 9> Regions{
-    {{"The Gold Coast", {560, 1700}, false, "the west coast around Anvil"},
-     {"The Great Forest", {1330, 980}, false, "the forest west of the lake"},
-     {"The Jerall Mountains", {1300, 200}, false, "the northern range"},
-     {"The West Weald", {880, 1230}, false, "around Skingrad"},
-     {"The Nibenay Basin", {2260, 1320}, false, "east of the lake and along the Silverrun"},
-     {"The Greyfell Highlands", {640, 560}, false, "the western hills"},
-     {"The Sallow Fens", {2620, 2330}, false, "the south-east marsh"},
-     {"The Amber Heights", {2720, 900}, false, "the eastern uplands"},
-     {"The Reedmere", {1835, 700}, true, "the great lake"}}};
-
 // The y of the plan's coast line at x: the sea lies below it.
 double coastLineY(double x);
 

@@ -1,5 +1,6 @@
 #include "tools/mapgen/province_map.h"
 
+#include "catalogue/regions.h"
 #include "tools/mapgen/constants.h"
 #include "tools/mapgen/labels.h"
 #include "tools/mapgen/noise.h"
@@ -278,11 +279,12 @@ std::vector<QRectF> drawNames(QPainter& painter, const ProvinceLayout& layout,
             spiral.push_back({{ring * 30 * std::cos(a), ring * 18 * std::sin(a)}, 0.5, 0.5});
         }
     }
-    for (const Region& r : Regions) {
+    for (const catalogue::Region& r : catalogue::Regions) {
         const bool water = r.water;
         QString text = QString::fromLatin1(r.name.data(), static_cast<qsizetype>(r.name.size()));
-        board.write(painter, text.toUpper(), water ? lake : region, {r.centre.x, r.centre.y},
-                    spiral, water ? LabelGround::Water : LabelGround::Land);
+        board.write(painter, text.toUpper(), water ? lake : region,
+                    {static_cast<double>(r.centre.x), static_cast<double>(r.centre.y)}, spiral,
+                    water ? LabelGround::Water : LabelGround::Land);
     }
     return board.written();
 }

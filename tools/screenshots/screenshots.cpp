@@ -1,11 +1,12 @@
 // Drives the window through a series of states and saves a picture of each: the start, a place
-// located in every category, every city map, a doomstone and the Info page.
+// located in every category, every city map, a doomstone and the Info page. Without a platform
+// asked for, it draws off screen, so it needs no display.
 #include "app/Project1.h"
 #include "app/TForm1.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
-#include "app/faces.h"
-#include "app/window_probe.h"
+#include "app/map_view.h"
+#include "app/picture_holder.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
@@ -13,26 +14,77 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace {
 
+using velmora::app::ChoiceButton;
+using velmora::app::ChoiceList;
+using velmora::app::MapPicture;
 using velmora::app::TForm1;
-using velmora::app::WindowProbe;
 using velmora::catalogue::category;
 using velmora::catalogue::CategoryId;
 using velmora::catalogue::city;
 using velmora::catalogue::CityId;
 
-void save(TForm1& form, const QDir& folder, const QString& name) {
+// Long enough for the largest map to decode on a slow machine; a picture not drawn by then is an
+// error, not a picture of an empty view.
+constexpr int DrawnWithinMs = 60'000;
+
+// Whether the command line or the environment names a display platform.
+bool platformGiven(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return true;
+    }
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform" ||
+            argument.starts_with("-platform=") || argument.starts_with("--platform=")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The window's controls, found by their designer names.
+template <typename Control> Control* control(const TForm1& form, const QString& name) {
+    auto* found = form.findChild<Control*>(name);
+    if (found == nullptr) {
+        std::fprintf(stderr, "velmora-screenshots: the window has no %s\n", qPrintable(name));
+        std::exit(1);
+    }
+    return found;
+}
+
+ChoiceButton* button(const TForm1& form, int n) {
+    return control<ChoiceButton>(form, QStringLiteral("RadioButton%1").arg(n));
+}
+
+ChoiceList* list(const TForm1& form, int n) {
+    return control<ChoiceList>(form, QStringLiteral("ListBox%1").arg(n));
+}
+
+// Saves the window once the map in the view is decoded, so the picture shows the map itself.
+bool save(TForm1& form, const QDir& folder, const QString& name) {
+    velmora::app::PictureHolder* shown =
+        control<MapPicture>(form, QStringLiteral("Image1"))->picture();
+    if (shown == nullptr || !QTest::qWaitFor([shown] { return shown->decoded(); }, DrawnWithinMs)) {
+        std::fprintf(stderr, "velmora-screenshots: %s: the map was not decoded in time\n",
+                     qPrintable(name));
+        return false;
+    }
     QApplication::processEvents();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     if (!form.grab().save(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        std::fprintf(stderr, "velmora-screenshots: could not write %s\n", qPrintable(path));
+        return false;
     }
+    return true;
 }
 
-void choose(velmora::app::ChoiceList* list, int position) {
+void choose(ChoiceList* list, int position) {
     list->setCurrentRow(position);
     emit list->Click();
 }
@@ -40,19 +92,26 @@ void choose(velmora::app::ChoiceList* list, int position) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velmora-screenshots OUTPUT-FOLDER\n");
-        return 2;
+    if (!platformGiven(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     const std::unique_ptr<QApplication> application = velmora::app::openApplication(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velmora-screenshots [Qt options] OUTPUT-FOLDER\n");
+        return 2;
+    }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(folder.path());
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "velmora-screenshots: cannot create %s\n", argv[1]);
+        return 1;
+    }
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    save(form, folder, QStringLiteral("start"));
+    auto* notebook = control<QTabWidget>(form, QStringLiteral("TabbedNotebook1"));
+    bool ok = save(form, folder, QStringLiteral("start"));
 
     // Which entry of each list is located, and the picture's name.
     struct Located {
@@ -73,12 +132,12 @@ int main(int argc, char** argv) {
         {CategoryId::Inns, 8, "inn"},
     };
     for (const Located& c : categories) {
-        WindowProbe::controls(form).RadioButton(category(c.category).button)->click();
-        choose(WindowProbe::controls(form).ListBox1, c.position);
-        save(form, folder, QStringLiteral("located-") + QLatin1String(c.name));
+        button(form, category(c.category).button)->click();
+        choose(list(form, 1), c.position);
+        ok = save(form, folder, QStringLiteral("located-") + QLatin1String(c.name)) && ok;
     }
 
-    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(1);
+    notebook->setCurrentIndex(1);
     struct LocatedInCity {
         CityId city;
         int position;
@@ -91,18 +150,19 @@ int main(int argc, char** argv) {
         {CityId::Leyawiin, 10, "leyawiin"}, {CityId::Skingrad, 5, "skingrad"},
     };
     for (const LocatedInCity& c : cities) {
-        WindowProbe::controls(form).RadioButton(city(c.city).button)->click();
-        save(form, folder, QStringLiteral("city-") + QLatin1String(c.name));
-        choose(WindowProbe::controls(form).ListBox3, c.position);
-        save(form, folder,
-             QStringLiteral("city-") + QLatin1String(c.name) + QStringLiteral("-located"));
+        button(form, city(c.city).button)->click();
+        ok = save(form, folder, QStringLiteral("city-") + QLatin1String(c.name)) && ok;
+        choose(list(form, 3), c.position);
+        ok = save(form, folder,
+                  QStringLiteral("city-") + QLatin1String(c.name) + QStringLiteral("-located")) &&
+             ok;
     }
 
-    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(2);
-    WindowProbe::controls(form).RadioButton(11)->click();
-    choose(WindowProbe::controls(form).ListBox2, 4);
-    save(form, folder, QStringLiteral("doomstone"));
-    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(3);
-    save(form, folder, QStringLiteral("info"));
-    return 0;
+    notebook->setCurrentIndex(2);
+    button(form, 11)->click();
+    choose(list(form, 2), 4);
+    ok = save(form, folder, QStringLiteral("doomstone")) && ok;
+    notebook->setCurrentIndex(3);
+    ok = save(form, folder, QStringLiteral("info")) && ok;
+    return ok ? 0 : 1;
 }

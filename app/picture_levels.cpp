@@ -1,0 +1,161 @@
+#include "app/picture_levels.h"
+
+#include "app/picture_holder.h"
+
+#include <QThreadPool>
+#include <cstdint>
+
+namespace velmora::app {
+namespace {
+
+// Each channel of the four pixels averaged, rounding halves up.
+QRgb average(QRgb a, QRgb b, QRgb c, QRgb d) {
+    const auto channel = [&](int shift) {
+        const std::uint32_t sum = ((a >> shift) & 0xffU) + ((b >> shift) & 0xffU) +
+                                  ((c >> shift) & 0xffU) + ((d >> shift) & 0xffU);
+        return ((sum + 2) / 4) << shift;
+    };
+    return 0xff000000U | channel(16) | channel(8) | channel(0);
+}
+
+QImage halved(const QImage& from) {
+    QImage half(from.width() / 2, from.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < half.height(); ++y) {
+        const auto* upper = reinterpret_cast<const QRgb*>(from.constScanLine(2 * y));
+        const auto* lower = reinterpret_cast<const QRgb*>(from.constScanLine(2 * y + 1));
+        auto* out = reinterpret_cast<QRgb*>(half.scanLine(y));
+        for (int x = 0; x < half.width(); ++x) {
+            out[x] = average(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+        }
+    }
+    return half;
+}
+
+// The halving k of a scale 1 / 2^k, or -1 for any other scale.
+int halvingOf(geometry::Scale scale) {
+    if (scale.numerator != 1) {
+        return -1;
+    }
+    int k = 0;
+    for (int d = scale.denominator; d > 1; d /= 2) {
+        if (d % 2 != 0) {
+            return -1;
+        }
+        ++k;
+    }
+    return k;
+}
+
+} // namespace
+
+std::vector<QImage> PictureLevels::halves(const QImage& whole) {
+    std::vector<QImage> made;
+    const QImage* from = &whole;
+    while (from->width() / 2 >= SmallestSide && from->height() / 2 >= SmallestSide) {
+        made.push_back(halved(from->format() == QImage::Format_RGB32
+                                  ? *from
+                                  : from->convertToFormat(QImage::Format_RGB32)));
+        from = &made.back();
+    }
+    return made;
+}
+
+std::shared_ptr<PictureLevels> PictureLevels::of(PictureHolder& holder) {
+    auto levels = std::make_shared<PictureLevels>();
+    const std::weak_ptr<PictureLevels> owner = levels;
+    const bool onDecodingThread = holder.whenDecodedWhole([owner](const QImage& whole) {
+        if (const std::shared_ptr<PictureLevels> alive = owner.lock()) {
+            alive->publish(halves(whole));
+        }
+    });
+    if (!onDecodingThread && holder.decoded()) {
+        QThreadPool::globalInstance()->start([owner, whole = holder.image()] {
+            if (const std::shared_ptr<PictureLevels> alive = owner.lock()) {
+                alive->publish(halves(whole));
+            }
+        });
+    }
+    return levels;
+}
+
+void PictureLevels::publish(std::vector<QImage> halves) {
+    std::shared_ptr<RepaintRequest> ring;
+    {
+        const std::lock_guard hold(lock_);
+        halves_ = std::move(halves);
+        ready_ = true;
+        ring = std::move(awaiting_);
+    }
+    if (ring) {
+        ring->send();
+    }
+}
+
+bool PictureLevels::ready() {
+    const std::lock_guard hold(lock_);
+    return ready_;
+}
+
+std::size_t PictureLevels::bytes() {
+    if (!ready()) {
+        return 0;
+    }
+    std::size_t total = std::size_t(scaled_.sizeInBytes());
+    for (const QImage& half : halves_) {
+        total += std::size_t(half.sizeInBytes());
+    }
+    return total;
+}
+
+void PictureLevels::whenReady(std::shared_ptr<RepaintRequest> request) {
+    {
+        const std::lock_guard hold(lock_);
+        if (!ready_) {
+            awaiting_ = std::move(request);
+            return;
+        }
+    }
+    if (request) {
+        request->send();
+    }
+}
+
+const QImage* PictureLevels::drawnAt(geometry::Scale scale, geometry::Size size) {
+    // Once made, the copies do not change, so they are read without the lock.
+    if (scale == geometry::OneToOne || !ready() || halves_.empty()) {
+        return nullptr;
+    }
+    const int halving = halvingOf(scale);
+    if (halving >= 1 && static_cast<std::size_t>(halving) <= halves_.size()) {
+        return &halves_[static_cast<std::size_t>(halving) - 1];
+    }
+    if (scaledFor_ != scale || scaled_.isNull()) {
+        // The smallest copy still at least as large as the scale keeps the most detail for the
+        // least work.
+        std::size_t nearest = 0;
+        while (nearest + 1 < halves_.size() && halves_[nearest + 1].width() >= size.width &&
+               halves_[nearest + 1].height() >= size.height) {
+            ++nearest;
+        }
+        scaled_ = halves_[nearest].scaled(size.width, size.height, Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+        scaledFor_ = scale;
+    }
+    return &scaled_;
+}
+
+PictureLevelsKeeper::PictureLevelsKeeper(PictureHolder& kept)
+    : kept_(&kept), keptLevels_(PictureLevels::of(kept)) {}
+
+PictureLevels& PictureLevelsKeeper::shown(PictureHolder& holder) {
+    if (&holder == kept_) {
+        return *keptLevels_;
+    }
+    if (&holder != current_ || !currentLevels_) {
+        current_ = &holder;
+        currentLevels_ = PictureLevels::of(holder);
+    }
+    return *currentLevels_;
+}
+
+} // namespace velmora::app

@@ -1,0 +1,208 @@
+#include "catalogue/where.h"
+
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace {
+
+namespace cat = velmora::catalogue;
+
+struct Found {
+    const cat::CategoryTable* category = nullptr;
+    std::size_t row = 0;
+};
+
+Found provincePlace(std::string_view name) {
+    for (const cat::CategoryTable& category : cat::CategoryTables) {
+        for (std::size_t i = 0; i < category.places.size(); ++i) {
+            if (category.places[i].Name == name) {
+                return {&category, i + 1};
+            }
+        }
+    }
+    return {};
+}
+
+struct PlaceCase {
+    const char* test;
+    std::string_view name;
+    std::string_view sentence;
+    std::string_view brief;
+    friend std::ostream& operator<<(std::ostream& out, const PlaceCase& c) { return out << c.test; }
+};
+
+class PlaceWhereabouts : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceWhereabouts, TellKindRegionAndNearestCity) {
+    const PlaceCase& c = GetParam();
+    const Found found = provincePlace(c.name);
+    ASSERT_NE(found.category, nullptr) << c.name;
+    const cat::Whereabouts where = cat::placeWhereabouts(*found.category, found.row);
+    EXPECT_EQ(where.sentence, c.sentence);
+    EXPECT_EQ(where.brief, c.brief);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnePlaceInEachRegion, PlaceWhereabouts,
+    testing::Values(
+        PlaceCase{"BleakFlatsCaveInTheWestWealdNamesSkingrad", "Bleak Flats Cave",
+                  "Cave in the West Weald, north-west of Skingrad",
+                  "cave, West Weald, north-west of Skingrad"},
+        PlaceCase{"GoldCoast", "Xanthelis", "Elven ruin in the Gold Coast, east of Anvil",
+                  "Elven ruin, Gold Coast, east of Anvil"},
+        PlaceCase{"GreatForest", "Belanthir",
+                  "Elven ruin in the Great Forest, north-east of Skingrad",
+                  "Elven ruin, Great Forest, north-east of Skingrad"},
+        PlaceCase{"JerallMountains", "Anga",
+                  "Elven ruin in the Jerall Mountains, south-east of Bruma",
+                  "Elven ruin, Jerall Mountains, south-east of Bruma"},
+        PlaceCase{"NibenayBasin", "Cairnstone Tomb",
+                  "Cave in the Nibenay Basin, north-east of Bravil",
+                  "cave, Nibenay Basin, north-east of Bravil"},
+        PlaceCase{"GreyfellHighlands", "Glimmerstone Cavern",
+                  "Cave in the Greyfell Highlands, north-west of Chorrol",
+                  "cave, Greyfell Highlands, north-west of Chorrol"},
+        PlaceCase{"SallowFens", "Faelinor", "Elven ruin in the Sallow Fens, north-east of Leyawiin",
+                  "Elven ruin, Sallow Fens, north-east of Leyawiin"},
+        PlaceCase{"AmberHeights", "Heledwyn", "Elven ruin in the Amber Heights, east of Bravil",
+                  "Elven ruin, Amber Heights, east of Bravil"},
+        PlaceCase{"TheLakeIsWaterAndTheIslandIsInTheCity", "Imperial City Moot Hall",
+                  "City landmark on the Reedmere, in Imperial City",
+                  "city landmark, Reedmere, in Imperial City"},
+        PlaceCase{"NearTheMiddleOfACityIsInIt", "Castle Skingrad",
+                  "City landmark in the West Weald, in Skingrad",
+                  "city landmark, West Weald, in Skingrad"}),
+    testing::PrintToStringParamName());
+
+struct BuildingCase {
+    const char* test;
+    cat::CityId city;
+    std::size_t row;
+    std::string_view said;
+    friend std::ostream& operator<<(std::ostream& out, const BuildingCase& c) {
+        return out << c.test;
+    }
+};
+
+class BuildingWhereabouts : public testing::TestWithParam<BuildingCase> {};
+
+TEST_P(BuildingWhereabouts, TellCityAndPartOfIt) {
+    const BuildingCase& c = GetParam();
+    const cat::Whereabouts where = cat::buildingWhereabouts(cat::city(c.city), c.row);
+    EXPECT_EQ(where.sentence, c.said);
+    EXPECT_EQ(where.brief, c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InTwoCities, BuildingWhereabouts,
+    testing::Values(
+        BuildingCase{"BravilMiddleThirdIsTheCentre", cat::CityId::Bravil, 1, "Bravil, centre"},
+        BuildingCase{"SkingradTopThirdIsTheNorth", cat::CityId::Skingrad, 1, "Skingrad, north"},
+        BuildingCase{"OneNameOnThreeRowsNorthMark", cat::CityId::Bravil, 9,
+                     "Bravil, north-west, north side"},
+        BuildingCase{"OneNameOnThreeRowsEastMark", cat::CityId::Bravil, 10,
+                     "Bravil, north-west, east side"},
+        BuildingCase{"OneNameOnThreeRowsSouthMark", cat::CityId::Bravil, 11,
+                     "Bravil, north-west, south side"}),
+    testing::PrintToStringParamName());
+
+struct StoneCase {
+    const char* test;
+    cat::DoomstoneKindId kind;
+    std::size_t row;
+    std::string_view sentence;
+    std::string_view brief;
+    friend std::ostream& operator<<(std::ostream& out, const StoneCase& c) { return out << c.test; }
+};
+
+class DoomstoneWhereabouts : public testing::TestWithParam<StoneCase> {};
+
+TEST_P(DoomstoneWhereabouts, TellTheStonesKindAndWhereItStands) {
+    const StoneCase& c = GetParam();
+    const cat::Whereabouts where = cat::doomstoneWhereabouts(cat::doomstoneKind(c.kind), c.row);
+    EXPECT_EQ(where.sentence, c.sentence);
+    EXPECT_EQ(where.brief, c.brief);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothKinds, DoomstoneWhereabouts,
+    testing::Values(StoneCase{"HeavenlyAetherius", cat::DoomstoneKindId::Heavenly, 1,
+                              "Heavenly doomstone in the West Weald, north-west of Skingrad",
+                              "Heavenly doomstone, West Weald, north-west of Skingrad"},
+                    StoneCase{"BirthsignLadyInAnvil", cat::DoomstoneKindId::Birthsign, 3,
+                              "Birthsign doomstone in the Gold Coast, in Anvil",
+                              "Birthsign doomstone, Gold Coast, in Anvil"}),
+    testing::PrintToStringParamName());
+
+struct CompassCase {
+    const char* test;
+    int dx;
+    int dy;
+    cat::Compass expected;
+    friend std::ostream& operator<<(std::ostream& out, const CompassCase& c) {
+        return out << c.test;
+    }
+};
+
+class CompassPoints : public testing::TestWithParam<CompassCase> {};
+
+TEST_P(CompassPoints, TakeTheFortyFiveDegreesAroundEach) {
+    const CompassCase& c = GetParam();
+    EXPECT_EQ(cat::compassOf(c.dx, c.dy), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithYGrowingSouthwards, CompassPoints,
+    testing::Values(
+        CompassCase{"UpIsNorth", 0, -10, cat::Compass::North},
+        CompassCase{"DownIsSouth", 0, 10, cat::Compass::South},
+        CompassCase{"RightIsEast", 10, 0, cat::Compass::East},
+        CompassCase{"LeftIsWest", -10, 0, cat::Compass::West},
+        CompassCase{"UpLeftIsNorthWest", -10, -10, cat::Compass::NorthWest},
+        CompassCase{"DownRightIsSouthEast", 10, 10, cat::Compass::SouthEast},
+        CompassCase{"JustUnderTwentyTwoDegreesIsStillEast", 100, -41, cat::Compass::East},
+        CompassCase{"JustOverTwentyTwoDegreesIsNorthEast", 100, -42, cat::Compass::NorthEast},
+        CompassCase{"SteepDownLeftIsSouth", -41, 100, cat::Compass::South},
+        CompassCase{"LessSteepDownLeftIsSouthWest", -42, 100, cat::Compass::SouthWest},
+        CompassCase{"NoWayAtAllIsNorth", 0, 0, cat::Compass::North}),
+    testing::PrintToStringParamName());
+
+// Rows of one directory that share a name are told apart by where they are.
+TEST(BuildingWhereabouts, RowsSharingANameAreToldApart) {
+    for (const cat::CityDirectory& city : cat::CityDirectories) {
+        std::map<std::string_view, std::set<std::string>> told;
+        std::map<std::string_view, std::size_t> rows;
+        for (std::size_t row = 1; row <= city.places.size(); ++row) {
+            const std::string_view name = city.places[row - 1].Name;
+            told[name].insert(cat::buildingWhereabouts(city, row).brief);
+            ++rows[name];
+        }
+        for (const auto& [name, count] : rows) {
+            EXPECT_EQ(told[name].size(), count) << city.caption << ": " << name;
+        }
+    }
+}
+
+// The regions cover the map: each names its own spot, and the corners belong to one.
+TEST(Regions, EveryRegionHoldsTheSpotItsNameIsWrittenAt) {
+    for (const cat::Region& region : cat::Regions) {
+        EXPECT_EQ(&cat::regionAt(region.centre), &region) << region.name;
+    }
+    EXPECT_EQ(cat::regionAt({0, 0}).name, "The Greyfell Highlands");
+    EXPECT_EQ(cat::regionAt({3247, 2632}).name, "The Sallow Fens");
+}
+
+// The middle of a city's marker, scaled to the province map, is where the city is drawn.
+TEST(CityCentres, LieWhereTheOverviewMarksTheCity) {
+    const cat::MapPoint skingrad = cat::provinceCentre(cat::city(cat::CityId::Skingrad));
+    EXPECT_EQ(skingrad.x, 1169);
+    EXPECT_EQ(skingrad.y, 1267);
+    EXPECT_EQ(cat::pointSentence(skingrad), "In the West Weald, in Skingrad");
+}
+
+} // namespace
