@@ -7,6 +7,7 @@
 #include "app/map_view.h"
 #include "app/picture_holder.h"
 #include "app/picture_levels.h"
+#include "app/window_probe.h"
 #include "catalogue/catalogue.h"
 #include "geometry/scale.h"
 
@@ -28,6 +29,7 @@
 namespace {
 
 using velmora::app::TForm1;
+using velmora::app::WindowProbe;
 namespace geo = velmora::geometry;
 
 double median(std::vector<double> values) {
@@ -53,11 +55,11 @@ double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
     QEventLoop loop;
     QElapsedTimer timer;
     double drawnMs = -1;
-    const auto connection =
-        QObject::connect(form.Image1(), &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
-            drawnMs = msSince(timer);
-            loop.quit();
-        });
+    const auto connection = QObject::connect(WindowProbe::controls(form).Image1,
+                                             &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
+                                                 drawnMs = msSince(timer);
+                                                 loop.quit();
+                                             });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     timer.start();
     act();
@@ -70,13 +72,20 @@ double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
 
 void zoomKey(TForm1& form, Qt::Key key) { QTest::keyClick(&form, key, Qt::ControlModifier); }
 
+// The zoom steps of the picture in view, in the view as it is now.
+std::vector<geo::Scale> zoomSteps(TForm1& form) {
+    const QSize picture = WindowProbe::controls(form).Image1->picture()->size();
+    return geo::zoomSteps({picture.width(), picture.height()},
+                          WindowProbe::controls(form).ScrollBox1->room());
+}
+
 QString scaleName(geo::Scale scale) {
     return QStringLiteral("%1/%2").arg(scale.numerator).arg(scale.denominator);
 }
 
 // Median time of one scroll step down and back, handled and painted.
 double scrollStepMs(TForm1& form, int steps) {
-    QScrollBar* bar = form.ScrollBox1()->verticalScrollBar();
+    QScrollBar* bar = WindowProbe::controls(form).ScrollBox1->verticalScrollBar();
     std::vector<double> times;
     for (int i = 0; i < steps; ++i) {
         QElapsedTimer timer;
@@ -92,13 +101,15 @@ double scrollStepMs(TForm1& form, int steps) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Each figure as it is measured, also into a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication application(argc, argv);
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    form.IC().image();
+    WindowProbe::pictures(form).province().image();
     QTest::qWait(100);
 
     // The copies of the province map alone, as the decoding thread makes them.
@@ -107,7 +118,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer timer;
             timer.start();
-            const auto halves = velmora::app::PictureLevels::halves(form.IC().image());
+            const auto halves =
+                velmora::app::PictureLevels::halves(WindowProbe::pictures(form).province().image());
             times.push_back(msSince(timer));
         }
         std::printf("halved copies of the province map (off the window's thread): %.1f ms\n\n",
@@ -115,18 +127,19 @@ int main(int argc, char** argv) {
     }
 
     // Zoom steps by key, out to the whole province and back in, each until painted.
-    form.ScrollBox1()->setPosition({1200, 900});
+    WindowProbe::controls(form).ScrollBox1->setPosition({1200, 900});
     std::map<std::string, std::vector<double>> steps;
     constexpr int Rounds = 30;
+    const std::vector<geo::Scale> provinceSteps = zoomSteps(form);
     for (int round = 0; round < Rounds; ++round) {
         for (const Qt::Key key : {Qt::Key_Minus, Qt::Key_Plus}) {
-            for (;;) {
-                const geo::Scale before = form.Image1()->scale();
+            // Out to the last step, or back in to 1:1; a key past either end paints nothing.
+            const geo::Scale end =
+                key == Qt::Key_Minus ? provinceSteps.back() : provinceSteps.front();
+            while (WindowProbe::controls(form).Image1->scale() != end) {
+                const geo::Scale before = WindowProbe::controls(form).Image1->scale();
                 const double ms = msUntilDrawn(form, [&] { zoomKey(form, key); });
-                const geo::Scale after = form.Image1()->scale();
-                if (after == before) {
-                    break;
-                }
+                const geo::Scale after = WindowProbe::controls(form).Image1->scale();
                 steps[(scaleName(before) + " to " + scaleName(after)).toStdString()].push_back(ms);
             }
         }
@@ -145,24 +158,21 @@ int main(int argc, char** argv) {
 
     // One scroll step at each scale that scrolls, against one at 1:1.
     zoomKey(form, Qt::Key_0);
-    form.ScrollBox1()->setPosition({1200, 900});
+    WindowProbe::controls(form).ScrollBox1->setPosition({1200, 900});
     const double atOneToOne = scrollStepMs(form, 200);
     std::printf("scroll step at 1:1: %.3f ms\n", atOneToOne);
-    for (;;) {
-        const geo::Scale before = form.Image1()->scale();
+    while (WindowProbe::controls(form).Image1->scale() != provinceSteps.back()) {
         msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_Minus); });
-        const geo::Scale scale = form.Image1()->scale();
-        if (scale == before) {
-            break;
-        }
-        QScrollBar* bar = form.ScrollBox1()->verticalScrollBar();
+        const geo::Scale scale = WindowProbe::controls(form).Image1->scale();
+        QScrollBar* bar = WindowProbe::controls(form).ScrollBox1->verticalScrollBar();
         if (bar->maximum() == 0) {
             std::printf("scroll step at %s: nothing to scroll (the whole picture in view); a "
                         "repaint of the view: ",
                         qPrintable(scaleName(scale)));
             std::vector<double> times;
             for (int i = 0; i < 50; ++i) {
-                times.push_back(msUntilDrawn(form, [&] { form.Image1()->update(); }));
+                times.push_back(
+                    msUntilDrawn(form, [&] { WindowProbe::controls(form).Image1->update(); }));
             }
             std::printf("%.3f ms, ratio to a 1:1 scroll step %.2f\n", median(times),
                         median(times) / atOneToOne);
@@ -176,22 +186,19 @@ int main(int argc, char** argv) {
 
     // All nine maps shown and each zoomed out as far as it goes.
     const auto zoomAllTheWayOut = [&] {
-        for (;;) {
-            const geo::Scale before = form.Image1()->scale();
+        const geo::Scale last = zoomSteps(form).back();
+        while (WindowProbe::controls(form).Image1->scale() != last) {
             msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_Minus); });
-            if (form.Image1()->scale() == before) {
-                break;
-            }
         }
         // The copies of a city map come once its decode has ended: the view paints them then.
         QTest::qWait(50);
         QCoreApplication::processEvents();
     };
     zoomAllTheWayOut();
-    form.TabbedNotebook1()->setCurrentIndex(1);
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(1);
     for (const velmora::catalogue::CityDirectory& city : velmora::catalogue::CityDirectories) {
-        msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); });
-        form.cityMap(city.id).image();
+        msUntilDrawn(form, [&] { WindowProbe::controls(form).RadioButton(city.button)->click(); });
+        WindowProbe::pictures(form).city(city.id).image();
         zoomAllTheWayOut();
     }
     std::printf("\npeak memory after all nine maps, each zoomed out: %.1f MiB (bound 200); "

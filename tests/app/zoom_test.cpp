@@ -23,38 +23,37 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         // The copies are made once the province map is decoded; a zoomed-out view draws them.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form().IC().decoded(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().province().decoded(); }, 20000));
     }
 
-    geo::Scale scale() { return form().Image1()->scale(); }
+    geo::Scale scale() { return ui().Image1->scale(); }
     void key(QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(from, key, modifiers);
     }
-    void zoomOut() { key(form().ListBox1(), Qt::Key_Minus); }
+    void zoomOut() { key(ui().ListBox1, Qt::Key_Minus); }
     void locateBleakFlatsCave() {
-        form().RadioButton(CavesButton)->click();
-        clickEntry(form().ListBox1(), BleakFlatsCaveEntry);
+        ui().RadioButton(CavesButton)->click();
+        clickEntry(ui().ListBox1, BleakFlatsCaveEntry);
         ASSERT_EQ(position(), (geo::ScrollPosition{767, 846}));
     }
     void restPointerAt(geo::ViewPoint at) {
-        pointer().position = form().ScrollBox1()->viewport()->mapToGlobal(QPoint(at.x, at.y));
-        form().Timer1Timer();
+        pointer().position = ui().ScrollBox1->viewport()->mapToGlobal(QPoint(at.x, at.y));
+        WindowProbe::hoverTick(form());
     }
     void clickMapAt(geo::ViewPoint at) {
-        const QPoint global = form().ScrollBox1()->viewport()->mapToGlobal(QPoint(at.x, at.y));
+        const QPoint global = ui().ScrollBox1->viewport()->mapToGlobal(QPoint(at.x, at.y));
         pointer().position = global;
-        QTest::mouseClick(form().Image1(), Qt::LeftButton, {},
-                          form().Image1()->mapFromGlobal(global));
+        QTest::mouseClick(ui().Image1, Qt::LeftButton, {}, ui().Image1->mapFromGlobal(global));
     }
     void ctrlWheel(geo::ViewPoint at, int delta) {
-        QWidget* viewport = form().ScrollBox1()->viewport();
-        const QPoint local = form().Image1()->mapFrom(viewport, QPoint(at.x, at.y));
-        QWheelEvent wheel(local, form().Image1()->mapToGlobal(local), QPoint(), QPoint(0, delta),
+        QWidget* viewport = ui().ScrollBox1->viewport();
+        const QPoint local = ui().Image1->mapFrom(viewport, QPoint(at.x, at.y));
+        QWheelEvent wheel(local, ui().Image1->mapToGlobal(local), QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form().Image1(), &wheel);
+        QApplication::sendEvent(ui().Image1, &wheel);
     }
-    QImage mapShown() { return form().ScrollBox1()->viewport()->grab().toImage(); }
-    geo::Size ranges() { return form().ScrollBox1()->ranges(); }
+    QImage mapShown() { return ui().ScrollBox1->viewport()->grab().toImage(); }
+    geo::Size ranges() { return ui().ScrollBox1->ranges(); }
 };
 
 TEST_F(ZoomTest, TheKeysZoomFromAnywhereInTheWindow) {
@@ -67,22 +66,22 @@ TEST_F(ZoomTest, TheKeysZoomFromAnywhereInTheWindow) {
         geo::Scale after;
     };
     const Case cases[] = {
-        {"Ctrl+minus on a list zooms out", form().ListBox1(), Qt::Key_Minus, Qt::ControlModifier,
+        {"Ctrl+minus on a list zooms out", ui().ListBox1, Qt::Key_Minus, Qt::ControlModifier,
          geo::OneToOne, Half},
-        {"Ctrl and the keypad's minus on the map zooms out", form().ScrollBox1(), Qt::Key_Minus,
+        {"Ctrl and the keypad's minus on the map zooms out", ui().ScrollBox1, Qt::Key_Minus,
          Qt::ControlModifier | Qt::KeypadModifier, Half, Quarter},
-        {"Ctrl+minus on a button zooms to the whole province", form().RadioButton(3), Qt::Key_Minus,
+        {"Ctrl+minus on a button zooms to the whole province", ui().RadioButton(3), Qt::Key_Minus,
          Qt::ControlModifier, Quarter, WholeProvince},
-        {"past the whole province there is no further step", form().ScrollBox1(), Qt::Key_Minus,
+        {"past the whole province there is no further step", ui().ScrollBox1, Qt::Key_Minus,
          Qt::ControlModifier, WholeProvince, WholeProvince},
-        {"Ctrl+plus zooms in", form().Image2(), Qt::Key_Plus, Qt::ControlModifier, WholeProvince,
+        {"Ctrl+plus zooms in", ui().Image2, Qt::Key_Plus, Qt::ControlModifier, WholeProvince,
          Quarter},
-        {"Ctrl+= zooms in", form().TabbedNotebook1(), Qt::Key_Equal, Qt::ControlModifier, Quarter,
+        {"Ctrl+= zooms in", ui().TabbedNotebook1, Qt::Key_Equal, Qt::ControlModifier, Quarter,
          Half},
-        {"Ctrl and the keypad's plus zooms in", form().ListBox2(), Qt::Key_Plus,
+        {"Ctrl and the keypad's plus zooms in", ui().ListBox2, Qt::Key_Plus,
          Qt::ControlModifier | Qt::KeypadModifier, Half, geo::OneToOne},
-        {"past 1:1 there is no further step in", form().ListBox1(), Qt::Key_Plus,
-         Qt::ControlModifier, geo::OneToOne, geo::OneToOne},
+        {"past 1:1 there is no further step in", ui().ListBox1, Qt::Key_Plus, Qt::ControlModifier,
+         geo::OneToOne, geo::OneToOne},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +91,7 @@ TEST_F(ZoomTest, TheKeysZoomFromAnywhereInTheWindow) {
     }
     zoomOut();
     zoomOut();
-    key(form().ListBox3(), Qt::Key_0);
+    key(ui().ListBox3, Qt::Key_0);
     EXPECT_EQ(scale(), geo::OneToOne) << "Ctrl+0 goes back to 1:1";
 }
 
@@ -105,12 +104,12 @@ TEST_F(ZoomTest, AtEveryScaleTheRangesAreThePictureAtThatScale) {
         zoomOut();
     }
     // The whole province sits in the view's top-left corner, no scroll bar needed.
-    EXPECT_EQ(form().Image1()->pos(), QPoint(0, 0));
+    EXPECT_EQ(ui().Image1->pos(), QPoint(0, 0));
     EXPECT_EQ(ranges(), (geo::Size{642, 520}));
     // The scroll bars go with the next pass of the event loop.
     QCoreApplication::processEvents();
-    EXPECT_FALSE(form().ScrollBox1()->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(form().ScrollBox1()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(ui().ScrollBox1->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(ui().ScrollBox1->verticalScrollBar()->isVisible());
 }
 
 TEST_F(ZoomTest, ZoomedOutHoverClickAndFrameTakeTheScale) {
@@ -166,15 +165,15 @@ TEST_F(ZoomTest, TheWholeProvinceStaysWholeAsTheWindowChangesSize) {
         SCOPED_TRACE(c.name);
         form().resize(c.window);
         QCoreApplication::processEvents();
-        const geo::Scale whole = geo::wholePictureScale({3248, 2633}, form().ScrollBox1()->room());
+        const geo::Scale whole = geo::wholePictureScale({3248, 2633}, ui().ScrollBox1->room());
         EXPECT_EQ(scale(), whole);
         EXPECT_EQ(ranges(), geo::scaledSize({3248, 2633}, whole));
-        EXPECT_EQ(form().ScrollBox1()->accessibleDescription(), QStringLiteral("whole province"));
+        EXPECT_EQ(ui().ScrollBox1->accessibleDescription(), QStringLiteral("whole province"));
     }
 }
 
 TEST_F(ZoomTest, CtrlAndTheWheelZoomAboutThePointer) {
-    form().ScrollBox1()->setPosition({1000, 800});
+    ui().ScrollBox1->setPosition({1000, 800});
     ctrlWheel({100, 50}, -120);
     ASSERT_EQ(scale(), Half);
     // The picture point (1100, 850) under the pointer stays under it.
@@ -190,11 +189,11 @@ TEST_F(ZoomTest, CtrlAndTheWheelZoomAboutThePointer) {
 }
 
 TEST_F(ZoomTest, AChosenPlaceIsShownAt1To1AsDesigned) {
-    form().RadioButton(CavesButton)->click();
+    ui().RadioButton(CavesButton)->click();
     zoomOut();
     zoomOut();
     ASSERT_EQ(scale(), Quarter);
-    clickEntry(form().ListBox1(), BleakFlatsCaveEntry);
+    clickEntry(ui().ListBox1, BleakFlatsCaveEntry);
     EXPECT_EQ(scale(), geo::OneToOne);
     EXPECT_EQ(ranges(), (geo::Size{3248, 2633}));
     EXPECT_EQ(position(), (geo::ScrollPosition{767, 846}));
@@ -204,50 +203,50 @@ TEST_F(ZoomTest, AChosenPlaceIsShownAt1To1AsDesigned) {
 
 TEST_F(ZoomTest, ACategoryKeepsTheScaleAndACityOpensAt1To1) {
     zoomOut();
-    form().RadioButton(2)->click();
+    ui().RadioButton(2)->click();
     EXPECT_EQ(scale(), Half) << "a category choice keeps the scale";
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(18)->click();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(18)->click();
     EXPECT_EQ(scale(), geo::OneToOne) << "a city opens at 1:1";
     EXPECT_EQ(ranges(), (geo::Size{1488, 830}));
     zoomOut();
     ASSERT_NE(scale(), geo::OneToOne);
-    form().ScrollBox1()->setPosition({100, 50});
+    ui().ScrollBox1->setPosition({100, 50});
     // Hover stays off on a city map at any scale.
-    form().StatusBar1()->setPanelText(0, QStringLiteral("Anvil"));
+    ui().StatusBar1->setPanelText(0, QStringLiteral("Anvil"));
     restPointerAt({300, 200});
     EXPECT_EQ(panel(0), QStringLiteral("Anvil"));
     // Back on the province, at 1:1.
-    form().TabbedNotebook1()->setCurrentIndex(0);
-    form().RadioButton(1)->click();
+    ui().TabbedNotebook1->setCurrentIndex(0);
+    ui().RadioButton(1)->click();
     EXPECT_EQ(scale(), geo::OneToOne);
     EXPECT_EQ(ranges(), (geo::Size{3248, 2633}));
 }
 
 TEST_F(ZoomTest, ZoomedOutTheChosenKindIsMarkedAndAt1To1NothingIs) {
     const QImage plain = mapShown();
-    form().RadioButton(CavesButton)->click();
+    ui().RadioButton(CavesButton)->click();
     EXPECT_TRUE(mapShown() == plain) << "at 1:1 nothing is drawn over the picture";
-    key(form().ListBox1(), Qt::Key_Minus);
-    key(form().ListBox1(), Qt::Key_Minus);
-    key(form().ListBox1(), Qt::Key_Minus);
+    key(ui().ListBox1, Qt::Key_Minus);
+    key(ui().ListBox1, Qt::Key_Minus);
+    key(ui().ListBox1, Qt::Key_Minus);
     ASSERT_EQ(scale(), WholeProvince);
-    EXPECT_EQ(form().Image1()->marks().size(), 89U);
+    EXPECT_EQ(ui().Image1->marks().size(), 89U);
     const QImage caves = mapShown();
-    form().TabbedNotebook1()->setCurrentIndex(2);
-    form().RadioButton(11)->click();
+    ui().TabbedNotebook1->setCurrentIndex(2);
+    ui().RadioButton(11)->click();
     ASSERT_EQ(scale(), WholeProvince);
-    EXPECT_EQ(form().Image1()->marks().size(), 7U);
+    EXPECT_EQ(ui().Image1->marks().size(), 7U);
     EXPECT_FALSE(mapShown() == caves) << "another kind, other marks";
-    form().TabbedNotebook1()->setCurrentIndex(0);
-    EXPECT_TRUE(form().Image1()->marks().empty()) << "no kind chosen, none marked";
+    ui().TabbedNotebook1->setCurrentIndex(0);
+    EXPECT_TRUE(ui().Image1->marks().empty()) << "no kind chosen, none marked";
 }
 
 TEST_F(ZoomTest, TheMapTellsItsScale) {
     const QString texts[] = {QString(), QStringLiteral("1:2"), QStringLiteral("1:4"),
                              QStringLiteral("whole province")};
     for (const QString& text : texts) {
-        EXPECT_EQ(form().ScrollBox1()->accessibleDescription(), text);
+        EXPECT_EQ(ui().ScrollBox1->accessibleDescription(), text);
         zoomOut();
     }
 }
