@@ -90,6 +90,12 @@ RouteGround::RouteGround(const Shores& shores, const std::vector<RiverCourse>& r
 
 std::vector<Point> RouteGround::route(std::span<const Point> waypoints) const {
     const auto cells = static_cast<std::size_t>(cols_) * rows_;
+    const auto cols = static_cast<std::size_t>(cols_);
+    auto colOf = [cols](std::size_t c) { return static_cast<double>(c % cols); };
+    auto rowOf = [cols](std::size_t c) {
+        const std::size_t row = c / cols;
+        return static_cast<double>(row);
+    };
     auto cellOf = [this](Point p) {
         const int i = std::clamp(static_cast<int>(std::lround(p.x / RouteCell)), 0, cols_ - 1);
         const int j = std::clamp(static_cast<int>(std::lround(p.y / RouteCell)), 0, rows_ - 1);
@@ -104,11 +110,8 @@ std::vector<Point> RouteGround::route(std::span<const Point> waypoints) const {
     const std::size_t start = cellOf(waypoints.front());
     const std::size_t goal = cellOf(waypoints.back());
     auto nearEnd = [&](std::size_t c) {
-        const auto i = static_cast<double>(c % cols_);
-        const auto j = static_cast<double>(c / cols_);
         auto near = [&](std::size_t e) {
-            return std::hypot(i - static_cast<double>(e % cols_),
-                              j - static_cast<double>(e / cols_)) <= OpenAtEnds;
+            return std::hypot(colOf(c) - colOf(e), rowOf(c) - rowOf(e)) <= OpenAtEnds;
         };
         return near(start) || near(goal);
     };
@@ -118,10 +121,8 @@ std::vector<Point> RouteGround::route(std::span<const Point> waypoints) const {
     std::vector<std::size_t> from(cells, cells);
     using Entry = std::pair<float, std::size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    const auto gi = static_cast<float>(goal % cols_);
-    const auto gj = static_cast<float>(goal / cols_);
     auto estimate = [&](std::size_t c) {
-        return std::hypot(static_cast<float>(c % cols_) - gi, static_cast<float>(c / cols_) - gj);
+        return static_cast<float>(std::hypot(colOf(c) - colOf(goal), rowOf(c) - rowOf(goal)));
     };
     cost[start] = 0;
     open.emplace(estimate(start), start);
@@ -183,8 +184,7 @@ std::vector<Point> RouteGround::route(std::span<const Point> waypoints) const {
     }
     std::vector<Point> cellsOnWay;
     for (std::size_t c = goal; c != cells; c = from[c]) {
-        cellsOnWay.push_back({static_cast<double>(c % cols_) * RouteCell,
-                              static_cast<double>(c / cols_) * RouteCell});
+        cellsOnWay.push_back({colOf(c) * RouteCell, rowOf(c) * RouteCell});
         if (c == start) {
             break;
         }
