@@ -111,8 +111,10 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     if (!platformCanOpen(argc, argv)) {
         return 1;
     }
-    // The province map takes longest to decode: it starts first, beside everything else.
+    // The province map takes longest to decode: it starts first, beside everything else; the
+    // faces' reading of the font configuration goes beside it.
     prefetchPicture(ProvinceMapResource);
+    prepareFaces();
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(
         std::min(QThread::idealThreadCount(), MostPoolThreads));

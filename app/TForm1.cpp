@@ -9,6 +9,7 @@
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/where.h"
 #include "geometry/drag.h"
 #include "geometry/label_fit.h"
 #include "geometry/overview.h"
@@ -247,7 +248,8 @@ void TForm1::sprawdz(int x, int y) {
 
 void TForm1::chooseCategory(int button) {
     duzamapa();
-    ui_.ListBox1->fill(cat::listContent(cat::categoryOnButton(button).places));
+    const cat::CategoryTable& category = cat::categoryOnButton(button);
+    ui_.ListBox1->fill(cat::listContent(category.places), cat::placeDescriptions(category));
 }
 
 void TForm1::locateRow(std::span<const cat::PlaceEntry> table, int listPosition) {
@@ -281,7 +283,8 @@ void TForm1::ListBox1Click() {
 
 void TForm1::chooseDoomstoneKind(int button) {
     duzamapa();
-    ui_.ListBox2->fill(cat::stoneNames(cat::doomstoneKindOnButton(button)));
+    const cat::DoomstoneKind& kind = cat::doomstoneKindOnButton(button);
+    ui_.ListBox2->fill(cat::stoneNames(kind), cat::stoneDescriptions(kind));
 }
 
 void TForm1::RadioButton11Click() { chooseDoomstoneKind(11); }
@@ -319,7 +322,7 @@ void TForm1::openCity(int button) {
     showPicture(cityMap(city.id));
     ui_.ScrollBox1->setMapName(RadioButton(button)->text());
     zerowanie();
-    ui_.ListBox3->fill(cat::listContent(city.places));
+    ui_.ListBox3->fill(cat::listContent(city.places), cat::buildingDescriptions(city));
 }
 
 void TForm1::RadioButton13Click() { openCity(13); }

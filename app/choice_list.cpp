@@ -44,6 +44,16 @@ void ChoiceList::fill(const std::vector<std::string_view>& names) {
     addItems(items);
 }
 
+void ChoiceList::fill(const std::vector<std::string_view>& names,
+                      const std::vector<std::string>& descriptions) {
+    const int first = count();
+    fill(names);
+    for (std::size_t i = 0; i < names.size() && i < descriptions.size(); ++i) {
+        item(first + static_cast<int>(i))
+            ->setData(Qt::AccessibleDescriptionRole, QString::fromStdString(descriptions[i]));
+    }
+}
+
 void ChoiceList::choose(int position) {
     QListWidgetItem* entry = item(position);
     if (entry == nullptr) {

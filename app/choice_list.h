@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
 
     int ItemIndex() const;
     void fill(const std::vector<std::string_view>& names);
+    // The same, each entry telling assistive technology its description beside its name.
+    void fill(const std::vector<std::string_view>& names,
+              const std::vector<std::string>& descriptions);
     // Selects entry `position`, brought into sight, and emits Click once, as choosing it by hand
     // does; a position with no entry changes nothing.
     void choose(int position);

@@ -1,5 +1,7 @@
 #include "app/finder_panel.h"
 
+#include "catalogue/where.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,18 +21,34 @@ QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "Bleak Flats Cave — Caves": the name and where it is; where rows of one list share a name, the
-// entry of the list too ("Great Chapel of Mara — Bravil, entry 10").
-QString resultText(const finder::Result& result, const std::vector<finder::Result>& all) {
-    QString text = latin1(result.name) + QStringLiteral(" \u2014 ") + latin1(result.where.caption);
-    const bool shared = std::any_of(all.begin(), all.end(), [&](const finder::Result& other) {
-        return other.name == result.name && other.where.caption == result.where.caption &&
-               other.where.row != result.where.row;
-    });
-    if (shared) {
-        text += QStringLiteral(", entry %1").arg(result.where.row);
-    }
-    return text;
+// Where a result is, in words: its whereabouts as the catalogue tells them.
+catalogue::Whereabouts whereabouts(const finder::Location& where) {
+    struct Tell {
+        std::size_t row;
+        catalogue::Whereabouts operator()(catalogue::CategoryId id) const {
+            return catalogue::placeWhereabouts(catalogue::category(id), row);
+        }
+        catalogue::Whereabouts operator()(catalogue::CityId id) const {
+            return catalogue::buildingWhereabouts(catalogue::city(id), row);
+        }
+        catalogue::Whereabouts operator()(catalogue::DoomstoneKindId id) const {
+            return catalogue::doomstoneWhereabouts(catalogue::doomstoneKind(id), row);
+        }
+    };
+    return std::visit(Tell{where.row}, where.group);
+}
+
+// "Bleak Flats Cave, cave, West Weald, north-west of Skingrad": the name and where it is, so that
+// rows sharing a name are told apart by where they are. Assistive technology hears the name,
+// then where it is as a sentence.
+QListWidgetItem* resultItem(const finder::Result& result) {
+    const catalogue::Whereabouts where = whereabouts(result.where);
+    const QString name = latin1(result.name);
+    auto* item =
+        new QListWidgetItem(name + QStringLiteral(", ") + QString::fromStdString(where.brief));
+    item->setData(Qt::AccessibleTextRole, name);
+    item->setData(Qt::AccessibleDescriptionRole, QString::fromStdString(where.sentence));
+    return item;
 }
 
 QString countText(std::size_t count, bool more) {
@@ -112,7 +130,7 @@ void FinderPanel::search(const QString& query) {
     }
     results_->clear();
     for (const finder::Result& result : found_) {
-        results_->addItem(resultText(result, found_));
+        results_->addItem(resultItem(result));
     }
     const bool asked = !query.trimmed().isEmpty();
     if (found_.empty() && asked) {

@@ -423,9 +423,8 @@ FormControls buildForm(QWidget& window) {
     buildSidePanel(c, window);
     buildStatusBarAndTimer(c, window);
 
-    const QFont entries = listFace(c.ListBox1, PageWidth);
     for (ChoiceList* list : {c.ListBox1, c.ListBox2, c.ListBox3}) {
-        list->setFont(entries);
+        useListFaceWhenFilled(list, PageWidth);
     }
     chainTabOrder({c.ScrollBox1, c.TabbedNotebook1});
     c.Finder = new FinderPanel(&window);

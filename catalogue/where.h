@@ -2,6 +2,7 @@
 
 #include "catalogue/city_places.h"
 #include "catalogue/doomstones.h"
+#include "catalogue/effects.h"
 #include "catalogue/province_places.h"
 #include "catalogue/regions.h"
 #include "catalogue/strtoint.h"
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace velmora::catalogue {
 
@@ -200,6 +202,65 @@ inline Whereabouts buildingWhereabouts(const CityDirectory& city, std::size_t ro
         text += ", " + std::string(compassName(compassOf(dx, dy))) + " side";
     }
     return {text, text};
+}
+
+// A stone's effects as one text: "Difference between Fame and Infame at least 20. Fortify
+// Magicka 50, Resist Magic 20"; a line "Or" joins the two effects around it.
+inline std::string effectsInWords(const EffectLines& lines) {
+    std::string condition;
+    std::string effects;
+    constexpr std::size_t FirstEffect = 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty()) {
+            continue;
+        }
+        std::string& text = i < FirstEffect ? condition : effects;
+        if (i < FirstEffect) {
+            text += text.empty() ? "" : " ";
+        } else if (line == "Or") {
+            text += " or";
+            continue;
+        } else if (!text.empty()) {
+            text += text.ends_with(" or") ? " " : ", ";
+        }
+        text += line;
+    }
+    return condition.empty() ? effects : condition + ". " + effects;
+}
+
+// What a list entry tells besides its name, one text per row in stored order.
+inline std::vector<std::string> placeDescriptions(const CategoryTable& category) {
+    std::vector<std::string> out;
+    out.reserve(category.places.size());
+    for (std::size_t row = 1; row <= category.places.size(); ++row) {
+        out.push_back(placeWhereabouts(category, row).sentence);
+    }
+    return out;
+}
+
+inline std::vector<std::string> buildingDescriptions(const CityDirectory& city) {
+    std::vector<std::string> out;
+    out.reserve(city.places.size());
+    for (std::size_t row = 1; row <= city.places.size(); ++row) {
+        out.push_back(buildingWhereabouts(city, row).sentence);
+    }
+    return out;
+}
+
+// A stone tells where it stands and then its effects.
+inline std::string stoneDescription(const DoomstoneKind& kind, std::size_t row) {
+    return doomstoneWhereabouts(kind, row).sentence + ". " +
+           effectsInWords(stoneEffects(kind, row));
+}
+
+inline std::vector<std::string> stoneDescriptions(const DoomstoneKind& kind) {
+    std::vector<std::string> out;
+    out.reserve(stoneCount(kind));
+    for (std::size_t row = 1; row <= stoneCount(kind); ++row) {
+        out.push_back(stoneDescription(kind, row));
+    }
+    return out;
 }
 
 } // namespace velmora::catalogue

@@ -315,6 +315,35 @@ TEST_F(WindowTest, TheLabelAndTheEffectLinesReadAsTheyShow) {
     EXPECT_EQ(nameOf(form().EffectLabels()[0]), QStringLiteral("Difference between"));
 }
 
+TEST_F(WindowTest, EveryListEntryTellsWhereItIsBesideItsName) {
+    struct Case {
+        int page;
+        int button;
+        ChoiceList* list;
+        int entry;
+        QString name;
+        QString description;
+    } cases[] = {
+        {0, 9, form().ListBox1(), 5, QStringLiteral("Bleak Flats Cave"),
+         QStringLiteral("Cave in the West Weald, north-west of Skingrad")},
+        {1, 13, form().ListBox3(), 8, QStringLiteral("Great Chapel of Mara"),
+         QStringLiteral("Bravil, north-west, north side")},
+        {2, 11, form().ListBox2(), 0, QStringLiteral("Aetherius"),
+         QStringLiteral("Heavenly doomstone in the West Weald, north-west of Skingrad. Difference "
+                        "between Fame and Infame at least 20. Fortify Magicka 50, Resist Magic "
+                        "20")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        form().TabbedNotebook1()->setCurrentIndex(c.page);
+        form().RadioButton(c.button)->click();
+        QAccessibleInterface* entry = accessible(c.list)->child(c.entry);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text(QAccessible::Name), c.name);
+        EXPECT_EQ(entry->text(QAccessible::Description), c.description);
+    }
+}
+
 TEST_F(WindowTest, PanelZeroAnnouncesWhatIsLocatedAndWhatThePointerRestsOn) {
     EventLog log;
     form().RadioButton(9)->click();

@@ -63,7 +63,13 @@ TEST_F(FinderTest, BleakAndEnterGiveTheTypicalRequest) {
     form().ScrollBox1()->setFocus();
     find("bleak");
     ASSERT_FALSE(results().isEmpty());
-    EXPECT_EQ(results().front(), QStringLiteral("Bleak Flats Cave \u2014 Caves"));
+    EXPECT_EQ(results().front(),
+              QStringLiteral("Bleak Flats Cave, cave, West Weald, north-west of Skingrad"));
+    // Assistive technology hears the name, then where it is as a sentence.
+    const QListWidgetItem* first = finder()->results()->item(0);
+    EXPECT_EQ(first->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Bleak Flats Cave"));
+    EXPECT_EQ(first->data(Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("Cave in the West Weald, north-west of Skingrad"));
     press(Qt::Key_Return);
     EXPECT_FALSE(finder()->isVisible());
     EXPECT_EQ(form().TabbedNotebook1()->currentIndex(), 0);
@@ -87,9 +93,10 @@ TEST_F(FinderTest, BleakAndEnterGiveTheTypicalRequest) {
 TEST_F(FinderTest, RowsSharingANameComeApartAndTheSecondOpensItsCity) {
     form().ScrollBox1()->setFocus();
     find("chapel mara");
-    // One list's rows of one name are told apart by their entries; other rows need no more.
-    const QString chapel = QStringLiteral("Great Chapel of Mara \u2014 Bravil, entry %1");
-    EXPECT_EQ(results().mid(0, 3), (QStringList{chapel.arg(9), chapel.arg(10), chapel.arg(11)}));
+    // One list's rows of one name are told apart by where they are.
+    const QString chapel = QStringLiteral("Great Chapel of Mara, Bravil, north-west, %1 side");
+    EXPECT_EQ(results().mid(0, 3),
+              (QStringList{chapel.arg("north"), chapel.arg("east"), chapel.arg("south")}));
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     const cat::PlaceEntry& row10 = cat::BravilPlaces.row(10);
@@ -117,10 +124,10 @@ TEST_F(FinderTest, ChoosingGoesThroughThePageButtonAndList) {
         ChoiceList* (TForm1::*list)() const;
         int entry;
     } cases[] = {
-        {"wemek", QStringLiteral("Wemeek's House \u2014 Imperial City"), 1, 17, &TForm1::ListBox3,
-         108},
-        {"ritual", QStringLiteral("Ritual \u2014 Birthsign Doomstones"), 2, 12, &TForm1::ListBox2,
-         6},
+        {"wemek", QStringLiteral("Wemeek's House, Imperial City, north-west"), 1, 17,
+         &TForm1::ListBox3, 108},
+        {"ritual", QStringLiteral("Ritual, Birthsign doomstone, Nibenay Basin, north of Leyawiin"),
+         2, 12, &TForm1::ListBox2, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
@@ -197,11 +204,11 @@ TEST_F(FinderTest, ASlashInAMemoIsNoShortcut) {
     EXPECT_FALSE(finder()->isVisible());
 }
 
-TEST_F(FinderTest, NamesInDifferentListsNeedNoEntryNumber) {
+TEST_F(FinderTest, NamesInDifferentListsAreToldApartByTheirCity) {
     form().ScrollBox1()->setFocus();
     find("abandoned house");
-    EXPECT_TRUE(results().contains(QStringLiteral("Abandoned House \u2014 Anvil")));
-    EXPECT_TRUE(results().contains(QStringLiteral("Abandoned House \u2014 Cheydinhal")));
+    EXPECT_TRUE(results().contains(QStringLiteral("Abandoned House, Anvil, centre")));
+    EXPECT_TRUE(results().contains(QStringLiteral("Abandoned House, Cheydinhal, east")));
 }
 
 TEST_F(FinderTest, OpenItTakesThePointerOffTheMapBelow) {

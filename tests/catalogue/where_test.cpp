@@ -139,6 +139,37 @@ INSTANTIATE_TEST_SUITE_P(
                               "Birthsign doomstone, Gold Coast, in Anvil"}),
     testing::PrintToStringParamName());
 
+struct EffectsCase {
+    const char* test;
+    cat::DoomstoneKindId kind;
+    std::size_t row;
+    std::string_view description;
+    friend std::ostream& operator<<(std::ostream& out, const EffectsCase& c) {
+        return out << c.test;
+    }
+};
+
+class StoneDescriptions : public testing::TestWithParam<EffectsCase> {};
+
+TEST_P(StoneDescriptions, TellWhereTheStoneStandsAndWhatItGives) {
+    const EffectsCase& c = GetParam();
+    EXPECT_EQ(cat::stoneDescription(cat::doomstoneKind(c.kind), c.row), c.description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothKinds, StoneDescriptions,
+    testing::Values(
+        EffectsCase{"HeavenlyWithItsFameCondition", cat::DoomstoneKindId::Heavenly, 1,
+                    "Heavenly doomstone in the West Weald, north-west of Skingrad. Difference "
+                    "between Fame and Infame at least 20. Fortify Magicka 50, Resist Magic 20"},
+        EffectsCase{"BirthsignWithOneEffect", cat::DoomstoneKindId::Birthsign, 6,
+                    "Birthsign doomstone in the Amber Heights, south-east of Cheydinhal. "
+                    "Fortify Magicka 50"},
+        EffectsCase{"OrJoinsTwoAlternatives", cat::DoomstoneKindId::Birthsign, 7,
+                    "Birthsign doomstone in the Nibenay Basin, north of Leyawiin. Restore Health "
+                    "100 or Restore Health 150"}),
+    testing::PrintToStringParamName());
+
 struct CompassCase {
     const char* test;
     int dx;
