@@ -28,6 +28,7 @@
 
 namespace {
 
+using velmora::app::ScrollBox;
 using velmora::app::TForm1;
 using velmora::app::WindowProbe;
 namespace geo = velmora::geometry;
@@ -156,33 +157,47 @@ int main(int argc, char** argv) {
     std::printf("all steps: median at most %.2f ms (bound 8), slowest %.2f ms (bound 16)\n\n",
                 worstMedian, worstSlowest);
 
-    // One scroll step at each scale that scrolls, against one at 1:1.
-    zoomKey(form, Qt::Key_0);
-    WindowProbe::controls(form).ScrollBox1->setPosition({1200, 900});
-    const double atOneToOne = scrollStepMs(form, 200);
-    std::printf("scroll step at 1:1: %.3f ms\n", atOneToOne);
-    while (WindowProbe::controls(form).Image1->scale() != provinceSteps.back()) {
-        msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_Minus); });
-        const geo::Scale scale = WindowProbe::controls(form).Image1->scale();
-        QScrollBar* bar = WindowProbe::controls(form).ScrollBox1->verticalScrollBar();
-        if (bar->maximum() == 0) {
-            std::printf("scroll step at %s: nothing to scroll (the whole picture in view); a "
-                        "repaint of the view: ",
-                        qPrintable(scaleName(scale)));
-            std::vector<double> times;
-            for (int i = 0; i < 50; ++i) {
-                times.push_back(
-                    msUntilDrawn(form, [&] { WindowProbe::controls(form).Image1->update(); }));
+    // One scroll step at each scale that scrolls, against one at 1:1: with the scroll bars, and
+    // the view alone (the bars off), since a bar's longer slider at a smaller scale costs the
+    // style more to paint than the view does.
+    ScrollBox* view = WindowProbe::controls(form).ScrollBox1;
+    for (const bool bars : {true, false}) {
+        const Qt::ScrollBarPolicy policy = bars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        view->setHorizontalScrollBarPolicy(policy);
+        view->setVerticalScrollBarPolicy(policy);
+        std::printf("%s\n",
+                    bars ? "with the scroll bars:" : "the view alone, its scroll bars off:");
+        zoomKey(form, Qt::Key_0);
+        view->setPosition({1200, 900});
+        const double atOneToOne = scrollStepMs(form, 200);
+        std::printf("  scroll step at 1:1: %.3f ms\n", atOneToOne);
+        while (WindowProbe::controls(form).Image1->scale() != provinceSteps.back()) {
+            msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_Minus); });
+            const geo::Scale scale = WindowProbe::controls(form).Image1->scale();
+            QScrollBar* bar = view->verticalScrollBar();
+            if (bar->maximum() == 0) {
+                constexpr int Repaints = 50;
+                std::vector<double> times;
+                times.reserve(Repaints);
+                for (int i = 0; i < Repaints; ++i) {
+                    times.push_back(
+                        msUntilDrawn(form, [&] { WindowProbe::controls(form).Image1->update(); }));
+                }
+                std::printf("  at %s nothing scrolls (the whole picture in view); a repaint of "
+                            "the view: %.3f ms, ratio to a 1:1 scroll step %.2f\n",
+                            qPrintable(scaleName(scale)), median(times),
+                            median(times) / atOneToOne);
+                continue;
             }
-            std::printf("%.3f ms, ratio to a 1:1 scroll step %.2f\n", median(times),
-                        median(times) / atOneToOne);
-            continue;
+            bar->setValue(bar->maximum() / 2);
+            const double ms = scrollStepMs(form, 200);
+            std::printf("  scroll step at %s: %.3f ms, ratio to 1:1 %.2f (bound 1.0)\n",
+                        qPrintable(scaleName(scale)), ms, ms / atOneToOne);
         }
-        bar->setValue(bar->maximum() / 2);
-        const double ms = scrollStepMs(form, 200);
-        std::printf("scroll step at %s: %.3f ms, ratio to 1:1 %.2f (bound 1.0)\n",
-                    qPrintable(scaleName(scale)), ms, ms / atOneToOne);
     }
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    zoomKey(form, Qt::Key_0);
 
     // All nine maps shown and each zoomed out as far as it goes.
     const auto zoomAllTheWayOut = [&] {
