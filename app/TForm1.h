@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -121,6 +122,15 @@ private:
     void scrollViewTo(geometry::ScrollPosition target);
     void redrawFrameForView();
     geometry::Size image1Size() const;
+
+    // What the overview was last drawn with: the frame, if any, and which city buttons were
+    // checked, in the order of the city markers.
+    struct OverviewMarks {
+        std::optional<geometry::Rect> frame;
+        std::array<bool, catalogue::CityCount> checked{};
+        friend bool operator==(const OverviewMarks&, const OverviewMarks&) = default;
+    };
+    std::optional<OverviewMarks> drawnMarks_;
 
     PictureHolder IC_;
     // In the order of catalogue::CityDirectories; each holder stays where it was made.
