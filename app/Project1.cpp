@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "app/command_line.h"
 #include "app/faces.h"
+#include "app/map_pictures.h"
 #include "app/picture_holder.h"
 #include "app/process_limits.h"
 #include "app/start_request.h"

@@ -268,7 +268,6 @@ void buildStandardPage(FormControls& c, QWidget* page) {
     c.GroupBox3 = makeBox(GroupBox3Design, page, "GroupBox3");
     c.ListBox1 = makeList(page, "ListBox1");
     c.ListBox1->setAccessibleName(QStringLiteral("Places"));
-    c.ListBox1->setEnabled(false);
     layout->addWidget(c.GroupBox3);
     layout->addWidget(c.ListBox1, 1);
 

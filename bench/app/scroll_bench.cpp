@@ -3,6 +3,7 @@
 // that moves the same distance for the same input. Rounds of the two interleave.
 #include "app/TForm1.h"
 #include "app/map_view.h"
+#include "app/window_probe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -91,14 +92,14 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    const QImage& picture = form.IC().image();
+    const QImage& picture = velmora::app::WindowProbe::pictures(form).province().image();
     QTest::qWait(50);
 
     QScrollArea minimal;
     auto* label = new QLabel;
     label->setPixmap(QPixmap::fromImage(picture));
     minimal.setWidget(label);
-    minimal.resize(form.ScrollBox1()->size());
+    minimal.resize(velmora::app::WindowProbe::controls(form).ScrollBox1->size());
     minimal.show();
     if (!QTest::qWaitForWindowExposed(&minimal)) {
         return 1;
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
         std::vector<double> ours;
         std::vector<double> theirs;
         for (int round = 0; round < Rounds; ++round) {
-            ours.push_back(stepMs(*form.ScrollBox1(), input.step));
+            ours.push_back(
+                stepMs(*velmora::app::WindowProbe::controls(form).ScrollBox1, input.step));
             theirs.push_back(stepMs(minimal, input.step));
         }
         const double oursMs = median(ours);

@@ -11,6 +11,7 @@
 #include "app/TForm1.h"
 #include "app/jpeg_decoder.h"
 #include "app/map_view.h"
+#include "app/window_probe.h"
 #include "assets/pictures.h"
 
 // clang-format off
@@ -214,7 +215,8 @@ void printMarks(double residentMiB) {
 void reportWhenSettled(velmora::app::TForm1& form) {
     auto* poll = new QTimer(&form);
     QObject::connect(poll, &QTimer::timeout, &form, [&form, poll] {
-        if (!marked(MapFrameAtDisplay) || !form.IC().decoded()) {
+        if (!marked(MapFrameAtDisplay) ||
+            !velmora::app::WindowProbe::pictures(form).province().decoded()) {
             return;
         }
         poll->stop();
@@ -228,19 +230,21 @@ int runProgram(int argc, char** argv) {
     qAddPreRoutine(markApplicationMade);
     return velmora::app::Project1(argc, argv, [](velmora::app::TForm1& form) {
         mark(WindowBuilt);
-        viewRows.store(form.ScrollBox1()->height());
-        provinceHeight.store(form.IC().size().height());
+        viewRows.store(velmora::app::WindowProbe::controls(form).ScrollBox1->height());
+        provinceHeight.store(velmora::app::WindowProbe::pictures(form).province().size().height());
         QTimer::singleShot(0, [] { mark(EventLoop); });
-        QObject::connect(form.Image1(), &velmora::app::MapPicture::pictureDrawn, &form, [] {
-            mapDrawn.store(true);
-            // Without a display server there is no frame to wait for: the drawing is the frame.
-            QTimer::singleShot(0, [] {
-                if (display.load() == nullptr) {
-                    mark(MapFrameSent);
-                    mark(MapFrameAtDisplay);
-                }
-            });
-        });
+        QObject::connect(velmora::app::WindowProbe::controls(form).Image1,
+                         &velmora::app::MapPicture::pictureDrawn, &form, [] {
+                             mapDrawn.store(true);
+                             // Without a display server there is no frame to wait for: the drawing
+                             // is the frame.
+                             QTimer::singleShot(0, [] {
+                                 if (display.load() == nullptr) {
+                                     mark(MapFrameSent);
+                                     mark(MapFrameAtDisplay);
+                                 }
+                             });
+                         });
         reportWhenSettled(form);
     });
 }

@@ -8,6 +8,7 @@
 #include "app/jpeg_decoder.h"
 #include "app/map_view.h"
 #include "app/picture_holder.h"
+#include "app/window_probe.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ namespace {
 
 using velmora::app::PictureHolder;
 using velmora::app::TForm1;
+using velmora::app::WindowProbe;
 
 // The lists' width in the side panel.
 constexpr int ListWidth = 190;
@@ -55,11 +57,11 @@ double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
     QEventLoop loop;
     QElapsedTimer timer;
     double drawnMs = -1;
-    const auto connection =
-        QObject::connect(form.Image1(), &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
-            drawnMs = msSince(timer);
-            loop.quit();
-        });
+    const auto connection = QObject::connect(WindowProbe::controls(form).Image1,
+                                             &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
+                                                 drawnMs = msSince(timer);
+                                                 loop.quit();
+                                             });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     timer.start();
     act();
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    form.IC().image();
+    WindowProbe::pictures(form).province().image();
     QTest::qWait(20);
     std::printf("load: the machine's load is printed by the caller (uptime)\n");
     std::printf("window built: %.1f ms; label face look-up (%s): %.1f ms; the list names "
@@ -151,38 +153,40 @@ int main(int argc, char** argv) {
                 windowMs, hasLabelFace ? "found" : "absent", faceLookupMs, namesMs, namesAgainMs);
 
     // City maps: the first open of each, click to drawn, against a decode of the same picture.
-    form.TabbedNotebook1()->setCurrentIndex(1);
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(1);
     std::vector<double> firstOpen;
     for (const City& city : Cities) {
-        firstOpen.push_back(msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); }));
+        firstOpen.push_back(msUntilDrawn(
+            form, [&] { WindowProbe::controls(form).RadioButton(city.button)->click(); }));
         // The user looks at the city before the next click: its decode ends meanwhile.
-        form.cityMap(city.id).image();
+        WindowProbe::pictures(form).city(city.id).image();
         QTest::qWait(20);
     }
     // All nine maps have been shown: the most the program has held, and what it holds now.
-    form.TabbedNotebook1()->setCurrentIndex(0);
-    msUntilDrawn(form, [&] { form.RadioButton(1)->click(); });
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(0);
+    msUntilDrawn(form, [&] { WindowProbe::controls(form).RadioButton(1)->click(); });
     const double peakMiB = statusMiB("VmHWM:");
     const double residentMiB = statusMiB("VmRSS:");
     std::printf("%-14s %10s %8s %7s %10s %10s\n", "city map", "first open", "decode", "ratio",
                 "re-open", "p90");
-    form.TabbedNotebook1()->setCurrentIndex(1);
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(1);
     std::vector<double> allReopens;
     for (std::size_t i = 0; i < std::size(Cities); ++i) {
         const City& city = Cities[i];
-        const double decode = decodeMs(form.cityMap(city.id));
+        const double decode = decodeMs(WindowProbe::pictures(form).city(city.id));
         std::vector<double> reopens;
         bool kept = true;
         // The first time round brings back a city let go since its first open: not counted.
         for (int n = -1; n < ReopensPerCity; ++n) {
             // Away to another city and back.
             const City& other = Cities[(i + 1) % std::size(Cities)];
-            msUntilDrawn(form, [&] { form.RadioButton(other.button)->click(); });
-            form.cityMap(other.id).image();
+            msUntilDrawn(form,
+                         [&] { WindowProbe::controls(form).RadioButton(other.button)->click(); });
+            WindowProbe::pictures(form).city(other.id).image();
             QTest::qWait(5);
             const std::uint64_t decodes = velmora::app::decodesStarted();
-            const double reopen =
-                msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); });
+            const double reopen = msUntilDrawn(
+                form, [&] { WindowProbe::controls(form).RadioButton(city.button)->click(); });
             if (n >= 0) {
                 reopens.push_back(reopen);
                 kept = kept && velmora::app::decodesStarted() == decodes;
@@ -202,8 +206,8 @@ int main(int argc, char** argv) {
     const double beforeDrop = statusMiB("VmRSS:");
     std::size_t dropped = 0;
     for (const City& city : Cities) {
-        PictureHolder& holder = form.cityMap(city.id);
-        if (holder.decoded() && &holder != form.Image1()->picture()) {
+        PictureHolder& holder = WindowProbe::pictures(form).city(city.id);
+        if (holder.decoded() && &holder != WindowProbe::controls(form).Image1->picture()) {
             dropped += holder.pixelBytes();
             holder.release();
         }
@@ -212,13 +216,13 @@ int main(int argc, char** argv) {
                 double(dropped) / (1024.0 * 1024.0), beforeDrop, statusMiB("VmRSS:"));
 
     // One hover tick, the pointer over the view.
-    QCursor::setPos(form.ScrollBox1()->mapToGlobal(QPoint(300, 300)));
+    QCursor::setPos(WindowProbe::controls(form).ScrollBox1->mapToGlobal(QPoint(300, 300)));
     std::vector<double> ticks;
     for (int round = 0; round < 9; ++round) {
         QElapsedTimer tick;
         tick.start();
         for (int i = 0; i < 1000; ++i) {
-            form.Timer1Timer();
+            WindowProbe::hoverTick(form);
         }
         ticks.push_back(double(tick.nsecsElapsed()) / 1000.0 / 1000.0);
     }

@@ -2,6 +2,7 @@
 // with the machine's fonts and with no fonts configured at all.
 #include "app/TForm1.h"
 #include "app/choice_button.h"
+#include "app/window_probe.h"
 
 #include <QFile>
 #include <QImage>
@@ -80,10 +81,10 @@ QStringList mappedFontFiles() {
 TEST(BuiltInFaces, TheWindowAndItsLabelOpenNoFontFileOfTheSystem) {
     velmora::app::TForm1 form;
     form.Pokaz("Bleak Flats Cave", "1090", "1151");
-    form.RadioButton(9)->click();
+    velmora::app::WindowProbe::controls(form).RadioButton(9)->click();
     const QImage drawn = form.grab().toImage();
     ASSERT_FALSE(drawn.isNull());
-    EXPECT_FALSE(form.Label1()->isHidden());
+    EXPECT_FALSE(velmora::app::WindowProbe::controls(form).Label1->isHidden());
     const QStringList files = mappedFontFiles();
     EXPECT_TRUE(files.isEmpty()) << files.join(QStringLiteral(", ")).toStdString();
 }
