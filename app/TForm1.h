@@ -2,12 +2,14 @@
 
 #include "app/form_builder.h"
 #include "app/pointer_source.h"
+#include "catalogue/city_places.h"
 #include "finder/finder.h"
 #include "geometry/scale.h"
 #include "geometry/spaces.h"
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -125,6 +127,15 @@ private:
     // Back to 1:1 without moving the positions, before a locate or on a new picture.
     void resetScale();
     void markChosenKind();
+
+    // What the overview was last drawn with: the frame, if any, and which city buttons were
+    // checked, in the order of the city markers.
+    struct OverviewMarks {
+        std::optional<geometry::Rect> frame;
+        std::array<bool, catalogue::CityCount> checked{};
+        friend bool operator==(const OverviewMarks&, const OverviewMarks&) = default;
+    };
+    std::optional<OverviewMarks> drawnMarks_;
 
     std::unique_ptr<MapPictures> pictures_;
     FormControls ui_;

@@ -3,6 +3,8 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -170,6 +172,25 @@ TEST_F(ZoomTest, TheWholeProvinceStaysWholeAsTheWindowChangesSize) {
         EXPECT_EQ(ranges(), geo::scaledSize({3248, 2633}, whole));
         EXPECT_EQ(ui().ScrollBox1->accessibleDescription(), QStringLiteral("whole province"));
     }
+}
+
+TEST_F(ZoomTest, APinchZoomsAboutThePointer) {
+    ui().ScrollBox1->setPosition({1000, 800});
+    const auto pinch = [&](qreal value) {
+        // The pointer stays at (100, 50) in the view while the picture under it moves.
+        const QPointF at = ui().Image1->mapFrom(ui().ScrollBox1->viewport(), QPoint(100, 50));
+        QNativeGestureEvent gesture(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(),
+                                    2, at, at, ui().Image1->mapToGlobal(at), value, QPointF());
+        QApplication::sendEvent(ui().Image1, &gesture);
+    };
+    pinch(-0.1);
+    EXPECT_EQ(scale(), geo::OneToOne) << "a small pinch is not yet a step";
+    pinch(-0.2);
+    ASSERT_EQ(scale(), Half);
+    EXPECT_EQ(position(), (geo::ScrollPosition{450, 375}));
+    pinch(0.35);
+    EXPECT_EQ(scale(), geo::OneToOne);
+    EXPECT_EQ(position(), (geo::ScrollPosition{1000, 800}));
 }
 
 TEST_F(ZoomTest, CtrlAndTheWheelZoomAboutThePointer) {
