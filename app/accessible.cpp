@@ -1,5 +1,6 @@
 #include "app/accessible.h"
 
+#include "app/accessible_rects.h"
 #include "app/map_view.h"
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
@@ -43,7 +44,7 @@ public:
             return {};
         }
         const QRect r = bar_->panelRect(panel_);
-        return {bar_->mapToGlobal(r.topLeft()), r.size()};
+        return screenPixels(*bar_, {bar_->mapToGlobal(r.topLeft()), r.size()});
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
@@ -61,9 +62,10 @@ private:
 };
 
 // The status bar: its panels are its children, in order; the size grip is not one of them.
-class StatusBarAccessible final : public QAccessibleWidget {
+class StatusBarAccessible final : public ScreenAccessibleWidget {
 public:
-    explicit StatusBarAccessible(StatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+    explicit StatusBarAccessible(StatusBar* bar)
+        : ScreenAccessibleWidget(bar, QAccessible::StatusBar) {}
 
     ~StatusBarAccessible() override {
         for (QAccessible::Id id : panels_) {
@@ -113,10 +115,10 @@ private:
 };
 
 // A line of text: its name is its text, blank or not.
-class TextLineAccessible final : public QAccessibleWidget {
+class TextLineAccessible final : public ScreenAccessibleWidget {
 public:
     explicit TextLineAccessible(TextLine* line)
-        : QAccessibleWidget(line, QAccessible::StaticText) {}
+        : ScreenAccessibleWidget(line, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
@@ -127,9 +129,9 @@ public:
 };
 
 // A plain widget: a window while it is one (a page is one until the notebook takes it).
-class PlainWidgetAccessible final : public QAccessibleWidget {
+class PlainWidgetAccessible final : public ScreenAccessibleWidget {
 public:
-    explicit PlainWidgetAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+    explicit PlainWidgetAccessible(QWidget* widget) : ScreenAccessibleWidget(widget) {}
 
     QAccessible::Role role() const override {
         return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
@@ -148,7 +150,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
         return new TextLineAccessible(static_cast<TextLine*>(widget));
     }
     if (className == QLatin1String(ScrollBox::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Pane);
+        return new ScreenAccessibleWidget(widget, QAccessible::Pane);
     }
     // Assistive technology takes a frame for a window: the window is one, the side panel's
     // framed box is a panel. Both come here only as plain widgets, past their own classes.
@@ -156,12 +158,12 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
         return new PlainWidgetAccessible(widget);
     }
     if (className == QLatin1String("QFrame")) {
-        return new QAccessibleWidget(widget, QAccessible::Pane);
+        return new ScreenAccessibleWidget(widget, QAccessible::Pane);
     }
     // The pictures are named by the window; they take no input of their own.
     if (className == QLatin1String(MapPicture::staticMetaObject.className()) ||
         className == QLatin1String(OverviewPicture::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return new ScreenAccessibleWidget(widget, QAccessible::Graphic);
     }
     return nullptr;
 }
