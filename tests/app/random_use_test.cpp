@@ -472,29 +472,48 @@ protected:
         const QImage& drawn = ui().Image2->picture();
         ASSERT_EQ(drawn.size(), unmarked_.size());
         if (form().bigMapShown()) {
-            // At 1:1 the picture control's extent, as designed; zoomed out, the picture's own.
+            // Worked out here, not by the window's arithmetic: the view's corners on the picture,
+            // each scaled to the overview and rounded down. Zoomed out, a corner on the picture is
+            // the first picture pixel drawn there, the right and bottom stopping at the picture's
+            // last pixel, and the overview stands for the picture's own size rather than the
+            // picture control's.
             const geo::Scale scale = ui().Image1->scale();
+            const geo::ScrollPosition at = ui().ScrollBox1->position();
+            const geo::Size outer = ui().ScrollBox1->outerSize();
             const QSize province = pictures().province().size();
-            const geo::Size framed = scale == geo::OneToOne
-                                         ? ui().ScrollBox1->pictureControlSize()
-                                         : geo::Size{province.width(), province.height()};
-            const geo::Rect inView = geo::pictureRectInView(
-                ui().ScrollBox1->position(), ui().ScrollBox1->outerSize(), framed, scale);
-            const geo::Rect f =
-                geo::overviewFrame(inView, framed, {ui().Image2->width(), ui().Image2->height()});
+            const bool zoomed = scale != geo::OneToOne;
+            const geo::Size picture = zoomed ? geo::Size{province.width(), province.height()}
+                                             : ui().ScrollBox1->pictureControlSize();
+            const auto onPicture = [&](int view, int last) {
+                const auto first = static_cast<int>(
+                    (std::int64_t{view} * scale.denominator + scale.numerator - 1) /
+                    scale.numerator);
+                return zoomed ? std::min(first, last) : first;
+            };
+            const int across = ui().Image2->width();
+            const int down = ui().Image2->height();
+            const int left = onPicture(at.horizontal, picture.width - 1) * across / picture.width;
+            const int top = onPicture(at.vertical, picture.height - 1) * down / picture.height;
+            const int right =
+                onPicture(at.horizontal + outer.width, picture.width - 1) * across / picture.width;
+            const int bottom =
+                onPicture(at.vertical + outer.height, picture.height - 1) * down / picture.height;
             QImage expected = unmarked_.copy();
             auto mark = [&](int x, int y) {
                 if (expected.rect().contains(x, y)) {
                     expected.setPixel(x, y, qRgb(0, 0, 0));
                 }
             };
-            // The outline is four pen lines round the corners, each without its last pixel.
-            const geo::OverviewPoint corners[] = {
-                {f.left, f.top}, {f.left, f.bottom}, {f.right, f.bottom}, {f.right, f.top}};
-            for (std::size_t i = 0; i < 4; ++i) {
-                for (const geo::OverviewPoint p :
-                     geo::linePixels(corners[i], corners[(i + 1) % 4])) {
-                    mark(p.x, p.y);
+            // The outline is the rectangle's border; a frame of one point draws nothing, since
+            // each of its four pen lines leaves out its last pixel.
+            if (left != right || top != bottom) {
+                for (int x = left; x <= right; ++x) {
+                    mark(x, top);
+                    mark(x, bottom);
+                }
+                for (int y = top; y <= bottom; ++y) {
+                    mark(left, y);
+                    mark(right, y);
                 }
             }
             checkSame(drawn, expected, "the overview frame is not the view's");
