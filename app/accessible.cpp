@@ -45,7 +45,10 @@ public:
         const QRect r = bar_->panelRect(panel_);
         return {bar_->mapToGlobal(r.topLeft()), r.size()};
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    // Panel 0 tells what is located or pointed at: a notification, spoken as its text changes.
+    QAccessible::Role role() const override {
+        return panel_ == 0 ? QAccessible::Notification : QAccessible::StaticText;
+    }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
@@ -136,6 +139,20 @@ public:
     }
 };
 
+// An announcer: a notification named by what it said last.
+class AnnouncerAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const Announcer*>(widget())->said();
+        }
+        return {};
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
@@ -143,6 +160,9 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String(StatusBar::staticMetaObject.className())) {
         return new StatusBarAccessible(static_cast<StatusBar*>(widget));
+    }
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new AnnouncerAccessible(static_cast<Announcer*>(widget));
     }
     if (className == QLatin1String(TextLine::staticMetaObject.className())) {
         return new TextLineAccessible(static_cast<TextLine*>(widget));
@@ -167,6 +187,35 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
 }
 
 } // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    installAccessibleInterfaces();
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(0, 0);
+    // Never shown on screen: it appears to assistive technology only when it has something to say.
+    setVisible(false);
+}
+
+void Announcer::say(const QString& text) {
+    if (text.isEmpty() || text == said_) {
+        said_ = text;
+        return;
+    }
+    said_ = text;
+    announceShown(QAccessible::queryAccessibleInterface(this));
+}
+
+void announceShown(QAccessibleInterface* object) {
+    if (object == nullptr || !QAccessible::isActive()) {
+        return;
+    }
+    // Hidden and shown again: a screen reader speaks a notification as it shows.
+    QAccessibleEvent hidden(object, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+    QAccessibleEvent shown(object, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
 
 void installAccessibleInterfaces() {
     static const bool installed = [] {

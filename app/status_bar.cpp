@@ -39,6 +39,9 @@ void StatusBar::setPanelText(int panel, const QString& text) {
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     renamed.setChild(panel);
     QAccessible::updateAccessibility(&renamed);
+    if (panel == 0 && !text.isEmpty() && QAccessible::isActive()) {
+        announceShown(QAccessible::queryAccessibleInterface(this)->child(0));
+    }
 }
 
 void StatusBar::setPanelText(int panel, std::string_view latin1Text) {

@@ -1,11 +1,16 @@
 // What assistive technology reads of the controls: roles, names, states, children and the
 // change events, through the platform's accessibility interface.
+#include "app/accessible.h"
 #include "app/choice_button.h"
+#include "app/finder_panel.h"
 #include "app/status_bar.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTextEdit>
@@ -44,6 +49,8 @@ public:
         QAccessible::Event kind;
         QAccessibleInterface* object;
         QString name;
+        // Taken when sent: the object itself may be gone by the time a test looks.
+        QAccessibleInterface* parent = nullptr;
     };
     // The events of one kind, with the names their objects had when they were sent.
     std::vector<Entry> of(QAccessible::Event kind) const {
@@ -70,8 +77,8 @@ private:
     static void record(QAccessibleEvent* event) {
         QAccessibleInterface* object = event->accessibleInterface();
         current_->entries_.push_back(
-            {event->type(), object,
-             object != nullptr ? object->text(QAccessible::Name) : QString()});
+            {event->type(), object, object != nullptr ? object->text(QAccessible::Name) : QString(),
+             object != nullptr ? object->parent() : nullptr});
     }
     static inline EventLog* current_ = nullptr;
     std::vector<Entry> entries_;
@@ -155,7 +162,7 @@ protected:
     StatusBar bar{nullptr};
 };
 
-TEST_F(StatusBarAccessibleTest, ThePanelsAreItsStaticTextsInOrderAtTheirRectangles) {
+TEST_F(StatusBarAccessibleTest, ThePanelsAreItsTextsInOrderAtTheirRectangles) {
     QAccessibleInterface* status = accessible(&bar);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->role(), QAccessible::StatusBar);
@@ -166,7 +173,8 @@ TEST_F(StatusBarAccessibleTest, ThePanelsAreItsStaticTextsInOrderAtTheirRectangl
         SCOPED_TRACE(i);
         QAccessibleInterface* panel = status->child(i);
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->role(), QAccessible::StaticText);
+        // Panel 0, the place located or pointed at, is a notification, spoken as it changes.
+        EXPECT_EQ(panel->role(), i == 0 ? QAccessible::Notification : QAccessible::StaticText);
         EXPECT_EQ(panel->text(QAccessible::Name), texts[i]);
         EXPECT_EQ(panel->parent(), status);
         EXPECT_EQ(status->indexOfChild(panel), i);
@@ -194,6 +202,21 @@ TEST_F(StatusBarAccessibleTest, APanelsNewTextIsAnnouncedOnceAsItsName) {
     EXPECT_EQ(renamed[1].name, QStringLiteral("Bravil"));
     EXPECT_EQ(renamed[2].object, status->child(0));
     EXPECT_EQ(renamed[2].name, QString());
+}
+
+// A screen reader speaks a notification as it shows: panel 0 shows anew with each new text.
+TEST_F(StatusBarAccessibleTest, PanelZerosNewTextShowsItsNotificationAnew) {
+    QAccessibleInterface* status = accessible(&bar);
+    EventLog log;
+    bar.setPanelText(0, QStringLiteral("Bleak Flats Cave"));
+    bar.setPanelText(0, QStringLiteral("Bleak Flats Cave"));
+    bar.setPanelText(1, std::string_view("Bravil"));
+    bar.setPanelText(0, QString());
+    const std::vector<EventLog::Entry> shown = log.of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u) << "the same text, another panel or no text shows nothing";
+    EXPECT_EQ(shown[0].object, status->child(0));
+    EXPECT_EQ(shown[0].name, QStringLiteral("Bleak Flats Cave"));
+    EXPECT_EQ(log.of(QAccessible::ObjectHide).size(), 1u);
 }
 
 TEST_F(WindowTest, TheTwentyChoiceButtonsAreRadioButtonsNamedByTheirCaptions) {
@@ -380,6 +403,37 @@ TEST_F(WindowTest, EnteringAListWithNothingChosenNamesTheListAndNoEntry) {
     }
     EXPECT_EQ(focused, std::vector<QString>{QStringLiteral("the list")});
     EXPECT_EQ(form().ListBox1()->ItemIndex(), -1);
+}
+
+// While the field has the keyboard, the finder tells the count and the result under the cursor
+// beside it, and the results list takes no focus from it in a screen reader's eyes.
+TEST_F(WindowTest, TheFinderTellsBesideTheFieldWithoutLeavingIt) {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    form().ScrollBox1()->setFocus();
+    EventLog log;
+    QTest::keyClick(form().ScrollBox1(), Qt::Key_F, Qt::ControlModifier);
+    FinderPanel* finder = form().Finder();
+    ASSERT_EQ(QApplication::focusWidget(), finder->field());
+    QTest::keyClicks(finder->field(), QStringLiteral("chapel mara"));
+    QTest::keyClick(finder->field(), Qt::Key_Down);
+    QStringList told;
+    QAccessibleInterface* announcer = accessible(finder->findChild<Announcer*>());
+    for (const EventLog::Entry& e : log.of(QAccessible::ObjectShow)) {
+        if (e.object == announcer) {
+            told.push_back(e.name);
+        }
+    }
+    ASSERT_GE(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("3 places found"))) << told.join('|').toStdString();
+    EXPECT_EQ(told.back(), QStringLiteral("Great Chapel of Mara. Bravil, north-west, east side"))
+        << told.join(QLatin1Char('|')).toStdString();
+    QAccessibleInterface* results = accessible(finder->results());
+    for (const EventLog::Entry& e : log.of(QAccessible::Focus)) {
+        EXPECT_NE(e.parent, results) << "a result took the focus";
+        EXPECT_NE(e.object, results) << "the list took the focus";
+    }
+    EXPECT_EQ(QApplication::focusWidget(), finder->field());
 }
 
 } // namespace
