@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "app/command_line.h"
 #include "app/faces.h"
+#include "app/map_pictures.h"
 #include "app/picture_holder.h"
 #include "app/process_limits.h"
 #include "app/start_request.h"
@@ -111,8 +112,10 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     if (!platformCanOpen(argc, argv)) {
         return 1;
     }
-    // The province map takes longest to decode: it starts first, beside everything else.
+    // The province map takes longest to decode: it starts first, beside everything else; the
+    // faces' reading of the font configuration goes beside it.
     prefetchPicture(ProvinceMapResource);
+    prepareFaces();
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(
         std::min(QThread::idealThreadCount(), MostPoolThreads));

@@ -1,10 +1,10 @@
 #include "app/TForm1.h"
 
-#include "app/bitmap24.h"
 #include "app/canvas.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
 #include "app/finder_panel.h"
+#include "app/map_pictures.h"
 #include "app/map_view.h"
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QResource>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -41,26 +40,12 @@ QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<std::unique_ptr<PictureHolder>> cityMapHolders() {
-    std::vector<std::unique_ptr<PictureHolder>> holders;
-    holders.reserve(cat::CityDirectories.size());
-    for (const cat::CityDirectory& city : cat::CityDirectories) {
-        holders.push_back(
-            std::make_unique<PictureHolder>(latin1(city.picture), latin1(city.resource)));
-    }
-    return holders;
-}
-
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
-    : IC_(latin1(cat::ProvinceMapPicture), ProvinceMapResource), cityMaps_(cityMapHolders()),
-      pointer_(std::move(pointer)) {
-    // The province map decodes on a worker thread while the controls are built.
-    IC_.startDecoding();
-    Image3_ = readBitmap24(QResource(QStringLiteral(":/pictures/overview.bmp")).uncompressedData());
+    : pictures_(std::make_unique<MapPictures>()), pointer_(std::move(pointer)) {
     ui_ = buildForm(*this);
-    ui_.Image2->setPicture(Image3_);
+    ui_.Image2->setPicture(pictures_->overview());
     wire();
     FormCreate();
 }
@@ -122,9 +107,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormCreate() {
-    ui_.Image1->setPicture(IC_);
+    ui_.Image1->setPicture(pictures_->province());
+    // Panel 1 keeps the program's title until a map is chosen; the view is named at once.
     ui_.ScrollBox1->setMapName(ProvinceMapName);
     BigMapShown = true;
+    enableControls();
     ui_.ScrollBox1->setRanges(ui_.Image1->width(), ui_.Image1->height());
     Ramka(0, 0, ui_.ScrollBox1->width(), ui_.ScrollBox1->height());
     ui_.StatusBar1->setPanelWidth(0, ui_.StatusBar1->width() / 2);
@@ -164,7 +151,7 @@ void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_vi
 }
 
 void TForm1::Ramka(int x1, int y1, int x2, int y2) {
-    QImage overview = Image3_;
+    QImage overview = pictures_->overview();
     Canvas canvas(overview);
     std::optional<geo::Rect> framed;
     QString marked;
@@ -182,10 +169,10 @@ void TForm1::Ramka(int x1, int y1, int x2, int y2) {
         canvas.LineTo(frame.left, frame.top);
     }
     for (const geo::CityMarker& marker : geo::CityMarkers) {
-        if (RadioButton(cat::city(marker.id).button)->isChecked()) {
+        if (ui_.RadioButton(cat::city(marker.id).button)->isChecked()) {
             const geo::Rect& m = marker.bounds;
             canvas.Ellipse(m.left, m.top, m.right, m.bottom);
-            marked = RadioButton(cat::city(marker.id).button)->text();
+            marked = ui_.RadioButton(cat::city(marker.id).button)->text();
         }
     }
     ui_.Image2->setPicture(overview);
@@ -211,18 +198,30 @@ void TForm1::scrollViewTo(geometry::ScrollPosition target) {
     redrawFrameForView();
 }
 
-void TForm1::duzamapa() {
-    ui_.StatusBar1->setPanelText(1, QStringLiteral("Map of Velmora"));
+void TForm1::nameMap(const QString& name) {
+    ui_.StatusBar1->setPanelText(1, name);
+    ui_.ScrollBox1->setMapName(name);
+}
+
+void TForm1::enableControls() {
+    // The category list waits for the first category or doomstone kind; nothing else waits.
+    ui_.ListBox1->setEnabled(provinceListsOpened_);
     ui_.ListBox2->setEnabled(true);
+    ui_.ListBox3->setEnabled(true);
+}
+
+void TForm1::duzamapa() {
+    nameMap(ProvinceMapName);
+    provinceListsOpened_ = true;
+    enableControls();
     ui_.ListBox2->clear();
-    ui_.ListBox1->setEnabled(true);
     ui_.ListBox1->clear();
     if (BigMapShown) {
         return;
     }
-    showPicture(IC_);
-    ui_.ScrollBox1->setMapName(ProvinceMapName);
-    ui_.ScrollBox1->setRanges(IC_.size().width(), IC_.size().height());
+    PictureHolder& province = pictures_->province();
+    showPicture(province);
+    ui_.ScrollBox1->setRanges(province.size().width(), province.size().height());
     BigMapShown = true;
     ui_.Label1->clear();
     ui_.Label1->setVisible(false);
@@ -275,7 +274,7 @@ void TForm1::RadioButton10Click() { chooseCategory(10); }
 void TForm1::ListBox1Click() {
     const int position = ui_.ListBox1->ItemIndex();
     for (int button = cat::FirstCategoryButton; button <= cat::LastCategoryButton; ++button) {
-        if (RadioButton(button)->isChecked()) {
+        if (ui_.RadioButton(button)->isChecked()) {
             locateRow(cat::categoryOnButton(button).places, position);
         }
     }
@@ -293,7 +292,7 @@ void TForm1::RadioButton12Click() { chooseDoomstoneKind(12); }
 void TForm1::ListBox2Click() {
     const int position = ui_.ListBox2->ItemIndex();
     for (const cat::DoomstoneKind& kind : cat::DoomstoneKinds) {
-        if (!RadioButton(kind.button)->isChecked()) {
+        if (!ui_.RadioButton(kind.button)->isChecked()) {
             continue;
         }
         const std::optional<std::size_t> row =
@@ -313,14 +312,13 @@ void TForm1::ListBox2Click() {
 
 void TForm1::showPicture(PictureHolder& holder) {
     ui_.Image1->setPicture(holder);
-    keeper_.shown(holder);
+    pictures_->shown(holder);
 }
 
 void TForm1::openCity(int button) {
     const cat::CityDirectory& city = cat::cityOnButton(button);
-    ui_.StatusBar1->setPanelText(1, RadioButton(button)->text());
-    showPicture(cityMap(city.id));
-    ui_.ScrollBox1->setMapName(RadioButton(button)->text());
+    nameMap(ui_.RadioButton(button)->text());
+    showPicture(pictures_->city(city.id));
     zerowanie();
     ui_.ListBox3->fill(cat::listContent(city.places), cat::buildingDescriptions(city));
 }
@@ -337,7 +335,7 @@ void TForm1::RadioButton20Click() { openCity(20); }
 void TForm1::ListBox3Click() {
     const int position = ui_.ListBox3->ItemIndex();
     for (const cat::CityDirectory& city : cat::CityDirectories) {
-        if (RadioButton(city.button)->isChecked()) {
+        if (ui_.RadioButton(city.button)->isChecked()) {
             locateRow(city.places, position);
         }
     }
@@ -429,7 +427,7 @@ void TForm1::FinderChosen(finder::Location where) {
         },
         where.group);
     ui_.TabbedNotebook1->setCurrentIndex(static_cast<int>(where.page()));
-    RadioButton(way.button)->click();
+    ui_.RadioButton(way.button)->click();
     ChoiceList* list = way.list;
     list->choose(static_cast<int>(where.row) - 1);
     list->setFocus(Qt::OtherFocusReason);

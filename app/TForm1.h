@@ -1,27 +1,28 @@
 #pragma once
 
 #include "app/form_builder.h"
-#include "app/picture_holder.h"
 #include "app/pointer_source.h"
-#include "catalogue/city_places.h"
-#include "catalogue/pictures.h"
-#include "catalogue/province_places.h"
 #include "finder/finder.h"
 #include "geometry/spaces.h"
 
-#include <QImage>
+#include <QString>
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <span>
 #include <string_view>
-#include <vector>
+
+namespace velmora::catalogue {
+struct PlaceEntry;
+}
 
 namespace velmora::app {
 
+class MapPictures;
+class PictureHolder;
+
 // The main window: the handlers and the five operations. Each handler reads the controls, calls
 // the catalogue and the geometry, and writes the controls; the controls themselves are made by
-// buildForm.
+// buildForm and the pictures kept by MapPictures.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -38,8 +39,13 @@ public:
     void zerowanie();
     void sprawdz(int x, int y);
 
-    // Handlers.
-    void FormCreate();
+    // True while the view shows the province map.
+    bool bigMapShown() const { return BigMapShown; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
@@ -75,43 +81,18 @@ public:
     void FinderOpen();
     void FinderChosen(finder::Location where);
 
-    // True while the view shows the province map.
-    bool bigMapShown() const { return BigMapShown; }
-
-    // The controls, by their designer names.
-    ScrollBox* ScrollBox1() const { return ui_.ScrollBox1; }
-    MapPicture* Image1() const { return ui_.Image1; }
-    QLabel* Label1() const { return ui_.Label1; }
-    QFrame* Panel1() const { return ui_.Panel1; }
-    OverviewPicture* Image2() const { return ui_.Image2; }
-    QTabWidget* TabbedNotebook1() const { return ui_.TabbedNotebook1; }
-    ChoiceButton* RadioButton(int n) const { return ui_.RadioButton(n); }
-    ChoiceList* ListBox1() const { return ui_.ListBox1; }
-    ChoiceList* ListBox2() const { return ui_.ListBox2; }
-    ChoiceList* ListBox3() const { return ui_.ListBox3; }
-    QGroupBox* GroupBox1() const { return ui_.GroupBox1; }
-    QGroupBox* GroupBox2() const { return ui_.GroupBox2; }
-    QGroupBox* GroupBox3() const { return ui_.GroupBox3; }
-    QGroupBox* GroupBox4() const { return ui_.GroupBox4; }
-    const std::array<QLabel*, 9>& EffectLabels() const { return ui_.EffectLabels; }
-    QTextEdit* Memo1() const { return ui_.Memo1; }
-    QTextEdit* Memo2() const { return ui_.Memo2; }
-    StatusBar* StatusBar1() const { return ui_.StatusBar1; }
-    QTimer* Timer1() const { return ui_.Timer1; }
-    FinderPanel* Finder() const { return ui_.Finder; }
-
-    // The picture holders, never shown themselves, and the unmarked overview.
-    PictureHolder& IC() { return IC_; }
-    PictureHolder& cityMap(catalogue::CityId city) {
-        return *cityMaps_.at(static_cast<std::size_t>(city));
-    }
-    const QImage& Image3() const { return Image3_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
+    // Tests and benchmarks look inside through this one view (app/window_probe.h).
+    friend struct WindowProbe;
+
+    void FormCreate();
     void wire();
+
+    // Writes the name of the map in view where it is told: status panel 1 and the view's own
+    // name for assistive technology.
+    void nameMap(const QString& name);
+    // Decides which controls can be used, from what was chosen so far.
+    void enableControls();
 
     void showPicture(PictureHolder& holder);
     void chooseCategory(int button);
@@ -122,21 +103,14 @@ private:
     void redrawFrameForView();
     geometry::Size image1Size() const;
 
-    PictureHolder IC_;
-    // In the order of catalogue::CityDirectories; each holder stays where it was made.
-    std::vector<std::unique_ptr<PictureHolder>> cityMaps_;
-    QImage Image3_;
+    std::unique_ptr<MapPictures> pictures_;
     FormControls ui_;
     bool BigMapShown = false;
+    // Whether a category or a doomstone kind was ever chosen; the category list waits for it.
+    bool provinceListsOpened_ = false;
     // Where the view was when the overview's frame was taken to be dragged.
     geometry::ScrollPosition frameGrabbedAt_;
     std::unique_ptr<PointerSource> pointer_;
-    PictureKeeper keeper_{IC_};
 };
-
-// Where the province map lies in the resources.
-inline const QString ProvinceMapResource =
-    QString::fromLatin1(catalogue::ProvinceMapResource.data(),
-                        static_cast<qsizetype>(catalogue::ProvinceMapResource.size()));
 
 } // namespace velmora::app

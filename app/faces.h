@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace velmora::app {
@@ -10,6 +11,12 @@ namespace velmora::app {
 // The families of the faces built into the program.
 inline const QString FormFaceFamily = QStringLiteral("Liberation Sans");
 inline const QString LabelFaceFamily = QStringLiteral("DejaVu Sans Mono");
+
+// Starts, on a thread of its own, what the faces need of the system's font configuration: reading
+// it, and asking it once whether it has the label's "VictorianD". Called by the program entry
+// first thing, so that the window's thread finds it done; without it the first face that needs it
+// does the same work itself.
+void prepareFaces();
 
 // Makes the faces built into the program available and sets the application's face, the one
 // every control uses unless it says otherwise. Called once by the program entry (and by the test
@@ -24,8 +31,17 @@ QFont formFace();
 // fixed pitch.
 QFont labelFace();
 
+// Whether the system's font configuration has a face of the family "VictorianD": one match for
+// the family, no font file opened.
+bool systemHasLabelFamily();
+
 // The lists' face for `list`, narrowed just enough that the longest name of any table fits a
-// list `listWidth` wide with its scroll bar.
+// list `listWidth` wide with its scroll bar. The names are measured once in the process, and
+// only when a list is first filled.
 QFont listFace(const QWidget* list, int listWidth);
+
+// Gives `list` the lists' face the first time it is given entries, not before: an empty list
+// shows no name, so the window's construction does not wait on measuring them.
+void useListFaceWhenFilled(QAbstractItemView* list, int listWidth);
 
 } // namespace velmora::app

@@ -268,7 +268,6 @@ void buildStandardPage(FormControls& c, QWidget* page) {
     c.GroupBox3 = makeBox(GroupBox3Design, page, "GroupBox3");
     c.ListBox1 = makeList(page, "ListBox1");
     c.ListBox1->setAccessibleName(QStringLiteral("Places"));
-    c.ListBox1->setEnabled(false);
     layout->addWidget(c.GroupBox3);
     layout->addWidget(c.ListBox1, 1);
 
@@ -423,9 +422,8 @@ FormControls buildForm(QWidget& window) {
     buildSidePanel(c, window);
     buildStatusBarAndTimer(c, window);
 
-    const QFont entries = listFace(c.ListBox1, PageWidth);
     for (ChoiceList* list : {c.ListBox1, c.ListBox2, c.ListBox3}) {
-        list->setFont(entries);
+        useListFaceWhenFilled(list, PageWidth);
     }
     chainTabOrder({c.ScrollBox1, c.TabbedNotebook1});
     c.Finder = new FinderPanel(&window);

@@ -63,19 +63,6 @@ void* freshPages(std::size_t bytes) {
 #endif
 }
 
-} // namespace
-
-void faultIn(void* memory, std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    madvise(memory, bytes, MADV_POPULATE_WRITE);
-#else
-    (void)memory;
-    (void)bytes;
-#endif
-}
-
-namespace {
-
 void returnPages(void* memory, std::size_t bytes) {
 #ifdef __linux__
     munmap(memory, bytes);

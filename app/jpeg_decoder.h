@@ -28,10 +28,6 @@ using RowsProgress = std::function<void(int rows)>;
 // system when the last copy of the picture is gone; null when there is no memory for it.
 QImage newPicture(QSize size);
 
-// Faults `bytes` of fresh memory in, writable, without touching what it holds: run beside a
-// decode, it takes the kernel's clearing of the pages off the decoding thread.
-void faultIn(void* memory, std::size_t bytes);
-
 // Decodes a JPEG stream straight into `picture`, a newPicture of the stream's size, row by row
 // from the top, telling `progress` (when given) as rows are finished. Any damage (a truncated
 // stream, corrupt data, even one the decoder only warns about) is a failure: the result is the

@@ -49,13 +49,6 @@ std::unique_ptr<PictureDecode> launchDecode(const QByteArray& bytes, QSize size,
     auto decode = std::make_unique<PictureDecode>();
     decode->picture = newPicture(size);
     decodeCount.fetch_add(1, std::memory_order_relaxed);
-    if (!decode->picture.isNull()) {
-        decode->faultedIn =
-            std::async(std::launch::async, [memory = static_cast<void*>(decode->picture.bits()),
-                                            bytes = std::size_t(decode->picture.sizeInBytes())] {
-                faultIn(memory, bytes);
-            });
-    }
     // The decode writes into the picture through this pointer and nothing else: the picture is
     // not touched on the window's side but to read the rows already finished.
     PictureDecode* into = decode.get();
@@ -100,7 +93,9 @@ std::map<QString, std::unique_ptr<PictureDecode>>& prefetched() {
 void RepaintRequest::send() {
     const std::lock_guard hold(lock_);
     if (widget_ != nullptr) {
-        QMetaObject::invokeMethod(widget_, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        // Painted and sent to the display at once, when the window's thread comes to it: a
+        // scheduled update would wait for the platform's next update slot as well.
+        QMetaObject::invokeMethod(widget_, qOverload<>(&QWidget::repaint), Qt::QueuedConnection);
     }
 }
 

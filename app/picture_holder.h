@@ -18,7 +18,8 @@ class QWidget;
 namespace velmora::app {
 
 // Asks a widget to repaint, from any thread, for as long as the widget is there: the widget
-// closes it before it goes, and from then on it asks nobody.
+// closes it before it goes, and from then on it asks nobody. The widget repaints as soon as its
+// thread comes to the request, without waiting for a scheduled update.
 class RepaintRequest {
 public:
     explicit RepaintRequest(QWidget* widget) : widget_(widget) {}
@@ -36,10 +37,9 @@ using PictureDecoder =
 
 // A decode running on a worker thread into a picture allocated before it started.
 struct PictureDecode {
+    // Its pages are faulted in by the decoder as it writes the rows, a huge page at a time: nothing
+    // holds the process's address space while the window connects and builds.
     QImage picture;
-    // The picture's pages faulted in ahead of the decoder, which needs them only after its
-    // entropy pass.
-    std::future<void> faultedIn;
     RowsDone rowsDone{0};
     // Who waits for which rows; the worker rings once when they are final or the decode ends.
     std::mutex waitLock;

@@ -40,9 +40,12 @@ cat >"$root/usr/local/bin/wait-for-window" <<'SCRIPT'
 export DISPLAY=$1
 pid=$2
 ticks=$(($3 * 5))
-while [ $ticks -gt 0 ] && kill -0 "$pid" 2>/dev/null; do
+# Running: there, and not a zombie that no one has reaped yet.
+running() { state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1); [ -n "$state" ] && [ "$state" != Z ]; }
+while [ $ticks -gt 0 ] && running "$pid"; do
   if xwininfo -root -tree 2>/dev/null | grep -q '"Map of Velmora"'; then
     xwininfo -root -tree | grep '"Map of Velmora"'
+    echo "  the window's program: $(readlink /proc/$pid/exe)"
     exit 0
   fi
   sleep 0.2
@@ -51,7 +54,23 @@ done
 echo "no window: the program ended or took too long"
 exit 1
 SCRIPT
-chmod 755 "$root/usr/local/bin/wait-for-window"
+# Ends process $2 and waits until it and its window on display $1 are gone, so that the next
+# window looked for is not this one.
+cat >"$root/usr/local/bin/end-program" <<'SCRIPT'
+#!/bin/sh
+export DISPLAY=$1
+running() { state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1); [ -n "$state" ] && [ "$state" != Z ]; }
+kill "$2"
+for i in $(seq 100); do
+  if ! running "$2" && ! xwininfo -root -tree | grep -q '"Map of Velmora"'; then
+    exit 0
+  fi
+  sleep 0.2
+done
+echo "the program $2 did not end"
+exit 1
+SCRIPT
+chmod 755 "$root/usr/local/bin/wait-for-window" "$root/usr/local/bin/end-program"
 
 step "as root: the virtual display this check watches (not part of the README's steps)"
 as_root "apt-get update -qq && apt-get install -y -qq --no-install-recommends xvfb x11-utils >/dev/null"
@@ -92,7 +111,7 @@ step "as the user: ./run again, on the display; it builds the program and starts
 as_user "cd velmora-map && (DISPLAY=$display CMAKE_BUILD_PARALLEL_LEVEL=4 ./run >/tmp/run.log 2>&1 & echo \$! >/tmp/run.pid)"
 pid=$(cat "$root/tmp/run.pid")
 if ! as_root "wait-for-window $display $pid 1800"; then tail -n 30 "$root/tmp/run.log"; exit 1; fi
-kill "$pid"
+as_root "end-program $display $pid"
 tail -n 3 "$root/tmp/run.log" | sed 's/^/  | /'
 
 step "as the user: the README's install line"
@@ -107,5 +126,5 @@ echo "$entry: Exec=$command"
 as_user "(DISPLAY=$display sh -c 'exec $command' >/tmp/entry.log 2>&1 & echo \$! >/tmp/entry.pid)"
 pid=$(cat "$root/tmp/entry.pid")
 if ! as_root "wait-for-window $display $pid 60"; then cat "$root/tmp/entry.log"; exit 1; fi
-kill "$pid"
+as_root "end-program $display $pid"
 step "the menu entry installed into ~/.local opened the window, as a plain user in a fresh root"

@@ -9,6 +9,7 @@ set -euo pipefail
 task=${1:-test}
 
 run=(cmake ninja-build make g++ pkg-config qt6-base-dev libturbojpeg0-dev libjpeg62-turbo-dev
+     libfontconfig-dev
      fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox
       clang-format clang-tidy desktop-file-utils appstream man-db

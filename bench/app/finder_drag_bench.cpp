@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "app/finder_panel.h"
 #include "app/map_view.h"
+#include "app/window_probe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 namespace {
 
 using velmora::app::TForm1;
+using velmora::app::WindowProbe;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -51,12 +53,12 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    form.IC().image();
+    WindowProbe::pictures(form).province().image();
     QTest::qWait(20);
 
     // Keystrokes in the finder, over queries that find many, few and nothing.
-    form.FinderOpen();
-    QLineEdit* field = form.Finder()->field();
+    WindowProbe::openFinder(form);
+    QLineEdit* field = WindowProbe::controls(form).Finder->field();
     std::vector<double> typed;
     for (int round = 0; round < 20; ++round) {
         for (const char* query : {"bleak flats", "chapel mara", "wemek", "qqxz", "house"}) {
@@ -83,13 +85,13 @@ int main(int argc, char** argv) {
                 "(%zu keystrokes); the search alone: median %.4f ms\n",
                 median(typed), *std::max_element(typed.begin(), typed.end()), typed.size(),
                 median(searched));
-    form.Finder()->close();
+    WindowProbe::controls(form).Finder->close();
 
     // A map drag: each pointer move after the drag distance scrolls the view and redraws the
     // overview's frame.
-    velmora::app::ScrollBox* view = form.ScrollBox1();
+    velmora::app::ScrollBox* view = WindowProbe::controls(form).ScrollBox1;
     view->setPosition({1000, 800});
-    QWidget* picture = form.Image1();
+    QWidget* picture = WindowProbe::controls(form).Image1;
     std::vector<double> moves;
     for (int round = 0; round < 20; ++round) {
         const QPoint start = view->viewport()->mapToGlobal(QPoint(300, 300));

@@ -1,32 +1,52 @@
-// Time from the start of the process to the first painted frame of the window with the province
-// map, against a plain decode of the same picture in the same run. The bench starts itself as a
-// child process, so the time counts from the moment the program is started.
+// What a user waits for at start: the time from starting the program to the first frame with the
+// province map at the display, against the first decode of that picture in a fresh process, runs
+// of the two interleaved. Each start prints where its time went, and the resident memory with the
+// province map shown is set beside a minimal Qt viewer's showing the same picture.
+//
+// The bench starts itself as a child process for each run, so the times count from the moment the
+// program is started. In the child it stands between the program and its libraries: the display
+// connection, the frames sent to the X server and the decoder's rows are seen as they happen,
+// without a change to the program.
 #include "app/Project1.h"
 #include "app/TForm1.h"
+#include "app/jpeg_decoder.h"
 #include "app/map_view.h"
+#include "app/window_probe.h"
 #include "assets/pictures.h"
 
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QPaintEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QResource>
+#include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
+#include <dlfcn.h>
+#include <fstream>
+#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <turbojpeg.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
 namespace {
 
-constexpr int Runs = 7;
+// Starts measured, unless the command line asks for another number.
+constexpr int DefaultRuns = 9;
 
 std::int64_t nowNs() {
     timespec now{};
@@ -34,93 +54,344 @@ std::int64_t nowNs() {
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Reports the moment the map picture's rows have been drawn for the first time, then quits.
-void reportFirstFrame(velmora::app::MapPicture& picture, std::int64_t startNs) {
-    QObject::connect(
-        &picture, &velmora::app::MapPicture::pictureDrawn, &picture,
-        [startNs] {
-            QTimer::singleShot(0, [startNs] {
-                std::printf("%.3f\n", double(nowNs() - startNs) / 1e6);
-                std::fflush(stdout);
-                QApplication::quit();
-            });
-        },
-        Qt::SingleShotConnection);
+// The marks of one start, in the order they are reached, as milliseconds since the start.
+enum Mark : std::size_t {
+    Main,
+    DisplayConnected,
+    ApplicationMade,
+    WindowBuilt,
+    EventLoop,
+    FirstFlush,
+    ViewRowsDecoded,
+    AllRowsDecoded,
+    MapFrameSent,
+    MapFrameAtDisplay,
+    MarkCount
+};
+
+constexpr std::array<const char*, MarkCount> MarkNames{
+    "main",
+    "display connection",
+    "application object",
+    "window built",
+    "event loop",
+    "first flush",
+    "view's rows decoded",
+    "all rows decoded",
+    "first map frame sent",
+    "first map frame at the display",
+};
+
+std::int64_t startNs = 0;
+std::array<std::atomic<std::int64_t>, MarkCount> marks{};
+
+void mark(Mark which) {
+    std::int64_t unset = 0;
+    marks.at(which).compare_exchange_strong(unset, nowNs());
 }
 
-// One start of the program, timed from before the process exists to its first painted frame.
-double timedStart(const char* self) {
+bool marked(Mark which) { return marks.at(which).load() != 0; }
+
+// What the child knows of the window, for the hooks below.
+std::atomic<xcb_connection_t*> display{nullptr};
+std::atomic<int> viewRows{1 << 30};
+std::atomic<int> provinceHeight{0};
+std::atomic<bool> mapDrawn{false};
+
+// A round trip to the X server: everything sent before it has been handled there.
+void syncWithDisplay() {
+    if (xcb_connection_t* connection = display.load()) {
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+}
+
+template <typename Function> Function* next(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+// A function of a library that the display platform loaded for itself, out of the common scope.
+template <typename Function> Function* inLibrary(const char* library, const char* name) {
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    return handle == nullptr ? nullptr : reinterpret_cast<Function*>(dlsym(handle, name));
+}
+
+// A frame has gone to the X server: the first of all, and the first after the map was drawn.
+void frameSent() {
+    mark(FirstFlush);
+    if (mapDrawn.load() && !marked(MapFrameSent)) {
+        mark(MapFrameSent);
+        syncWithDisplay();
+        mark(MapFrameAtDisplay);
+    }
+}
+
+} // namespace
+
+// The hooks: the program's own calls into libjpeg and the display platform's into libxcb reach
+// these first (the bench exports them), and they pass every call on unchanged.
+extern "C" {
+
+JDIMENSION jpeg_read_scanlines(j_decompress_ptr decoder, JSAMPARRAY rows, JDIMENSION count) {
+    static auto* real =
+        next<JDIMENSION(j_decompress_ptr, JSAMPARRAY, JDIMENSION)>("jpeg_read_scanlines");
+    const JDIMENSION read = real(decoder, rows, count);
+    if (startNs != 0 && int(decoder->output_height) == provinceHeight.load()) {
+        if (int(decoder->output_scanline) >= viewRows.load()) {
+            mark(ViewRowsDecoded);
+        }
+        if (decoder->output_scanline == decoder->output_height) {
+            mark(AllRowsDecoded);
+        }
+    }
+    return read;
+}
+
+xcb_connection_t* xcb_connect(const char* name, int* screen) {
+    static auto* real = next<xcb_connection_t*(const char*, int*)>("xcb_connect");
+    xcb_connection_t* connection = real(name, screen);
+    display.store(connection);
+    mark(DisplayConnected);
+    return connection;
+}
+
+xcb_void_cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, xcb_drawable_t drawable,
+                                xcb_gcontext_t gc, uint16_t width, uint16_t height, int16_t x,
+                                int16_t y, uint8_t leftPad, uint8_t depth, uint32_t length,
+                                const uint8_t* data) {
+    static auto* real = next<xcb_void_cookie_t(
+        xcb_connection_t*, uint8_t, xcb_drawable_t, xcb_gcontext_t, uint16_t, uint16_t, int16_t,
+        int16_t, uint8_t, uint8_t, uint32_t, const uint8_t*)>("xcb_put_image");
+    const xcb_void_cookie_t cookie =
+        real(c, format, drawable, gc, width, height, x, y, leftPad, depth, length, data);
+    frameSent();
+    return cookie;
+}
+
+// From libxcb-shm, whose header the bench does not need otherwise.
+xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, xcb_drawable_t drawable, xcb_gcontext_t gc,
+                                    uint16_t totalWidth, uint16_t totalHeight, uint16_t srcX,
+                                    uint16_t srcY, uint16_t srcWidth, uint16_t srcHeight,
+                                    int16_t dstX, int16_t dstY, uint8_t depth, uint8_t format,
+                                    uint8_t sendEvent, uint32_t segment, uint32_t offset) {
+    static auto* real = inLibrary<xcb_void_cookie_t(
+        xcb_connection_t*, xcb_drawable_t, xcb_gcontext_t, uint16_t, uint16_t, uint16_t, uint16_t,
+        uint16_t, uint16_t, int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t)>(
+        "libxcb-shm.so.0", "xcb_shm_put_image");
+    const xcb_void_cookie_t cookie =
+        real(c, drawable, gc, totalWidth, totalHeight, srcX, srcY, srcWidth, srcHeight, dstX, dstY,
+             depth, format, sendEvent, segment, offset);
+    frameSent();
+    return cookie;
+}
+
+} // extern "C"
+
+namespace {
+
+void markApplicationMade() { mark(ApplicationMade); }
+
+// A field of /proc/self/status, in MiB.
+double statusMiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
+        }
+    }
+    return -1;
+}
+
+void printMarks(double residentMiB) {
+    for (std::size_t i = 0; i < MarkCount; ++i) {
+        const std::int64_t at = marks.at(i).load();
+        std::printf("%.3f ", at == 0 ? -1.0 : double(at - startNs) / 1e6);
+    }
+    std::printf("%.2f\n", residentMiB);
+    std::fflush(stdout);
+}
+
+// Once the whole picture is decoded and the map drawn, the memory the program holds.
+void reportWhenSettled(velmora::app::TForm1& form) {
+    auto* poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, &form, [&form, poll] {
+        if (!marked(MapFrameAtDisplay) ||
+            !velmora::app::WindowProbe::pictures(form).province().decoded()) {
+            return;
+        }
+        poll->stop();
+        printMarks(statusMiB("VmRSS:"));
+        QApplication::quit();
+    });
+    poll->start(1);
+}
+
+int runProgram(int argc, char** argv) {
+    qAddPreRoutine(markApplicationMade);
+    return velmora::app::Project1(argc, argv, [](velmora::app::TForm1& form) {
+        mark(WindowBuilt);
+        viewRows.store(velmora::app::WindowProbe::controls(form).ScrollBox1->height());
+        provinceHeight.store(velmora::app::WindowProbe::pictures(form).province().size().height());
+        QTimer::singleShot(0, [] { mark(EventLoop); });
+        QObject::connect(velmora::app::WindowProbe::controls(form).Image1,
+                         &velmora::app::MapPicture::pictureDrawn, &form, [] {
+                             mapDrawn.store(true);
+                             // Without a display server there is no frame to wait for: the drawing
+                             // is the frame.
+                             QTimer::singleShot(0, [] {
+                                 if (display.load() == nullptr) {
+                                     mark(MapFrameSent);
+                                     mark(MapFrameAtDisplay);
+                                 }
+                             });
+                         });
+        reportWhenSettled(form);
+    });
+}
+
+QByteArray provinceStream() {
+    velmora::assets::loadPictures();
+    return QResource(velmora::app::ProvinceMapResource).uncompressedData();
+}
+
+// The province map's first decode in this process, alone, in milliseconds.
+int runDecode() {
+    const QByteArray stream = provinceStream();
+    const std::int64_t begin = nowNs();
+    const velmora::app::DecodedPicture decoded = velmora::app::decodeJpeg(
+        {reinterpret_cast<const unsigned char*>(stream.constData()), std::size_t(stream.size())},
+        QStringLiteral("IC"));
+    std::printf("%.3f\n", double(nowNs() - begin) / 1e6);
+    return decoded.ok() ? 0 : 1;
+}
+
+// The smallest Qt program that shows the picture: Qt's own reader, a label in a scroll area.
+int runMinimalViewer(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QScrollArea area;
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(QImage::fromData(provinceStream(), "JPEG")));
+    area.setWidget(label);
+    area.resize(646, 610);
+    area.show();
+    QTimer::singleShot(0, [] {
+        QTimer::singleShot(100, [] {
+            std::printf("%.2f\n", statusMiB("VmRSS:"));
+            std::fflush(stdout);
+            QApplication::quit();
+        });
+    });
+    return QApplication::exec();
+}
+
+// Runs this program again as a child in `mode` and returns what it printed.
+std::string runChild(const char* self, const char* mode) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
-        return -1;
+        return {};
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     const std::string start = std::to_string(nowNs());
-    std::vector<char*> argv{const_cast<char*>(self), const_cast<char*>("--child"),
+    std::vector<char*> argv{const_cast<char*>(self), const_cast<char*>(mode),
                             const_cast<char*>(start.c_str()), nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     std::string output;
-    char buffer[64];
+    char buffer[256];
     for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
         output.append(buffer, static_cast<std::size_t>(n));
     }
     close(pipeEnds[0]);
     int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) < 0 || output.empty()) {
-        return -1;
+    if (spawned != 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return {};
     }
-    return std::atof(output.c_str());
+    return output;
 }
 
-// The same picture decoded by TurboJPEG alone, with its default settings.
-double plainDecodeMs() {
-    velmora::assets::loadPictures();
-    const QByteArray data = QResource(QStringLiteral(":/pictures/IC.jpg")).uncompressedData();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    const auto size = static_cast<unsigned long>(data.size());
-    tjhandle handle = tjInitDecompress();
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colourspace = 0;
-    tjDecompressHeader3(handle, bytes, size, &width, &height, &subsampling, &colourspace);
-    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 4);
-    std::vector<double> times;
-    for (int i = 0; i < Runs; ++i) {
-        const std::int64_t begin = nowNs();
-        tjDecompress2(handle, bytes, size, pixels.data(), width, width * 4, height, TJPF_BGRX, 0);
-        times.push_back(double(nowNs() - begin) / 1e6);
+std::vector<double> numbers(const std::string& text) {
+    std::vector<double> values;
+    const char* at = text.c_str();
+    char* end = nullptr;
+    for (double value = std::strtod(at, &end); end != at; value = std::strtod(at, &end)) {
+        values.push_back(value);
+        at = end;
     }
-    tjDestroy(handle);
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return values;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return -1;
+    }
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--child") {
-        const std::int64_t startNs = std::atoll(argv[2]);
-        return velmora::app::Project1(argc, argv, [startNs](velmora::app::TForm1& form) {
-            reportFirstFrame(*form.Image1(), startNs);
-        });
+    if (argc == 3 && std::string(argv[1]) == "--start") {
+        startNs = std::atoll(argv[2]);
+        mark(Main);
+        return runProgram(argc, argv);
     }
-    std::vector<double> starts;
-    starts.reserve(Runs);
+    if (argc == 3 && std::string(argv[1]) == "--decode") {
+        return runDecode();
+    }
+    if (argc == 3 && std::string(argv[1]) == "--minimal-viewer") {
+        return runMinimalViewer(argc, argv);
+    }
+    const int Runs = argc == 2 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
+    std::array<std::vector<double>, MarkCount> timeline;
+    std::vector<double> firstFrames;
+    std::vector<double> decodes;
+    std::vector<double> resident;
+    std::vector<double> viewerResident;
     for (int i = 0; i < Runs; ++i) {
-        starts.push_back(timedStart(argv[0]));
+        const std::vector<double> start = numbers(runChild(argv[0], "--start"));
+        const std::vector<double> decode = numbers(runChild(argv[0], "--decode"));
+        const std::vector<double> viewer = numbers(runChild(argv[0], "--minimal-viewer"));
+        if (start.size() != MarkCount + 1 || decode.size() != 1 || viewer.size() != 1) {
+            std::fprintf(stderr, "startup_bench: run %d gave no figures\n", i + 1);
+            return 1;
+        }
+        for (std::size_t m = 0; m < MarkCount; ++m) {
+            if (start[m] >= 0) {
+                timeline.at(m).push_back(start[m]);
+            }
+        }
+        firstFrames.push_back(start[MapFrameAtDisplay]);
+        resident.push_back(start[MarkCount]);
+        decodes.push_back(decode[0]);
+        viewerResident.push_back(viewer[0]);
     }
-    std::sort(starts.begin(), starts.end());
-    const double firstFrameMs = starts[starts.size() / 2];
-    const double decodeMs = plainDecodeMs();
-    std::printf("start to first painted frame (median of %d): %.1f ms\n", Runs, firstFrameMs);
-    std::printf("plain decode of the province map (median of %d): %.1f ms\n", Runs, decodeMs);
-    std::printf("ratio: %.2f\n", firstFrameMs / decodeMs);
-    return firstFrameMs > 0 ? 0 : 1;
+    std::printf("where a start goes (median of %d starts, ms since the program was started):\n",
+                Runs);
+    for (std::size_t m = 0; m < MarkCount; ++m) {
+        if (timeline.at(m).empty()) {
+            std::printf("  %-32s   (none on this platform)\n", MarkNames.at(m));
+        } else {
+            std::printf("  %-32s %7.1f\n", MarkNames.at(m), median(timeline.at(m)));
+        }
+    }
+    const double frameMs = median(firstFrames);
+    const double decodeMs = median(decodes);
+    std::printf("\nstart to the first map frame at the display (median of %d): %.1f ms\n", Runs,
+                frameMs);
+    std::printf("the province map's first decode in a fresh process (median of %d): %.1f ms\n",
+                Runs, decodeMs);
+    std::printf("ratio: %.2f\n", frameMs / decodeMs);
+    const double ours = median(resident);
+    const double theirs = median(viewerResident);
+    std::printf("\nresident memory, the province map shown: %.1f MiB; a minimal Qt viewer "
+                "showing it: %.1f MiB; ratio %.2f\n",
+                ours, theirs, ours / theirs);
+    return 0;
 }

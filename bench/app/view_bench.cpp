@@ -1,23 +1,20 @@
 // What a user waits on in the window, each figure beside what it is measured against, in one run:
-// a city map's first open against decoding that picture, its re-open, one scroll step against a
-// minimal scroll area showing the same picture, one hover tick, the memory taken once all nine
-// maps have been shown, and the two start-up costs measured for the window's builder.
+// a city map's first open against decoding that picture, its re-opens (median and p90), one hover
+// tick, the memory taken once all nine maps have been shown, and the two start-up costs measured
+// for the window's builder. Scrolling has a bench of its own (scroll_bench).
 #include "app/TForm1.h"
 #include "app/choice_button.h"
+#include "app/faces.h"
 #include "app/jpeg_decoder.h"
 #include "app/map_view.h"
 #include "app/picture_holder.h"
+#include "app/window_probe.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QPixmap>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +28,10 @@ namespace {
 
 using velmora::app::PictureHolder;
 using velmora::app::TForm1;
+using velmora::app::WindowProbe;
+
+// The lists' width in the side panel.
+constexpr int ListWidth = 190;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -56,11 +57,11 @@ double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
     QEventLoop loop;
     QElapsedTimer timer;
     double drawnMs = -1;
-    const auto connection =
-        QObject::connect(form.Image1(), &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
-            drawnMs = msSince(timer);
-            loop.quit();
-        });
+    const auto connection = QObject::connect(WindowProbe::controls(form).Image1,
+                                             &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
+                                                 drawnMs = msSince(timer);
+                                                 loop.quit();
+                                             });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     timer.start();
     act();
@@ -96,52 +97,35 @@ constexpr City Cities[] = {
     {"Leyawiin", 20, CityId::Leyawiin},     {"Imperial City", 17, CityId::ImperialCity},
 };
 
-// Median time of one scroll step down, the scroll handled and painted, over `steps` steps.
-double scrollStepMs(QScrollBar* bar, int steps) {
-    std::vector<double> times;
-    for (int i = 0; i < steps; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        bar->setValue(bar->value() + 1);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        times.push_back(msSince(timer));
-    }
-    return median(times);
+// The value below which nine tenths of the values lie.
+double percentile90(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[(values.size() * 9) / 10];
 }
+
+// Re-opens of each city kept in memory: away to the next city and back, this many times.
+constexpr int ReopensPerCity = 12;
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
 
-    // Start-up costs that belong to the window's builder: measured, not changed here.
+    // Start-up costs of the window's faces: the label's family looked up (reading the font
+    // configuration and one match, on a thread of its own in the program) and the list names
+    // measured, which the program does when a list is first filled, once.
+    velmora::app::installApplicationFaces();
     QElapsedTimer timer;
     timer.start();
-    const bool hasLabelFace = QFontDatabase::hasFamily(QStringLiteral("VictorianD"));
+    const bool hasLabelFace = velmora::app::systemHasLabelFamily();
     const double faceLookupMs = msSince(timer);
-    QFont formFont(QStringLiteral("Liberation Sans"));
-    formFont.setPixelSize(11);
-    const QFontMetrics metrics(formFont);
+    QListWidget list;
     timer.restart();
-    int names = 0;
-    int widest = 0;
-    auto measure = [&](std::string_view name) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(
-                                      name.data(), static_cast<qsizetype>(name.size()))));
-        ++names;
-    };
-    for (const auto& table : velmora::catalogue::CategoryTables) {
-        for (const auto& place : table.places) {
-            measure(place.Name);
-        }
-    }
-    for (const auto& city : velmora::catalogue::CityDirectories) {
-        for (const auto& place : city.places) {
-            measure(place.Name);
-        }
-    }
+    velmora::app::listFace(&list, ListWidth);
     const double namesMs = msSince(timer);
+    timer.restart();
+    velmora::app::listFace(&list, ListWidth);
+    const double namesAgainMs = msSince(timer);
 
     // The first decode in the process against the ones after it, which reuse its working memory.
     {
@@ -161,52 +145,69 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
     }
-    form.IC().image();
+    WindowProbe::pictures(form).province().image();
     QTest::qWait(20);
     std::printf("load: the machine's load is printed by the caller (uptime)\n");
-    std::printf("window built: %.1f ms; label face look-up (%s): %.1f ms; widths of %d names: "
-                "%.1f ms\n\n",
-                windowMs, hasLabelFace ? "found" : "absent", faceLookupMs, names, namesMs);
+    std::printf("window built: %.1f ms; label face look-up (%s): %.1f ms; the list names "
+                "measured: %.1f ms, and for the next list %.3f ms\n\n",
+                windowMs, hasLabelFace ? "found" : "absent", faceLookupMs, namesMs, namesAgainMs);
 
     // City maps: the first open of each, click to drawn, against a decode of the same picture.
-    form.TabbedNotebook1()->setCurrentIndex(1);
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(1);
     std::vector<double> firstOpen;
     for (const City& city : Cities) {
-        firstOpen.push_back(msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); }));
+        firstOpen.push_back(msUntilDrawn(
+            form, [&] { WindowProbe::controls(form).RadioButton(city.button)->click(); }));
         // The user looks at the city before the next click: its decode ends meanwhile.
-        form.cityMap(city.id).image();
+        WindowProbe::pictures(form).city(city.id).image();
         QTest::qWait(20);
     }
     // All nine maps have been shown: the most the program has held, and what it holds now.
-    form.TabbedNotebook1()->setCurrentIndex(0);
-    msUntilDrawn(form, [&] { form.RadioButton(1)->click(); });
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(0);
+    msUntilDrawn(form, [&] { WindowProbe::controls(form).RadioButton(1)->click(); });
     const double peakMiB = statusMiB("VmHWM:");
     const double residentMiB = statusMiB("VmRSS:");
-    std::printf("%-14s %10s %8s %7s %10s\n", "city map", "first open", "decode", "ratio",
-                "re-open");
-    form.TabbedNotebook1()->setCurrentIndex(1);
+    std::printf("%-14s %10s %8s %7s %10s %10s\n", "city map", "first open", "decode", "ratio",
+                "re-open", "p90");
+    WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(1);
+    std::vector<double> allReopens;
     for (std::size_t i = 0; i < std::size(Cities); ++i) {
         const City& city = Cities[i];
-        const double decode = decodeMs(form.cityMap(city.id));
-        // Away to another city and back.
-        const City& other = Cities[(i + 1) % std::size(Cities)];
-        msUntilDrawn(form, [&] { form.RadioButton(other.button)->click(); });
-        form.cityMap(other.id).image();
-        QTest::qWait(20);
-        const std::uint64_t decodes = velmora::app::decodesStarted();
-        const double reopen = msUntilDrawn(form, [&] { form.RadioButton(city.button)->click(); });
-        const bool kept = velmora::app::decodesStarted() == decodes;
-        std::printf("%-14s %7.1f ms %5.1f ms %7.2f %7.1f ms%s\n", city.name, firstOpen[i], decode,
-                    firstOpen[i] / decode, reopen, kept ? "" : " (was let go: decoded again)");
+        const double decode = decodeMs(WindowProbe::pictures(form).city(city.id));
+        std::vector<double> reopens;
+        bool kept = true;
+        // The first time round brings back a city let go since its first open: not counted.
+        for (int n = -1; n < ReopensPerCity; ++n) {
+            // Away to another city and back.
+            const City& other = Cities[(i + 1) % std::size(Cities)];
+            msUntilDrawn(form,
+                         [&] { WindowProbe::controls(form).RadioButton(other.button)->click(); });
+            WindowProbe::pictures(form).city(other.id).image();
+            QTest::qWait(5);
+            const std::uint64_t decodes = velmora::app::decodesStarted();
+            const double reopen = msUntilDrawn(
+                form, [&] { WindowProbe::controls(form).RadioButton(city.button)->click(); });
+            if (n >= 0) {
+                reopens.push_back(reopen);
+                kept = kept && velmora::app::decodesStarted() == decodes;
+            }
+            QTest::qWait(5);
+        }
+        allReopens.insert(allReopens.end(), reopens.begin(), reopens.end());
+        std::printf("%-14s %7.1f ms %5.1f ms %7.2f %7.1f ms %7.1f ms%s\n", city.name, firstOpen[i],
+                    decode, firstOpen[i] / decode, median(reopens), percentile90(reopens),
+                    kept ? "" : " (was let go: decoded again)");
     }
+    std::printf("re-open of a kept city, all %zu: median %.2f ms, p90 %.2f ms\n", allReopens.size(),
+                median(allReopens), percentile90(allReopens));
     std::printf("\npeak memory after all nine maps: %.1f MiB (resident after: %.1f MiB)\n", peakMiB,
                 residentMiB);
     // Letting the city maps go gives their pages back to the system.
     const double beforeDrop = statusMiB("VmRSS:");
     std::size_t dropped = 0;
     for (const City& city : Cities) {
-        PictureHolder& holder = form.cityMap(city.id);
-        if (holder.decoded() && &holder != form.Image1()->picture()) {
+        PictureHolder& holder = WindowProbe::pictures(form).city(city.id);
+        if (holder.decoded() && &holder != WindowProbe::controls(form).Image1->picture()) {
             dropped += holder.pixelBytes();
             holder.release();
         }
@@ -214,48 +215,14 @@ int main(int argc, char** argv) {
     std::printf("city maps let go: %.1f MiB of pixels; resident %.1f -> %.1f MiB\n\n",
                 double(dropped) / (1024.0 * 1024.0), beforeDrop, statusMiB("VmRSS:"));
 
-    // One scroll step on the province map, against a minimal scroll area with the same picture.
-    form.TabbedNotebook1()->setCurrentIndex(0);
-    msUntilDrawn(form, [&] { form.RadioButton(1)->click(); });
-    QScrollArea minimal;
-    auto* label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(form.IC().image()));
-    minimal.setWidget(label);
-    minimal.resize(form.ScrollBox1()->size());
-    minimal.show();
-    if (!QTest::qWaitForWindowExposed(&minimal)) {
-        return 1;
-    }
-    std::vector<double> ours;
-    std::vector<double> theirs;
-    for (int round = 0; round < 6; ++round) {
-        ours.push_back(scrollStepMs(form.ScrollBox1()->verticalScrollBar(), 50));
-        theirs.push_back(scrollStepMs(minimal.verticalScrollBar(), 50));
-    }
-    // The same without the overview's frame following the view: the map view on its own.
-    QObject::disconnect(form.ScrollBox1(), &velmora::app::ScrollBox::viewMoved, &form, nullptr);
-    std::vector<double> viewAlone;
-    std::vector<double> theirsAgain;
-    for (int round = 0; round < 6; ++round) {
-        viewAlone.push_back(scrollStepMs(form.ScrollBox1()->verticalScrollBar(), 50));
-        theirsAgain.push_back(scrollStepMs(minimal.verticalScrollBar(), 50));
-    }
-    const double oursMs = median(ours);
-    const double theirsMs = median(theirs);
-    std::printf("scroll step: %.3f ms; minimal scroll area: %.3f ms; ratio %.2f\n", oursMs,
-                theirsMs, oursMs / theirsMs);
-    std::printf("scroll step, the view alone (no overview frame): %.3f ms; minimal scroll area: "
-                "%.3f ms; ratio %.2f\n",
-                median(viewAlone), median(theirsAgain), median(viewAlone) / median(theirsAgain));
-
     // One hover tick, the pointer over the view.
-    QCursor::setPos(form.ScrollBox1()->mapToGlobal(QPoint(300, 300)));
+    QCursor::setPos(WindowProbe::controls(form).ScrollBox1->mapToGlobal(QPoint(300, 300)));
     std::vector<double> ticks;
     for (int round = 0; round < 9; ++round) {
         QElapsedTimer tick;
         tick.start();
         for (int i = 0; i < 1000; ++i) {
-            form.Timer1Timer();
+            WindowProbe::hoverTick(form);
         }
         ticks.push_back(double(tick.nsecsElapsed()) / 1000.0 / 1000.0);
     }

@@ -5,6 +5,7 @@
 #include "app/choice_button.h"
 #include "app/faces.h"
 #include "app/map_view.h"
+#include "app/window_probe.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     auto tick = [&] {
         // The pointer drifts a few pixels each poll, as a resting hand does, and jumps now and
         // then.
-        QWidget* viewport = form.ScrollBox1()->viewport();
+        QWidget* viewport = app::WindowProbe::controls(form).ScrollBox1->viewport();
         const QPoint corner = viewport->mapToGlobal(QPoint(0, 0));
         const int w = std::max(1, viewport->width());
         const int h = std::max(1, viewport->height());
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
         }
         at += QPoint(static_cast<int>(random() % 7) - 3, static_cast<int>(random() % 7) - 3);
         pointer.position = corner + at;
-        form.Timer1Timer();
+        app::WindowProbe::hoverTick(form);
         QCoreApplication::processEvents();
     };
 
@@ -92,13 +93,13 @@ int main(int argc, char** argv) {
     int ticks = 0;
     for (int round = 1; round <= Rounds; ++round) {
         for (const cat::CityDirectory& city : cat::CityDirectories) {
-            form.TabbedNotebook1()->setCurrentIndex(CityPage);
-            form.RadioButton(city.button)->click();
+            app::WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(CityPage);
+            app::WindowProbe::controls(form).RadioButton(city.button)->click();
             for (int i = 0; i < TicksOverCity; ++i, ++ticks) {
                 tick();
             }
-            form.TabbedNotebook1()->setCurrentIndex(StandardPage);
-            form.RadioButton(CategoryButton)->click();
+            app::WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(StandardPage);
+            app::WindowProbe::controls(form).RadioButton(CategoryButton)->click();
             for (int i = TicksOverCity; i < TicksPerVisit; ++i, ++ticks) {
                 tick();
             }

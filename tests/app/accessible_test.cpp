@@ -222,17 +222,17 @@ TEST_F(StatusBarAccessibleTest, PanelZerosNewTextShowsItsNotificationAnew) {
 TEST_F(WindowTest, TheTwentyChoiceButtonsAreRadioButtonsNamedByTheirCaptions) {
     for (int n = 1; n <= 20; ++n) {
         SCOPED_TRACE(n);
-        QAccessibleInterface* button = accessible(form().RadioButton(n));
+        QAccessibleInterface* button = accessible(ui().RadioButton(n));
         EXPECT_EQ(button->role(), QAccessible::RadioButton);
-        EXPECT_EQ(button->text(QAccessible::Name), form().RadioButton(n)->text());
+        EXPECT_EQ(button->text(QAccessible::Name), ui().RadioButton(n)->text());
         EXPECT_FALSE(button->state().checked);
     }
-    form().RadioButton(9)->click();
-    EXPECT_TRUE(accessible(form().RadioButton(9))->state().checked);
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    EXPECT_FALSE(accessible(form().RadioButton(9))->state().checked) << "a page change unchecks";
-    form().RadioButton(13)->click();
-    EXPECT_TRUE(accessible(form().RadioButton(13))->state().checked);
+    ui().RadioButton(9)->click();
+    EXPECT_TRUE(accessible(ui().RadioButton(9))->state().checked);
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    EXPECT_FALSE(accessible(ui().RadioButton(9))->state().checked) << "a page change unchecks";
+    ui().RadioButton(13)->click();
+    EXPECT_TRUE(accessible(ui().RadioButton(13))->state().checked);
 }
 
 TEST_F(WindowTest, EveryControlAPersonLooksForHasARoleAndAName) {
@@ -241,23 +241,23 @@ TEST_F(WindowTest, EveryControlAPersonLooksForHasARoleAndAName) {
         QAccessible::Role role;
         QString name;
     } cases[] = {
-        {form().ScrollBox1(), QAccessible::Pane, "Map of Velmora"},
-        {form().Image1(), QAccessible::Graphic, "Map of Velmora"},
-        {form().Image2(), QAccessible::Graphic, "Overview"},
+        {ui().ScrollBox1, QAccessible::Pane, "Map of Velmora"},
+        {ui().Image1, QAccessible::Graphic, "Map of Velmora"},
+        {ui().Image2, QAccessible::Graphic, "Overview"},
         {&form(), QAccessible::Window, "Map of Velmora"},
-        {form().Panel1(), QAccessible::Pane, "Side panel"},
-        {form().TabbedNotebook1(), QAccessible::Client, "Pages"},
-        {form().TabbedNotebook1()->widget(0), QAccessible::Client, "Standard"},
-        {form().TabbedNotebook1()->widget(1), QAccessible::Client, "Cities"},
-        {form().TabbedNotebook1()->widget(2), QAccessible::Client, "Extras"},
-        {form().TabbedNotebook1()->widget(3), QAccessible::Client, "Info"},
-        {form().ListBox1(), QAccessible::List, "Places"},
-        {form().ListBox3(), QAccessible::List, "Buildings"},
-        {form().ListBox2(), QAccessible::List, "Doomstones"},
-        {form().Memo1(), QAccessible::EditableText, "Doomstones' Info"},
-        {form().Memo2(), QAccessible::EditableText, "Map's Info"},
-        {form().GroupBox3(), QAccessible::Grouping, "Choose Type"},
-        {form().GroupBox1(), QAccessible::Grouping, "Effects"},
+        {ui().Panel1, QAccessible::Pane, "Side panel"},
+        {ui().TabbedNotebook1, QAccessible::Client, "Pages"},
+        {ui().TabbedNotebook1->widget(0), QAccessible::Client, "Standard"},
+        {ui().TabbedNotebook1->widget(1), QAccessible::Client, "Cities"},
+        {ui().TabbedNotebook1->widget(2), QAccessible::Client, "Extras"},
+        {ui().TabbedNotebook1->widget(3), QAccessible::Client, "Info"},
+        {ui().ListBox1, QAccessible::List, "Places"},
+        {ui().ListBox3, QAccessible::List, "Buildings"},
+        {ui().ListBox2, QAccessible::List, "Doomstones"},
+        {ui().Memo1, QAccessible::EditableText, "Doomstones' Info"},
+        {ui().Memo2, QAccessible::EditableText, "Map's Info"},
+        {ui().GroupBox3, QAccessible::Grouping, "Choose Type"},
+        {ui().GroupBox1, QAccessible::Grouping, "Effects"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -266,38 +266,36 @@ TEST_F(WindowTest, EveryControlAPersonLooksForHasARoleAndAName) {
         EXPECT_EQ(control->role(), c.role);
         EXPECT_EQ(control->text(QAccessible::Name), c.name);
     }
-    EXPECT_TRUE(accessible(form().Memo1())->state().readOnly);
-    QAccessibleInterface* tabs = accessible(form().TabbedNotebook1()->tabBar());
+    EXPECT_TRUE(accessible(ui().Memo1)->state().readOnly);
+    QAccessibleInterface* tabs = accessible(ui().TabbedNotebook1->tabBar());
     ASSERT_GE(tabs->childCount(), 4) << "the tabs, then the bar's scroll buttons";
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(tabs->child(i)->role(), QAccessible::PageTab);
-        EXPECT_EQ(tabs->child(i)->text(QAccessible::Name), form().TabbedNotebook1()->tabText(i));
+        EXPECT_EQ(tabs->child(i)->text(QAccessible::Name), ui().TabbedNotebook1->tabText(i));
     }
 }
 
 TEST_F(WindowTest, TheMapViewIsNamedByTheMapItShows) {
     EventLog log;
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(13)->click();
-    EXPECT_EQ(nameOf(form().ScrollBox1()), QStringLiteral("Bravil"));
-    EXPECT_EQ(nameOf(form().Image1()), QStringLiteral("Bravil"));
-    form().RadioButton(17)->click();
-    EXPECT_EQ(nameOf(form().ScrollBox1()), QStringLiteral("Imperial City"));
-    form().TabbedNotebook1()->setCurrentIndex(0);
-    form().RadioButton(9)->click();
-    EXPECT_EQ(nameOf(form().ScrollBox1()), QStringLiteral("Map of Velmora"));
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(13)->click();
+    EXPECT_EQ(nameOf(ui().ScrollBox1), QStringLiteral("Bravil"));
+    EXPECT_EQ(nameOf(ui().Image1), QStringLiteral("Bravil"));
+    ui().RadioButton(17)->click();
+    EXPECT_EQ(nameOf(ui().ScrollBox1), QStringLiteral("Imperial City"));
+    ui().TabbedNotebook1->setCurrentIndex(0);
+    ui().RadioButton(9)->click();
+    EXPECT_EQ(nameOf(ui().ScrollBox1), QStringLiteral("Map of Velmora"));
     EXPECT_TRUE(log.namesChanged().contains(QStringLiteral("Imperial City")))
         << "the change is announced";
 }
 
 TEST_F(WindowTest, TheOverviewDescribesWhereItsFrameIs) {
-    auto description = [this] {
-        return accessible(form().Image2())->text(QAccessible::Description);
-    };
+    auto description = [this] { return accessible(ui().Image2)->text(QAccessible::Description); };
     EXPECT_EQ(description(),
               QStringLiteral("Frame from 0, 0 to 39, 37: the view shows the north-west"));
-    form().RadioButton(9)->click();
-    clickEntry(form().ListBox1(), 5);
+    ui().RadioButton(9)->click();
+    clickEntry(ui().ListBox1, 5);
     EXPECT_EQ(description(),
               QStringLiteral("Frame from 46, 52 to 86, 90: the view shows the middle"));
     struct Corner {
@@ -309,33 +307,33 @@ TEST_F(WindowTest, TheOverviewDescribesWhereItsFrameIs) {
                    {3248, 2633, "the south-east"},
                    {1300, 0, "the north"}};
     for (const Corner& c : corners) {
-        form().ScrollBox1()->setHorizontalPosition(c.horizontal);
-        form().ScrollBox1()->setVerticalPosition(c.vertical);
+        ui().ScrollBox1->setHorizontalPosition(c.horizontal);
+        ui().ScrollBox1->setVerticalPosition(c.vertical);
         EXPECT_TRUE(description().endsWith(QLatin1String(c.part))) << description().toStdString();
     }
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(13)->click();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(13)->click();
     EXPECT_EQ(description(), QStringLiteral("Marker on Bravil"));
 }
 
 TEST_F(WindowTest, TheLabelAndTheEffectLinesReadAsTheyShow) {
-    form().RadioButton(9)->click();
-    clickEntry(form().ListBox1(), 5);
-    QAccessibleInterface* label = accessible(form().Label1());
+    ui().RadioButton(9)->click();
+    clickEntry(ui().ListBox1, 5);
+    QAccessibleInterface* label = accessible(ui().Label1);
     EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("Bleak Flats Cave"));
     EXPECT_FALSE(label->state().invisible);
 
-    form().TabbedNotebook1()->setCurrentIndex(2);
-    form().RadioButton(11)->click();
-    clickEntry(form().ListBox2(), 0);
-    for (std::size_t i = 0; i < form().EffectLabels().size(); ++i) {
+    ui().TabbedNotebook1->setCurrentIndex(2);
+    ui().RadioButton(11)->click();
+    clickEntry(ui().ListBox2, 0);
+    for (std::size_t i = 0; i < ui().EffectLabels.size(); ++i) {
         SCOPED_TRACE(i);
-        QAccessibleInterface* line = accessible(form().EffectLabels()[i]);
-        EXPECT_EQ(line->text(QAccessible::Name), form().EffectLabels()[i]->text());
+        QAccessibleInterface* line = accessible(ui().EffectLabels[i]);
+        EXPECT_EQ(line->text(QAccessible::Name), ui().EffectLabels[i]->text());
         EXPECT_EQ(line->text(QAccessible::Description),
                   QStringLiteral("Effects, line %1").arg(i + 1));
     }
-    EXPECT_EQ(nameOf(form().EffectLabels()[0]), QStringLiteral("Difference between"));
+    EXPECT_EQ(nameOf(ui().EffectLabels[0]), QStringLiteral("Difference between"));
 }
 
 TEST_F(WindowTest, EveryListEntryTellsWhereItIsBesideItsName) {
@@ -347,19 +345,19 @@ TEST_F(WindowTest, EveryListEntryTellsWhereItIsBesideItsName) {
         QString name;
         QString description;
     } cases[] = {
-        {0, 9, form().ListBox1(), 5, QStringLiteral("Bleak Flats Cave"),
+        {0, 9, ui().ListBox1, 5, QStringLiteral("Bleak Flats Cave"),
          QStringLiteral("Cave in the West Weald, north-west of Skingrad")},
-        {1, 13, form().ListBox3(), 8, QStringLiteral("Great Chapel of Mara"),
+        {1, 13, ui().ListBox3, 8, QStringLiteral("Great Chapel of Mara"),
          QStringLiteral("Bravil, north-west, north side")},
-        {2, 11, form().ListBox2(), 0, QStringLiteral("Aetherius"),
+        {2, 11, ui().ListBox2, 0, QStringLiteral("Aetherius"),
          QStringLiteral("Heavenly doomstone in the West Weald, north-west of Skingrad. Difference "
                         "between Fame and Infame at least 20. Fortify Magicka 50, Resist Magic "
                         "20")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        form().TabbedNotebook1()->setCurrentIndex(c.page);
-        form().RadioButton(c.button)->click();
+        ui().TabbedNotebook1->setCurrentIndex(c.page);
+        ui().RadioButton(c.button)->click();
         QAccessibleInterface* entry = accessible(c.list)->child(c.entry);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->text(QAccessible::Name), c.name);
@@ -369,12 +367,12 @@ TEST_F(WindowTest, EveryListEntryTellsWhereItIsBesideItsName) {
 
 TEST_F(WindowTest, PanelZeroAnnouncesWhatIsLocatedAndWhatThePointerRestsOn) {
     EventLog log;
-    form().RadioButton(9)->click();
-    clickEntry(form().ListBox1(), 5);
+    ui().RadioButton(9)->click();
+    clickEntry(ui().ListBox1, 5);
     form().sprawdz(1920, 486);
     form().sprawdz(1921, 486);
     form().sprawdz(10, 10);
-    QAccessibleInterface* panels = accessible(form().StatusBar1());
+    QAccessibleInterface* panels = accessible(ui().StatusBar1);
     QStringList panel0;
     QStringList panel1;
     for (const EventLog::Entry& e : log.of(QAccessible::NameChanged)) {
@@ -391,18 +389,18 @@ TEST_F(WindowTest, PanelZeroAnnouncesWhatIsLocatedAndWhatThePointerRestsOn) {
 }
 
 TEST_F(WindowTest, EnteringAListWithNothingChosenNamesTheListAndNoEntry) {
-    form().RadioButton(9)->click();
+    ui().RadioButton(9)->click();
     form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     EventLog log;
-    form().ListBox1()->setFocus(Qt::TabFocusReason);
-    QAccessibleInterface* list = accessible(form().ListBox1());
+    ui().ListBox1->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* list = accessible(ui().ListBox1);
     std::vector<QString> focused;
     for (const EventLog::Entry& e : log.of(QAccessible::Focus)) {
         focused.push_back(e.object == list ? QStringLiteral("the list") : e.name);
     }
     EXPECT_EQ(focused, std::vector<QString>{QStringLiteral("the list")});
-    EXPECT_EQ(form().ListBox1()->ItemIndex(), -1);
+    EXPECT_EQ(ui().ListBox1->ItemIndex(), -1);
 }
 
 // While the field has the keyboard, the finder tells the count and the result under the cursor

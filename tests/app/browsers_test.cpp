@@ -28,22 +28,22 @@ QStringList names(std::span<const cat::PlaceEntry> table) {
 
 QStringList effects(TForm1& form) {
     QStringList texts;
-    for (QLabel* label : form.EffectLabels()) {
+    for (QLabel* label : WindowProbe::controls(form).EffectLabels) {
         texts.push_back(label->text());
     }
     return texts;
 }
 
 TEST_F(WindowTest, TheTypicalRequestLocatesBleakFlatsCave) {
-    ASSERT_EQ(form().TabbedNotebook1()->tabText(0), QStringLiteral("Standard"));
-    form().RadioButton(9)->click();
+    ASSERT_EQ(ui().TabbedNotebook1->tabText(0), QStringLiteral("Standard"));
+    ui().RadioButton(9)->click();
     EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora"));
-    ASSERT_EQ(form().ListBox1()->count(), 89);
-    EXPECT_EQ(form().ListBox1()->ItemIndex(), -1);
-    clickEntry(form().ListBox1(), 5);
+    ASSERT_EQ(ui().ListBox1->count(), 89);
+    EXPECT_EQ(ui().ListBox1->ItemIndex(), -1);
+    clickEntry(ui().ListBox1, 5);
     EXPECT_EQ(position(), (geometry::ScrollPosition{767, 846}));
-    EXPECT_TRUE(form().Label1()->isVisible());
-    EXPECT_EQ(form().Label1()->text(), QStringLiteral("Bleak Flats Cave"));
+    EXPECT_TRUE(ui().Label1->isVisible());
+    EXPECT_EQ(ui().Label1->text(), QStringLiteral("Bleak Flats Cave"));
     EXPECT_EQ(labelAt(), (geometry::ViewPoint{313, 320}));
     EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave"));
     EXPECT_EQ(marksBounds(), QRect(QPoint(46, 52), QPoint(86, 90)));
@@ -61,47 +61,47 @@ TEST_F(WindowTest, EachCategoryListsItsTableInStoredOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        form().RadioButton(c.button)->click();
-        EXPECT_EQ(entries(form().ListBox1()), names(c.table));
-        clickEntry(form().ListBox1(), int(c.table.size()) - 1);
+        ui().RadioButton(c.button)->click();
+        EXPECT_EQ(entries(ui().ListBox1), names(c.table));
+        clickEntry(ui().ListBox1, int(c.table.size()) - 1);
         EXPECT_EQ(panel(0).toStdString(), std::string(c.table.back().Name));
     }
 }
 
 TEST_F(WindowTest, ListBox1StaysDisabledUntilTheFirstCategoryOrDoomstoneChoice) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().TabbedNotebook1()->setCurrentIndex(0);
-    EXPECT_FALSE(form().ListBox1()->isEnabled());
-    form().TabbedNotebook1()->setCurrentIndex(2);
-    form().RadioButton(12)->click();
-    EXPECT_TRUE(form().ListBox1()->isEnabled());
-    form().TabbedNotebook1()->setCurrentIndex(0);
-    EXPECT_TRUE(form().ListBox1()->isEnabled());
-    EXPECT_EQ(form().ListBox1()->count(), 0);
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().TabbedNotebook1->setCurrentIndex(0);
+    EXPECT_FALSE(ui().ListBox1->isEnabled());
+    ui().TabbedNotebook1->setCurrentIndex(2);
+    ui().RadioButton(12)->click();
+    EXPECT_TRUE(ui().ListBox1->isEnabled());
+    ui().TabbedNotebook1->setCurrentIndex(0);
+    EXPECT_TRUE(ui().ListBox1->isEnabled());
+    EXPECT_EQ(ui().ListBox1->count(), 0);
 }
 
 TEST_F(WindowTest, ClickingTheCheckedCategoryKeepsListAndSelection) {
-    form().RadioButton(2)->click();
-    clickEntry(form().ListBox1(), 3);
-    form().RadioButton(2)->click();
-    EXPECT_EQ(form().ListBox1()->count(), 9);
-    EXPECT_EQ(form().ListBox1()->ItemIndex(), 3);
+    ui().RadioButton(2)->click();
+    clickEntry(ui().ListBox1, 3);
+    ui().RadioButton(2)->click();
+    EXPECT_EQ(ui().ListBox1->count(), 9);
+    EXPECT_EQ(ui().ListBox1->ItemIndex(), 3);
 }
 
 TEST_F(WindowTest, ChoosingTheSelectedEntryAgainLocatesAgain) {
-    form().RadioButton(1)->click();
-    clickEntry(form().ListBox1(), 0);
+    ui().RadioButton(1)->click();
+    clickEntry(ui().ListBox1, 0);
     ASSERT_EQ(panel(0), QStringLiteral("Anga"));
-    form().StatusBar1()->setPanelText(0, QStringLiteral("something else"));
-    form().Label1()->hide();
-    clickEntry(form().ListBox1(), 0);
+    ui().StatusBar1->setPanelText(0, QStringLiteral("something else"));
+    ui().Label1->hide();
+    clickEntry(ui().ListBox1, 0);
     EXPECT_EQ(panel(0), QStringLiteral("Anga"));
-    EXPECT_TRUE(form().Label1()->isVisible());
+    EXPECT_TRUE(ui().Label1->isVisible());
 }
 
 TEST_F(WindowTest, APressDraggedOntoAnotherEntryLocatesTheEntryWhereItIsReleased) {
-    form().RadioButton(9)->click();
-    ChoiceList* list = form().ListBox1();
+    ui().RadioButton(9)->click();
+    ChoiceList* list = ui().ListBox1;
     const QPoint pressed = list->visualItemRect(list->item(2)).center();
     const QPoint released = list->visualItemRect(list->item(5)).center();
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, pressed);
@@ -114,24 +114,24 @@ TEST_F(WindowTest, APressDraggedOntoAnotherEntryLocatesTheEntryWhereItIsReleased
 }
 
 TEST_F(WindowTest, ArrowKeysLocateLikeClicks) {
-    form().RadioButton(1)->click();
-    clickEntry(form().ListBox1(), 0);
-    QTest::keyClick(form().ListBox1(), Qt::Key_Down);
+    ui().RadioButton(1)->click();
+    clickEntry(ui().ListBox1, 0);
+    QTest::keyClick(ui().ListBox1, Qt::Key_Down);
     const cat::PlaceEntry& second = cat::ElvenRuins.row(2);
     EXPECT_EQ(panel(0).toStdString(), std::string(second.Name));
     EXPECT_EQ(position(), (geometry::ScrollPosition{2006 - 323, 1488 - 305}));
 }
 
 TEST_F(WindowTest, BravilChapelRowsLeadToThreePoints) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(13)->click();
-    ASSERT_EQ(entries(form().ListBox3()), names(cat::BravilPlaces.rows()));
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(13)->click();
+    ASSERT_EQ(entries(ui().ListBox3), names(cat::BravilPlaces.rows()));
     const geometry::ViewPoint middle{313, 320};
     std::vector<geometry::ScrollPosition> seen;
     for (int position = 8; position <= 10; ++position) {
-        clickEntry(form().ListBox3(), position);
+        clickEntry(ui().ListBox3, position);
         EXPECT_EQ(panel(0), QStringLiteral("Great Chapel of Mara"));
-        EXPECT_EQ(form().Label1()->text(), QStringLiteral("Great Chapel of Mara"));
+        EXPECT_EQ(ui().Label1->text(), QStringLiteral("Great Chapel of Mara"));
         seen.push_back(this->position());
     }
     EXPECT_NE(seen[0], seen[1]);
@@ -140,7 +140,7 @@ TEST_F(WindowTest, BravilChapelRowsLeadToThreePoints) {
 }
 
 TEST_F(WindowTest, EachCityListsItsDirectoryAndLocatesItsLastRow) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
+    ui().TabbedNotebook1->setCurrentIndex(1);
     struct Case {
         int button;
         const char* caption;
@@ -158,37 +158,37 @@ TEST_F(WindowTest, EachCityListsItsDirectoryAndLocatesItsLastRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        form().RadioButton(c.button)->click();
+        ui().RadioButton(c.button)->click();
         EXPECT_EQ(panel(1), QString::fromLatin1(c.caption));
-        EXPECT_EQ(form().ScrollBox1()->ranges(), (geometry::Size{c.size.width(), c.size.height()}));
-        EXPECT_EQ(entries(form().ListBox3()), names(c.places));
-        clickEntry(form().ListBox3(), int(c.places.size()) - 1);
+        EXPECT_EQ(ui().ScrollBox1->ranges(), (geometry::Size{c.size.width(), c.size.height()}));
+        EXPECT_EQ(entries(ui().ListBox3), names(c.places));
+        clickEntry(ui().ListBox3, int(c.places.size()) - 1);
         EXPECT_EQ(panel(0).toStdString(), std::string(c.places.back().Name));
     }
 }
 
 TEST_F(WindowTest, OpeningASecondCityResetsViewLabelListAndMarker) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(16)->click();
-    clickEntry(form().ListBox3(), 41);
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(16)->click();
+    clickEntry(ui().ListBox3, 41);
     ASSERT_EQ(panel(0), QStringLiteral("Vilena Donton's House"));
     ASSERT_EQ(position(), (geometry::ScrollPosition{989 - 323, 407 - 305}));
-    ASSERT_TRUE(form().Label1()->isVisible());
+    ASSERT_TRUE(ui().Label1->isVisible());
     EXPECT_EQ(marksBounds(), QRect(QPoint(66, 35), QPoint(75, 44)));
 
-    form().RadioButton(20)->click();
-    EXPECT_FALSE(form().RadioButton(16)->isChecked());
+    ui().RadioButton(20)->click();
+    EXPECT_FALSE(ui().RadioButton(16)->isChecked());
     EXPECT_EQ(position(), (geometry::ScrollPosition{0, 0}));
-    EXPECT_FALSE(form().Label1()->isVisible());
-    EXPECT_EQ(form().Label1()->text(), QString());
-    EXPECT_EQ(form().ListBox3()->count(), 30);
-    EXPECT_EQ(form().ListBox3()->ItemIndex(), -1);
+    EXPECT_FALSE(ui().Label1->isVisible());
+    EXPECT_EQ(ui().Label1->text(), QString());
+    EXPECT_EQ(ui().ListBox3->count(), 30);
+    EXPECT_EQ(ui().ListBox3->ItemIndex(), -1);
     EXPECT_EQ(marksBounds(), QRect(QPoint(134, 134), QPoint(143, 143)));
     EXPECT_EQ(panel(0), QStringLiteral("Vilena Donton's House")) << "panel 0 is not the city's";
 }
 
 TEST_F(WindowTest, DoomstonesFillTheEffectsBox) {
-    form().TabbedNotebook1()->setCurrentIndex(2);
+    ui().TabbedNotebook1->setCurrentIndex(2);
     struct Case {
         int button;
         int position;
@@ -220,10 +220,10 @@ TEST_F(WindowTest, DoomstonesFillTheEffectsBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!form().RadioButton(c.button)->isChecked()) {
-            form().RadioButton(c.button)->click();
+        if (!ui().RadioButton(c.button)->isChecked()) {
+            ui().RadioButton(c.button)->click();
         }
-        clickEntry(form().ListBox2(), c.position);
+        clickEntry(ui().ListBox2, c.position);
         EXPECT_EQ(panel(0), QString::fromLatin1(c.name));
         EXPECT_EQ(effects(form()), c.effects);
     }
@@ -231,54 +231,54 @@ TEST_F(WindowTest, DoomstonesFillTheEffectsBox) {
 
 TEST_F(WindowTest, EffectsStartBlankAndSurviveOtherChoices) {
     EXPECT_EQ(effects(form()), QStringList(9, QStringLiteral(" ")));
-    form().TabbedNotebook1()->setCurrentIndex(2);
-    form().RadioButton(11)->click();
-    EXPECT_EQ(form().ListBox2()->count(), 7);
-    clickEntry(form().ListBox2(), 1);
+    ui().TabbedNotebook1->setCurrentIndex(2);
+    ui().RadioButton(11)->click();
+    EXPECT_EQ(ui().ListBox2->count(), 7);
+    clickEntry(ui().ListBox2, 1);
     const QStringList dragon = effects(form());
     EXPECT_EQ(dragon[1], QStringLiteral("Fame and Infame at least 70"));
-    form().RadioButton(12)->click();
-    EXPECT_EQ(form().ListBox2()->count(), 13);
-    form().TabbedNotebook1()->setCurrentIndex(0);
-    form().RadioButton(3)->click();
+    ui().RadioButton(12)->click();
+    EXPECT_EQ(ui().ListBox2->count(), 13);
+    ui().TabbedNotebook1->setCurrentIndex(0);
+    ui().RadioButton(3)->click();
     EXPECT_EQ(effects(form()), dragon);
 }
 
 TEST_F(WindowTest, APageChangeResetsListsAndButtonsAndNothingElse) {
-    form().RadioButton(9)->click();
-    clickEntry(form().ListBox1(), 5);
+    ui().RadioButton(9)->click();
+    clickEntry(ui().ListBox1, 5);
     const geometry::ScrollPosition view = position();
     const geometry::ViewPoint label = labelAt();
     const QImage overviewBefore = overview().copy();
-    form().TabbedNotebook1()->setCurrentIndex(3);
+    ui().TabbedNotebook1->setCurrentIndex(3);
     for (int n = 1; n <= 20; ++n) {
-        EXPECT_FALSE(form().RadioButton(n)->isChecked()) << n;
+        EXPECT_FALSE(ui().RadioButton(n)->isChecked()) << n;
     }
-    EXPECT_EQ(form().ListBox1()->count(), 0);
-    EXPECT_EQ(form().ListBox2()->count(), 0);
-    EXPECT_EQ(form().ListBox3()->count(), 0);
-    EXPECT_TRUE(form().ListBox1()->isEnabled());
+    EXPECT_EQ(ui().ListBox1->count(), 0);
+    EXPECT_EQ(ui().ListBox2->count(), 0);
+    EXPECT_EQ(ui().ListBox3->count(), 0);
+    EXPECT_TRUE(ui().ListBox1->isEnabled());
     EXPECT_EQ(position(), view);
     EXPECT_EQ(labelAt(), label);
-    EXPECT_TRUE(form().Label1()->isVisible());
-    EXPECT_EQ(form().Label1()->text(), QStringLiteral("Bleak Flats Cave"));
+    EXPECT_TRUE(ui().Label1->isVisible());
+    EXPECT_EQ(ui().Label1->text(), QStringLiteral("Bleak Flats Cave"));
     EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave"));
     EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora"));
     EXPECT_EQ(overview(), overviewBefore);
 }
 
 TEST_F(WindowTest, LeavingCitiesKeepsTheCityMapAndTheSameCityOpensAgain) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(18)->click();
-    form().ScrollBox1()->setHorizontalPosition(200);
-    form().TabbedNotebook1()->setCurrentIndex(0);
-    form().TabbedNotebook1()->setCurrentIndex(1);
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(18)->click();
+    ui().ScrollBox1->setHorizontalPosition(200);
+    ui().TabbedNotebook1->setCurrentIndex(0);
+    ui().TabbedNotebook1->setCurrentIndex(1);
     EXPECT_FALSE(form().bigMapShown());
-    EXPECT_EQ(form().Image1()->picture(), &form().cityMap(catalogue::CityId::Anvil));
-    EXPECT_EQ(form().ListBox3()->count(), 0);
-    form().RadioButton(18)->click();
+    EXPECT_EQ(ui().Image1->picture(), &pictures().city(catalogue::CityId::Anvil));
+    EXPECT_EQ(ui().ListBox3->count(), 0);
+    ui().RadioButton(18)->click();
     EXPECT_EQ(position(), (geometry::ScrollPosition{0, 0}));
-    EXPECT_EQ(form().ListBox3()->count(), 26);
+    EXPECT_EQ(ui().ListBox3->count(), 26);
 }
 
 TEST_F(WindowTest, LabelRulesPlaceTheLabelBesideThePlace) {
@@ -295,15 +295,15 @@ TEST_F(WindowTest, LabelRulesPlaceTheLabelBesideThePlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        form().Label1()->move(0, 0);
+        ui().Label1->move(0, 0);
         form().Pokaz("Place", c.x, c.y);
         EXPECT_EQ(labelAt(), c.label);
     }
 }
 
 TEST_F(WindowTest, ExactLimitsOnACityMapTakeTheNeighbouringRule) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(18)->click();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(18)->click();
     // Anvil's map is 1488 x 830: a place at 842 + 323 across and 220 + 305 down sits on both
     // limits.
     form().Pokaz("At the limits", "1165", "525");
@@ -322,27 +322,27 @@ TEST_F(WindowTest, LocateWithATextThatIsNoNumberChangesNothing) {
         form().Pokaz("Broken", x, y);
         EXPECT_EQ(position(), view);
         EXPECT_EQ(labelAt(), label);
-        EXPECT_EQ(form().Label1()->text(), QStringLiteral("Anga"));
+        EXPECT_EQ(ui().Label1->text(), QStringLiteral("Anga"));
         EXPECT_EQ(panel(0), QStringLiteral("Anga"));
         EXPECT_EQ(overview(), overviewBefore);
     }
 }
 
 TEST_F(WindowTest, InfoPageShowsBothTexts) {
-    const QStringList doomstones = form().Memo1()->toPlainText().split(QLatin1Char('\n'));
+    const QStringList doomstones = ui().Memo1->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(doomstones.size(), 12);
     EXPECT_EQ(doomstones[0], QStringLiteral("All Doomstones can be activate "));
     EXPECT_EQ(doomstones[7], QStringLiteral("The Birtsigns Doomstones at once."));
     EXPECT_EQ(doomstones[10], QStringLiteral("you must have difference between "));
-    const QStringList map = form().Memo2()->toPlainText().split(QLatin1Char('\n'));
+    const QStringList map = ui().Memo2->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(map.size(), 13);
     EXPECT_EQ(map[0], QStringLiteral("Interactive Map of Velmora"));
     EXPECT_EQ(map[1], QStringLiteral("[version " VELMORA_VERSION "]"));
     EXPECT_EQ(map[4], QStringLiteral("Exclusive for"));
     EXPECT_EQ(map[8], QStringLiteral("Contact, clues, opinions:"));
     EXPECT_EQ(map[9], QStringLiteral("maps@velmora.example"));
-    EXPECT_TRUE(form().Memo1()->isReadOnly());
-    EXPECT_TRUE(form().Memo2()->isReadOnly());
+    EXPECT_TRUE(ui().Memo1->isReadOnly());
+    EXPECT_TRUE(ui().Memo2->isReadOnly());
 }
 
 } // namespace

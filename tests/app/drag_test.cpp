@@ -10,20 +10,20 @@ namespace {
 class DragTest : public WindowTest {
 protected:
     void scrollTo(geometry::ScrollPosition to) {
-        form().ScrollBox1()->setPosition(to);
+        ui().ScrollBox1->setPosition(to);
         ASSERT_EQ(position(), to);
     }
 
     // The screen point of a view pixel.
     QPoint screenAt(geometry::ViewPoint at) {
-        return form().ScrollBox1()->viewport()->mapToGlobal(QPoint(at.x, at.y));
+        return ui().ScrollBox1->viewport()->mapToGlobal(QPoint(at.x, at.y));
     }
 
     // Presses the picture at one view pixel, moves the pointer through `way` (view pixels, as
     // the screen sees them) and lets go at the last; the pointer source follows throughout.
     void pressMoveRelease(geometry::ViewPoint from,
                           std::initializer_list<geometry::ViewPoint> way) {
-        MapPicture* picture = form().Image1();
+        MapPicture* picture = ui().Image1;
         QPoint global = screenAt(from);
         pointer().position = global;
         QTest::mousePress(picture, Qt::LeftButton, {}, picture->mapFromGlobal(global));
@@ -39,15 +39,15 @@ protected:
     // The frame the overview should show for the view where it is now.
     QRect frameForView() {
         const geometry::Rect view =
-            geometry::viewRectangle(position(), form().ScrollBox1()->outerSize());
+            geometry::viewRectangle(position(), ui().ScrollBox1->outerSize());
         const geometry::Rect frame =
-            geometry::overviewFrame(view, form().ScrollBox1()->pictureControlSize(),
-                                    {form().Image2()->width(), form().Image2()->height()});
+            geometry::overviewFrame(view, ui().ScrollBox1->pictureControlSize(),
+                                    {ui().Image2->width(), ui().Image2->height()});
         return {QPoint(frame.left, frame.top), QPoint(frame.right, frame.bottom)};
     }
 
     void overviewPressMoveRelease(QPoint from, std::initializer_list<QPoint> way) {
-        OverviewPicture* overview = form().Image2();
+        OverviewPicture* overview = ui().Image2;
         QPoint at = from;
         pointer().position = overview->mapToGlobal(at);
         QTest::mousePress(overview, Qt::LeftButton, {}, at);
@@ -91,7 +91,7 @@ TEST_F(DragTest, APressThatStaysWithinTheDragDistanceIsAClick) {
 
 TEST_F(DragTest, TheMapShowsAClosedHandOnlyWhileDragging) {
     scrollTo({1000, 800});
-    MapPicture* picture = form().Image1();
+    MapPicture* picture = ui().Image1;
     const Qt::CursorShape designed = picture->cursor().shape();
     const QPoint press = picture->mapFromGlobal(screenAt({300, 300}));
     QTest::mousePress(picture, Qt::LeftButton, {}, press);
@@ -128,8 +128,8 @@ TEST_F(DragTest, OnTheOverviewAPressOutsideTheFrameOrAShortOneStaysAClick) {
 }
 
 TEST_F(DragTest, OverACityMapTheOverviewHasNoFrameToDrag) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(17)->click();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(17)->click();
     scrollTo({300, 400});
     overviewPressMoveRelease({99, 82}, {{110, 90}, {130, 100}});
     EXPECT_EQ(position(), (geometry::ScrollPosition{300, 400}));

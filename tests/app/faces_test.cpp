@@ -1,6 +1,12 @@
 // The window is drawn with the faces built into the program: its side panel is the same pixels
 // with the machine's fonts and with no fonts configured at all.
+#include "app/TForm1.h"
+#include "app/choice_button.h"
+#include "app/window_probe.h"
+
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -51,6 +57,36 @@ TEST(BuiltInFaces, SidePanelIsTheSameWithAndWithoutSystemFonts) {
     if (withSystemFonts != withoutFonts) {
         dir.setAutoRemove(false);
     }
+}
+
+// The font files the process has mapped: FreeType maps a face it opens from a file.
+QStringList mappedFontFiles() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no /proc/self/maps";
+        return {};
+    }
+    QStringList files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') &&
+            (path.endsWith(QStringLiteral(".ttf")) || path.endsWith(QStringLiteral(".otf")) ||
+             path.contains(QStringLiteral("/fonts/")))) {
+            files.push_back(path);
+        }
+    }
+    return files;
+}
+
+TEST(BuiltInFaces, TheWindowAndItsLabelOpenNoFontFileOfTheSystem) {
+    velmora::app::TForm1 form;
+    form.Pokaz("Bleak Flats Cave", "1090", "1151");
+    velmora::app::WindowProbe::controls(form).RadioButton(9)->click();
+    const QImage drawn = form.grab().toImage();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_FALSE(velmora::app::WindowProbe::controls(form).Label1->isHidden());
+    const QStringList files = mappedFontFiles();
+    EXPECT_TRUE(files.isEmpty()) << files.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     }
 
-    FinderPanel* finder() { return form().Finder(); }
+    FinderPanel* finder() { return ui().Finder; }
     static QWidget* focused() { return QApplication::focusWidget(); }
 
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -51,15 +51,15 @@ protected:
         return texts;
     }
 
-    QString effectLine(std::size_t i) { return form().EffectLabels().at(i)->text(); }
+    QString effectLine(std::size_t i) { return ui().EffectLabels.at(i)->text(); }
 };
 
 TEST_F(FinderTest, BleakAndEnterGiveTheTypicalRequest) {
     // From another page, with a city map open: the page's reset and the province map come back.
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(13)->click();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(13)->click();
     ASSERT_FALSE(form().bigMapShown());
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setFocus();
     find("bleak");
     ASSERT_FALSE(results().isEmpty());
     EXPECT_EQ(results().front(),
@@ -71,26 +71,26 @@ TEST_F(FinderTest, BleakAndEnterGiveTheTypicalRequest) {
               QStringLiteral("Cave in the West Weald, north-west of Skingrad"));
     press(Qt::Key_Return);
     EXPECT_FALSE(finder()->isVisible());
-    EXPECT_EQ(form().TabbedNotebook1()->currentIndex(), 0);
-    EXPECT_TRUE(form().RadioButton(9)->isChecked());
-    ASSERT_EQ(form().ListBox1()->count(), 89);
-    EXPECT_EQ(form().ListBox1()->ItemIndex(), 5);
-    EXPECT_TRUE(form().ListBox1()->item(5)->isSelected());
+    EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 0);
+    EXPECT_TRUE(ui().RadioButton(9)->isChecked());
+    ASSERT_EQ(ui().ListBox1->count(), 89);
+    EXPECT_EQ(ui().ListBox1->ItemIndex(), 5);
+    EXPECT_TRUE(ui().ListBox1->item(5)->isSelected());
     EXPECT_EQ(position(), (geometry::ScrollPosition{767, 846}));
-    EXPECT_TRUE(form().Label1()->isVisible());
-    EXPECT_EQ(form().Label1()->text(), QStringLiteral("Bleak Flats Cave"));
+    EXPECT_TRUE(ui().Label1->isVisible());
+    EXPECT_EQ(ui().Label1->text(), QStringLiteral("Bleak Flats Cave"));
     EXPECT_EQ(labelAt(), (geometry::ViewPoint{313, 320}));
     EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave"));
     EXPECT_EQ(marksBounds(), QRect(QPoint(46, 52), QPoint(86, 90)));
     EXPECT_TRUE(form().bigMapShown());
-    EXPECT_EQ(form().ListBox3()->count(), 0);
-    EXPECT_FALSE(form().RadioButton(13)->isChecked());
+    EXPECT_EQ(ui().ListBox3->count(), 0);
+    EXPECT_FALSE(ui().RadioButton(13)->isChecked());
     // The user goes on from the list that shows the choice.
-    EXPECT_EQ(focused(), form().ListBox1());
+    EXPECT_EQ(focused(), ui().ListBox1);
 }
 
 TEST_F(FinderTest, RowsSharingANameComeApartAndTheSecondOpensItsCity) {
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setFocus();
     find("chapel mara");
     // One list's rows of one name are told apart by where they are.
     const QString chapel = QStringLiteral("Great Chapel of Mara, Bravil, north-west, %1 side");
@@ -99,18 +99,18 @@ TEST_F(FinderTest, RowsSharingANameComeApartAndTheSecondOpensItsCity) {
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     const cat::PlaceEntry& row10 = cat::BravilPlaces.row(10);
-    EXPECT_EQ(form().TabbedNotebook1()->currentIndex(), 1);
-    EXPECT_TRUE(form().RadioButton(13)->isChecked());
+    EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 1);
+    EXPECT_TRUE(ui().RadioButton(13)->isChecked());
     EXPECT_FALSE(form().bigMapShown());
     EXPECT_EQ(panel(1), QStringLiteral("Bravil"));
-    EXPECT_EQ(form().ListBox3()->ItemIndex(), 9);
+    EXPECT_EQ(ui().ListBox3->ItemIndex(), 9);
     const int x = *cat::StrToInt(row10.X);
     const int y = *cat::StrToInt(row10.Y);
     // Located as Pokaz centres, clamped by the scroll bars.
     EXPECT_EQ(position().horizontal,
-              std::clamp(x - 323, 0, 1554 - form().ScrollBox1()->visibleSize().width));
+              std::clamp(x - 323, 0, 1554 - ui().ScrollBox1->visibleSize().width));
     EXPECT_EQ(position().vertical,
-              std::clamp(y - 305, 0, 1076 - form().ScrollBox1()->visibleSize().height));
+              std::clamp(y - 305, 0, 1076 - ui().ScrollBox1->visibleSize().height));
     EXPECT_EQ(panel(0), QStringLiteral("Great Chapel of Mara"));
 }
 
@@ -120,35 +120,35 @@ TEST_F(FinderTest, ChoosingGoesThroughThePageButtonAndList) {
         QString first;
         int page;
         int button;
-        ChoiceList* (TForm1::*list)() const;
+        ChoiceList* FormControls::*list;
         int entry;
     } cases[] = {
         {"wemek", QStringLiteral("Wemeek's House, Imperial City, north-west"), 1, 17,
-         &TForm1::ListBox3, 108},
+         &FormControls::ListBox3, 108},
         {"ritual", QStringLiteral("Ritual, Birthsign doomstone, Nibenay Basin, north of Leyawiin"),
-         2, 12, &TForm1::ListBox2, 6},
+         2, 12, &FormControls::ListBox2, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
-        form().ScrollBox1()->setFocus();
+        ui().ScrollBox1->setFocus();
         find(c.query);
         ASSERT_FALSE(results().isEmpty());
         EXPECT_EQ(results().front(), c.first);
         press(Qt::Key_Return);
-        EXPECT_EQ(form().TabbedNotebook1()->currentIndex(), c.page);
-        EXPECT_TRUE(form().RadioButton(c.button)->isChecked());
-        ChoiceList* list = (form().*c.list)();
+        EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), c.page);
+        EXPECT_TRUE(ui().RadioButton(c.button)->isChecked());
+        ChoiceList* list = ui().*c.list;
         ASSERT_EQ(list->ItemIndex(), c.entry);
-        EXPECT_EQ(list->currentItem()->text(), form().Label1()->text());
-        EXPECT_EQ(panel(0), form().Label1()->text());
+        EXPECT_EQ(list->currentItem()->text(), ui().Label1->text());
+        EXPECT_EQ(panel(0), ui().Label1->text());
     }
 }
 
 TEST_F(FinderTest, ADoomstoneShowsItsEffects) {
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setFocus();
     find("ritual");
     press(Qt::Key_Return);
-    EXPECT_EQ(form().ListBox2()->currentItem()->text(), QStringLiteral("Ritual"));
+    EXPECT_EQ(ui().ListBox2->currentItem()->text(), QStringLiteral("Ritual"));
     // A birthsign's effects start on the third line, as the Extras page shows them.
     EXPECT_EQ(effectLine(1), QString());
     EXPECT_EQ(effectLine(2), QStringLiteral("Restore Health 100"));
@@ -158,23 +158,23 @@ TEST_F(FinderTest, ADoomstoneShowsItsEffects) {
 }
 
 TEST_F(FinderTest, EscapeClosesAndGivesTheFocusBack) {
-    form().RadioButton(9)->click();
+    ui().RadioButton(9)->click();
     struct Case {
         const char* from;
         QWidget* widget;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } cases[] = {
-        {"the map, with Ctrl+F", form().ScrollBox1(), Qt::Key_F, Qt::ControlModifier},
-        {"the map, with a slash", form().ScrollBox1(), Qt::Key_Slash, Qt::NoModifier},
-        {"a list, with a slash", form().ListBox1(), Qt::Key_Slash, Qt::NoModifier},
-        {"a memo, with Ctrl+F", form().Memo1(), Qt::Key_F, Qt::ControlModifier},
+        {"the map, with Ctrl+F", ui().ScrollBox1, Qt::Key_F, Qt::ControlModifier},
+        {"the map, with a slash", ui().ScrollBox1, Qt::Key_Slash, Qt::NoModifier},
+        {"a list, with a slash", ui().ListBox1, Qt::Key_Slash, Qt::NoModifier},
+        {"a memo, with Ctrl+F", ui().Memo1, Qt::Key_F, Qt::ControlModifier},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        form().TabbedNotebook1()->setCurrentWidget(c.widget == form().Memo1()
-                                                       ? form().TabbedNotebook1()->widget(3)
-                                                       : form().TabbedNotebook1()->widget(0));
+        ui().TabbedNotebook1->setCurrentWidget(c.widget == ui().Memo1
+                                                   ? ui().TabbedNotebook1->widget(3)
+                                                   : ui().TabbedNotebook1->widget(0));
         c.widget->setFocus();
         ASSERT_EQ(focused(), c.widget);
         press(c.key, c.modifiers);
@@ -197,14 +197,14 @@ TEST_F(FinderTest, EscapeClosesAndGivesTheFocusBack) {
 }
 
 TEST_F(FinderTest, ASlashInAMemoIsNoShortcut) {
-    form().TabbedNotebook1()->setCurrentIndex(3);
-    form().Memo1()->setFocus();
+    ui().TabbedNotebook1->setCurrentIndex(3);
+    ui().Memo1->setFocus();
     press(Qt::Key_Slash);
     EXPECT_FALSE(finder()->isVisible());
 }
 
 TEST_F(FinderTest, NamesInDifferentListsAreToldApartByTheirCity) {
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setFocus();
     find("abandoned house");
     EXPECT_TRUE(results().contains(QStringLiteral("Abandoned House, Anvil, centre")));
     EXPECT_TRUE(results().contains(QStringLiteral("Abandoned House, Cheydinhal, east")));
@@ -212,43 +212,43 @@ TEST_F(FinderTest, NamesInDifferentListsAreToldApartByTheirCity) {
 
 TEST_F(FinderTest, OpenItTakesThePointerOffTheMapBelow) {
     // Anga, at picture pixel (1920, 486), lies under the finder's field.
-    form().ScrollBox1()->setPosition({1820, 456});
-    const QPoint overAnga = form().ScrollBox1()->viewport()->mapToGlobal(QPoint(100, 30));
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setPosition({1820, 456});
+    const QPoint overAnga = ui().ScrollBox1->viewport()->mapToGlobal(QPoint(100, 30));
+    ui().ScrollBox1->setFocus();
     find("inn");
     ASSERT_TRUE(finder()->geometry().contains(form().mapFromGlobal(overAnga)));
     pointer().position = overAnga;
-    form().Timer1Timer();
+    WindowProbe::hoverTick(form());
     EXPECT_EQ(panel(0), QString());
     press(Qt::Key_Escape);
-    form().Timer1Timer();
+    WindowProbe::hoverTick(form());
     EXPECT_EQ(panel(0), QStringLiteral("Anga"));
 }
 
 TEST_F(FinderTest, NoMatchSaysSoAndChoosesNothing) {
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setFocus();
     find("qqqqxz");
     EXPECT_EQ(results(), QStringList{FinderPanel::NothingFound});
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_TRUE(finder()->isVisible());
     EXPECT_EQ(panel(0), QString());
-    EXPECT_FALSE(form().Label1()->isVisible());
+    EXPECT_FALSE(ui().Label1->isVisible());
 }
 
 TEST_F(FinderTest, AClickOnAResultGoesThere) {
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setFocus();
     find("chapel mara");
     QListWidget* list = finder()->results();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(2)).center());
     EXPECT_FALSE(finder()->isVisible());
-    EXPECT_EQ(form().ListBox3()->ItemIndex(), 10);
+    EXPECT_EQ(ui().ListBox3->ItemIndex(), 10);
 }
 
 TEST_F(FinderTest, ClosedItLeavesTheWindowAsDesigned) {
     EXPECT_FALSE(finder()->isVisible());
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setFocus();
     find("bleak");
     press(Qt::Key_Escape);
     EXPECT_FALSE(finder()->isVisible());
@@ -309,7 +309,7 @@ TEST_F(FinderTest, TheFieldAndTheListAreNamedAndTheCountIsAnnounced) {
     EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Find a place"));
     EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Places found"));
     const CountLog log;
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setFocus();
     find("chapel mara");
     press(Qt::Key_Backspace);
     QTest::keyClicks(finder()->field(), QStringLiteral("axz"));
@@ -324,7 +324,7 @@ TEST_F(FinderTest, TheFieldAndTheListAreNamedAndTheCountIsAnnounced) {
 }
 
 TEST_F(FinderTest, WhereMoreAreFoundThanShownTheCountSaysSo) {
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setFocus();
     find("house");
     EXPECT_EQ(finder()->results()->count(), 12);
     EXPECT_EQ(finder()->results()->accessibleDescription(),

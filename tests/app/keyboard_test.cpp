@@ -48,9 +48,9 @@ protected:
     // The overview frame of what the view shows now.
     QRect frameOfView() {
         const geometry::Rect view =
-            geometry::viewRectangle(position(), form().ScrollBox1()->outerSize());
+            geometry::viewRectangle(position(), ui().ScrollBox1->outerSize());
         const geometry::Rect frame =
-            geometry::overviewFrame(view, form().ScrollBox1()->pictureControlSize(), {198, 164});
+            geometry::overviewFrame(view, ui().ScrollBox1->pictureControlSize(), {198, 164});
         return QRect(QPoint(frame.left, frame.top), QPoint(frame.right, frame.bottom)) &
                QRect(0, 0, 200, 162);
     }
@@ -59,32 +59,32 @@ protected:
 // A group of choice buttons is one stop, entered at the button that had the focus last: the
 // arrows move within it.
 TEST_F(KeyboardTest, TabVisitsEveryControlOfThePageInTheDesignedOrder) {
-    QWidget* map = form().ScrollBox1();
-    QWidget* tabs = form().TabbedNotebook1()->tabBar();
+    QWidget* map = ui().ScrollBox1;
+    QWidget* tabs = ui().TabbedNotebook1->tabBar();
     using Chain = std::vector<QWidget*>;
-    EXPECT_EQ(tabChain(map), (Chain{map, tabs, form().RadioButton(1)}))
+    EXPECT_EQ(tabChain(map), (Chain{map, tabs, ui().RadioButton(1)}))
         << "the places list is left out while it is disabled";
-    form().RadioButton(9)->click();
-    EXPECT_EQ(tabChain(map), (Chain{map, tabs, form().ListBox1(), form().RadioButton(1)}));
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    EXPECT_EQ(tabChain(map), (Chain{map, tabs, form().RadioButton(13), form().ListBox3()}))
+    ui().RadioButton(9)->click();
+    EXPECT_EQ(tabChain(map), (Chain{map, tabs, ui().ListBox1, ui().RadioButton(1)}));
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    EXPECT_EQ(tabChain(map), (Chain{map, tabs, ui().RadioButton(13), ui().ListBox3}))
         << "Leyawiin, after the list, belongs to the group already visited";
-    form().TabbedNotebook1()->setCurrentIndex(2);
-    EXPECT_EQ(tabChain(map), (Chain{map, tabs, form().ListBox2(), form().RadioButton(11)}));
-    form().TabbedNotebook1()->setCurrentIndex(3);
-    EXPECT_EQ(tabChain(map), (Chain{map, tabs, form().Memo1(), form().Memo2()}));
+    ui().TabbedNotebook1->setCurrentIndex(2);
+    EXPECT_EQ(tabChain(map), (Chain{map, tabs, ui().ListBox2, ui().RadioButton(11)}));
+    ui().TabbedNotebook1->setCurrentIndex(3);
+    EXPECT_EQ(tabChain(map), (Chain{map, tabs, ui().Memo1, ui().Memo2}));
 }
 
 TEST_F(KeyboardTest, ArrowsMoveWithinAGroupAndMoveTheCheckOnceOneIsChecked) {
-    QSignalSpy landmarks(form().RadioButton(2), &ChoiceButton::Click);
-    form().RadioButton(1)->setFocus(Qt::TabFocusReason);
+    QSignalSpy landmarks(ui().RadioButton(2), &ChoiceButton::Click);
+    ui().RadioButton(1)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down);
-    EXPECT_EQ(focused(), form().RadioButton(2));
-    EXPECT_FALSE(form().RadioButton(2)->isChecked()) << "nothing was chosen yet";
+    EXPECT_EQ(focused(), ui().RadioButton(2));
+    EXPECT_FALSE(ui().RadioButton(2)->isChecked()) << "nothing was chosen yet";
     EXPECT_EQ(landmarks.count(), 0);
     press(Qt::Key_Space);
     EXPECT_EQ(landmarks.count(), 1);
-    EXPECT_EQ(form().ListBox1()->count(), int(catalogue::Landmarks.count()));
+    EXPECT_EQ(ui().ListBox1->count(), int(catalogue::Landmarks.count()));
 
     struct Step {
         Qt::Key key;
@@ -96,41 +96,41 @@ TEST_F(KeyboardTest, ArrowsMoveWithinAGroupAndMoveTheCheckOnceOneIsChecked) {
                  {Qt::Key_Left, 3}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.button);
-        QSignalSpy clicks(form().RadioButton(step.button), &ChoiceButton::Click);
+        QSignalSpy clicks(ui().RadioButton(step.button), &ChoiceButton::Click);
         press(step.key);
-        EXPECT_EQ(focused(), form().RadioButton(step.button));
-        EXPECT_TRUE(form().RadioButton(step.button)->isChecked());
+        EXPECT_EQ(focused(), ui().RadioButton(step.button));
+        EXPECT_TRUE(ui().RadioButton(step.button)->isChecked());
         EXPECT_EQ(clicks.count(), 1);
         int checked = 0;
         for (int n = 1; n <= 10; ++n) {
-            checked += form().RadioButton(n)->isChecked() ? 1 : 0;
+            checked += ui().RadioButton(n)->isChecked() ? 1 : 0;
         }
         EXPECT_EQ(checked, 1);
     }
     press(Qt::Key_Right);
     press(Qt::Key_Down);
-    EXPECT_EQ(focused(), form().RadioButton(9));
-    EXPECT_EQ(form().ListBox1()->count(), int(catalogue::Caves.count()));
+    EXPECT_EQ(focused(), ui().RadioButton(9));
+    EXPECT_EQ(ui().ListBox1->count(), int(catalogue::Caves.count()));
     press(Qt::Key_Tab);
     press(Qt::Key_Backtab);
-    EXPECT_EQ(focused(), form().RadioButton(9)) << "the group is entered where it was left";
+    EXPECT_EQ(focused(), ui().RadioButton(9)) << "the group is entered where it was left";
 }
 
 TEST_F(KeyboardTest, ArrowsOpenTheNeighbouringCity) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(18)->setFocus(Qt::TabFocusReason);
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(18)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     EXPECT_EQ(panel(1), QStringLiteral("Anvil"));
     press(Qt::Key_Down);
-    EXPECT_TRUE(form().RadioButton(13)->isChecked());
+    EXPECT_TRUE(ui().RadioButton(13)->isChecked());
     EXPECT_EQ(panel(1), QStringLiteral("Bravil"));
-    EXPECT_EQ(form().ListBox3()->count(), int(catalogue::BravilPlaces.count()));
+    EXPECT_EQ(ui().ListBox3->count(), int(catalogue::BravilPlaces.count()));
     EXPECT_EQ(marksBounds(), QRect(QPoint(120, 88), QPoint(129, 97)));
 }
 
 TEST_F(KeyboardTest, CtrlTabTurnsThePagesFromAnyControlOnThem) {
-    form().RadioButton(9)->click();
-    form().RadioButton(9)->setFocus(Qt::TabFocusReason);
+    ui().RadioButton(9)->click();
+    ui().RadioButton(9)->setFocus(Qt::TabFocusReason);
     struct Step {
         Qt::KeyboardModifiers modifiers;
         int page;
@@ -144,24 +144,24 @@ TEST_F(KeyboardTest, CtrlTabTurnsThePagesFromAnyControlOnThem) {
         SCOPED_TRACE(step.page);
         QWidget* before = focused();
         press(Qt::Key_Tab, step.modifiers);
-        EXPECT_EQ(form().TabbedNotebook1()->currentIndex(), step.page)
+        EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), step.page)
             << "from " << before->metaObject()->className();
         ASSERT_NE(focused(), nullptr);
-        EXPECT_TRUE(form().TabbedNotebook1()->isAncestorOf(focused()));
+        EXPECT_TRUE(ui().TabbedNotebook1->isAncestorOf(focused()));
     }
-    EXPECT_FALSE(form().RadioButton(9)->isChecked()) << "a page change by key resets as a click";
-    EXPECT_EQ(form().ListBox1()->count(), 0);
-    form().TabbedNotebook1()->tabBar()->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(ui().RadioButton(9)->isChecked()) << "a page change by key resets as a click";
+    EXPECT_EQ(ui().ListBox1->count(), 0);
+    ui().TabbedNotebook1->tabBar()->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Right);
-    EXPECT_EQ(form().TabbedNotebook1()->currentIndex(), 3);
+    EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 3);
     press(Qt::Key_Left);
     press(Qt::Key_Left);
-    EXPECT_EQ(form().TabbedNotebook1()->currentIndex(), 1);
+    EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 1);
 }
 
 TEST_F(KeyboardTest, EveryKeyThatSelectsAnEntryLocatesItOnce) {
-    form().RadioButton(9)->click();
-    ChoiceList* list = form().ListBox1();
+    ui().RadioButton(9)->click();
+    ChoiceList* list = ui().ListBox1;
     list->setFocus(Qt::TabFocusReason);
     const int last = list->count() - 1;
     struct Step {
@@ -183,7 +183,7 @@ TEST_F(KeyboardTest, EveryKeyThatSelectsAnEntryLocatesItOnce) {
         EXPECT_EQ(clicks.count(), 1);
         ASSERT_GE(list->ItemIndex(), 0);
         EXPECT_EQ(panel(0), list->item(list->ItemIndex())->text());
-        EXPECT_EQ(form().Label1()->text(), panel(0));
+        EXPECT_EQ(ui().Label1->text(), panel(0));
     }
     QSignalSpy clicks(list, &ChoiceList::Click);
     press(Qt::Key_Up);
@@ -191,7 +191,7 @@ TEST_F(KeyboardTest, EveryKeyThatSelectsAnEntryLocatesItOnce) {
 }
 
 TEST_F(KeyboardTest, TheMapScrollsByKeyAndTheOverviewFrameFollows) {
-    const geometry::Size page = form().ScrollBox1()->visibleSize();
+    const geometry::Size page = ui().ScrollBox1->visibleSize();
     constexpr int From = 1000;
     constexpr int Step = 32;
     struct Case {
@@ -213,42 +213,42 @@ TEST_F(KeyboardTest, TheMapScrollsByKeyAndTheOverviewFrameFollows) {
         {Qt::Key_Home, Qt::ShiftModifier, 0, From},
         {Qt::Key_End, Qt::ShiftModifier, 3248 - page.width, From},
     };
-    form().RadioButton(9)->click();
-    clickEntry(form().ListBox1(), 5);
+    ui().RadioButton(9)->click();
+    clickEntry(ui().ListBox1, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
-        form().ScrollBox1()->setHorizontalPosition(From);
-        form().ScrollBox1()->setVerticalPosition(From);
-        form().ScrollBox1()->setFocus(Qt::TabFocusReason);
+        ui().ScrollBox1->setHorizontalPosition(From);
+        ui().ScrollBox1->setVerticalPosition(From);
+        ui().ScrollBox1->setFocus(Qt::TabFocusReason);
         press(c.key, c.modifiers);
         EXPECT_EQ(position(), (geometry::ScrollPosition{c.horizontal, c.vertical}));
         EXPECT_EQ(marksBounds(), frameOfView());
         EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave")) << "scrolling names nothing";
     }
-    form().ScrollBox1()->setHorizontalPosition(0);
+    ui().ScrollBox1->setHorizontalPosition(0);
     press(Qt::Key_Left);
     EXPECT_EQ(position().horizontal, 0) << "the keys stop at the ends";
 }
 
 TEST_F(KeyboardTest, TheMapOverACityScrollsWithoutAFrame) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(13)->click();
-    form().ScrollBox1()->setFocus(Qt::TabFocusReason);
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(13)->click();
+    ui().ScrollBox1->setFocus(Qt::TabFocusReason);
     press(Qt::Key_End);
     press(Qt::Key_End, Qt::ShiftModifier);
-    const geometry::Size page = form().ScrollBox1()->visibleSize();
+    const geometry::Size page = ui().ScrollBox1->visibleSize();
     EXPECT_EQ(position(), (geometry::ScrollPosition{1554 - page.width, 1076 - page.height}));
     EXPECT_EQ(marksBounds(), QRect(QPoint(120, 88), QPoint(129, 97))) << "only Bravil's marker";
 }
 
 TEST_F(KeyboardTest, TheFocusedMapShowsAMarkInItsBorderOnly) {
-    QWidget* map = form().ScrollBox1();
+    QWidget* map = ui().ScrollBox1;
     // The map's rows are all drawn before the pictures are compared.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form().IC().decoded(); }));
-    form().TabbedNotebook1()->tabBar()->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return pictures().province().decoded(); }));
+    ui().TabbedNotebook1->tabBar()->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     const QImage unfocused = map->grab().toImage();
-    form().TabbedNotebook1()->tabBar()->setFocus(Qt::TabFocusReason);
+    ui().TabbedNotebook1->tabBar()->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Backtab);
     ASSERT_EQ(focused(), map);
     QApplication::processEvents();
@@ -272,10 +272,10 @@ TEST_F(KeyboardTest, TheFocusedMapShowsAMarkInItsBorderOnly) {
 }
 
 TEST_F(KeyboardTest, AFocusedMemoShowsARingAroundItAndNothingOverIt) {
-    form().TabbedNotebook1()->setCurrentIndex(3);
-    QWidget* box = form().GroupBox2();
-    QTextEdit* memo = form().Memo1();
-    form().TabbedNotebook1()->tabBar()->setFocus(Qt::TabFocusReason);
+    ui().TabbedNotebook1->setCurrentIndex(3);
+    QWidget* box = ui().GroupBox2;
+    QTextEdit* memo = ui().Memo1;
+    ui().TabbedNotebook1->tabBar()->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     const QImage unfocused = box->grab().toImage();
     press(Qt::Key_Tab);
@@ -298,25 +298,25 @@ TEST_F(KeyboardTest, AFocusedMemoShowsARingAroundItAndNothingOverIt) {
     }
     EXPECT_EQ(changedOutside, 0) << "the ring is all that appears around the memo";
     press(Qt::Key_Tab);
-    ASSERT_EQ(focused(), form().Memo2());
+    ASSERT_EQ(focused(), ui().Memo2);
     QApplication::processEvents();
     EXPECT_EQ(box->grab().toImage(), unfocused) << "the ring goes with the focus";
 }
 
 TEST_F(KeyboardTest, TheTypicalRequestAndACityMapByKeyboardAlone) {
     // From the start: the map has the focus.
-    form().ScrollBox1()->setFocus(Qt::OtherFocusReason);
+    ui().ScrollBox1->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Tab); // the tab bar, on "Standard"
     press(Qt::Key_Tab); // the first category button
-    ASSERT_EQ(focused(), form().RadioButton(1));
+    ASSERT_EQ(focused(), ui().RadioButton(1));
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}) {
         press(key);
     }
-    ASSERT_EQ(focused(), form().RadioButton(9));
+    ASSERT_EQ(focused(), ui().RadioButton(9));
     press(Qt::Key_Space);
-    EXPECT_EQ(form().ListBox1()->count(), 89);
+    EXPECT_EQ(ui().ListBox1->count(), 89);
     press(Qt::Key_Backtab);
-    ASSERT_EQ(focused(), form().ListBox1());
+    ASSERT_EQ(focused(), ui().ListBox1);
     press(Qt::Key_Home);
     for (int i = 0; i < 5; ++i) {
         press(Qt::Key_Down);
@@ -328,17 +328,17 @@ TEST_F(KeyboardTest, TheTypicalRequestAndACityMapByKeyboardAlone) {
 
     // Open Bravil, then leave it for a category of the province again.
     press(Qt::Key_Tab, Qt::ControlModifier);
-    ASSERT_EQ(form().TabbedNotebook1()->currentIndex(), 1);
-    while (focused() != form().RadioButton(13) && focused() != form().ScrollBox1()) {
+    ASSERT_EQ(ui().TabbedNotebook1->currentIndex(), 1);
+    while (focused() != ui().RadioButton(13) && focused() != ui().ScrollBox1) {
         press(Qt::Key_Tab);
     }
-    ASSERT_EQ(focused(), form().RadioButton(13));
+    ASSERT_EQ(focused(), ui().RadioButton(13));
     press(Qt::Key_Space);
     EXPECT_EQ(panel(1), QStringLiteral("Bravil"));
     EXPECT_FALSE(form().bigMapShown());
     press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EQ(form().TabbedNotebook1()->currentIndex(), 0);
-    while (!qobject_cast<ChoiceButton*>(focused()) && focused() != form().ScrollBox1()) {
+    ASSERT_EQ(ui().TabbedNotebook1->currentIndex(), 0);
+    while (!qobject_cast<ChoiceButton*>(focused()) && focused() != ui().ScrollBox1) {
         press(Qt::Key_Tab);
     }
     press(Qt::Key_Space);

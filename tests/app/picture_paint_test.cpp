@@ -3,6 +3,7 @@
 #include "app/jpeg_decoder.h"
 #include "app/map_view.h"
 #include "app/picture_holder.h"
+#include "app/window_probe.h"
 #include "embedded_pictures.h"
 
 #include <QResource>
@@ -129,8 +130,8 @@ TEST(PictureHolder, TheWindowTakesOverTheProvinceMapsEarlyDecode) {
     EXPECT_EQ(decodesStarted() - before, 1U);
     {
         TForm1 form;
-        EXPECT_EQ(form.IC().image().size(), QSize(3248, 2633));
-        EXPECT_TRUE(form.IC().decoded());
+        EXPECT_EQ(WindowProbe::pictures(form).province().image().size(), QSize(3248, 2633));
+        EXPECT_TRUE(WindowProbe::pictures(form).province().decoded());
     }
     EXPECT_EQ(decodesStarted() - before, 1U) << "the province map was decoded twice";
 }

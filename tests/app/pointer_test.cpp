@@ -8,22 +8,21 @@ class PointerTest : public WindowTest {
 protected:
     // Puts the pointer over a view pixel and clicks the picture there.
     void clickMapAt(geometry::ViewPoint at) {
-        const QPoint global = form().ScrollBox1()->viewport()->mapToGlobal(QPoint(at.x, at.y));
+        const QPoint global = ui().ScrollBox1->viewport()->mapToGlobal(QPoint(at.x, at.y));
         pointer().position = global;
-        QTest::mouseClick(form().Image1(), Qt::LeftButton, {},
-                          form().Image1()->mapFromGlobal(global));
+        QTest::mouseClick(ui().Image1, Qt::LeftButton, {}, ui().Image1->mapFromGlobal(global));
     }
     void clickOverviewAt(int x, int y) {
-        pointer().position = form().Image2()->mapToGlobal(QPoint(x, y));
-        QTest::mouseClick(form().Image2(), Qt::LeftButton, {}, QPoint(x, y));
+        pointer().position = ui().Image2->mapToGlobal(QPoint(x, y));
+        QTest::mouseClick(ui().Image2, Qt::LeftButton, {}, QPoint(x, y));
     }
     void restPointerAt(geometry::ViewPoint at) {
-        pointer().position = form().ScrollBox1()->viewport()->mapToGlobal(QPoint(at.x, at.y));
-        form().Timer1Timer();
+        pointer().position = ui().ScrollBox1->viewport()->mapToGlobal(QPoint(at.x, at.y));
+        WindowProbe::hoverTick(form());
     }
     void scrollTo(int h, int v) {
-        form().ScrollBox1()->setHorizontalPosition(h);
-        form().ScrollBox1()->setVerticalPosition(v);
+        ui().ScrollBox1->setHorizontalPosition(h);
+        ui().ScrollBox1->setVerticalPosition(v);
         ASSERT_EQ(position(), (geometry::ScrollPosition{h, v}));
     }
 };
@@ -43,15 +42,15 @@ TEST_F(PointerTest, MapClickCentresTheViewOnTheClickedPixel) {
         SCOPED_TRACE(c.what);
         scrollTo(c.from.horizontal, c.from.vertical);
         clickMapAt(c.at);
-        const int maxH = 3248 - form().ScrollBox1()->visibleSize().width;
+        const int maxH = 3248 - ui().ScrollBox1->visibleSize().width;
         EXPECT_EQ(position().horizontal, std::min(c.to.horizontal, maxH));
         EXPECT_EQ(position().vertical, c.to.vertical);
     }
 }
 
 TEST_F(PointerTest, MapClickWorksOnACityMap) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(17)->click();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(17)->click();
     scrollTo(300, 400);
     clickMapAt({500, 400});
     EXPECT_EQ(position(), (geometry::ScrollPosition{300 + 500 - 323, 400 + 400 - 305}));
@@ -62,8 +61,8 @@ TEST_F(PointerTest, MapClickLeavesLabelAndStatusAlone) {
     const geometry::ViewPoint label = labelAt();
     const geometry::ScrollPosition before = position();
     clickMapAt({400, 350});
-    EXPECT_EQ(form().Label1()->text(), QStringLiteral("Anga"));
-    EXPECT_TRUE(form().Label1()->isVisible());
+    EXPECT_EQ(ui().Label1->text(), QStringLiteral("Anga"));
+    EXPECT_TRUE(ui().Label1->isVisible());
     EXPECT_EQ(panel(0), QStringLiteral("Anga"));
     const geometry::ScrollPosition after = position();
     EXPECT_EQ(labelAt().x, label.x - (after.horizontal - before.horizontal));
@@ -73,9 +72,9 @@ TEST_F(PointerTest, MapClickLeavesLabelAndStatusAlone) {
 TEST_F(PointerTest, ClickOnTheLabelDoesNotMoveTheView) {
     form().Pokaz("Anga", "1920", "486");
     const geometry::ScrollPosition before = position();
-    const QPoint onLabel = form().Label1()->rect().center();
-    pointer().position = form().Label1()->mapToGlobal(onLabel);
-    QTest::mouseClick(form().Label1(), Qt::LeftButton, {}, onLabel);
+    const QPoint onLabel = ui().Label1->rect().center();
+    pointer().position = ui().Label1->mapToGlobal(onLabel);
+    QTest::mouseClick(ui().Label1, Qt::LeftButton, {}, onLabel);
     EXPECT_EQ(position(), before);
 }
 
@@ -87,8 +86,8 @@ TEST_F(PointerTest, OverviewClickCentresTheMatchingProvincePoint) {
 }
 
 TEST_F(PointerTest, OverviewClickDoesNothingOverACityMap) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(13)->click();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(13)->click();
     scrollTo(100, 50);
     clickOverviewAt(99, 82);
     EXPECT_EQ(position(), (geometry::ScrollPosition{100, 50}));
@@ -119,11 +118,11 @@ TEST_F(PointerTest, HoverOverADoomstoneEmptiesThePanel) {
 
 TEST_F(PointerTest, ALocatedNameStaysUntilThePointerEntersTheView) {
     form().Pokaz("Anga", "1920", "486");
-    const QPoint besideTheView = form().Panel1()->mapToGlobal(QPoint(50, 300));
+    const QPoint besideTheView = ui().Panel1->mapToGlobal(QPoint(50, 300));
     pointer().position = besideTheView;
-    form().Timer1Timer();
+    WindowProbe::hoverTick(form());
     EXPECT_EQ(panel(0), QStringLiteral("Anga"));
-    const geometry::Size visible = form().ScrollBox1()->visibleSize();
+    const geometry::Size visible = ui().ScrollBox1->visibleSize();
     restPointerAt({visible.width, 10});
     EXPECT_EQ(panel(0), QStringLiteral("Anga")) << "over the scroll bar";
     restPointerAt({-1, 10});
@@ -133,8 +132,8 @@ TEST_F(PointerTest, ALocatedNameStaysUntilThePointerEntersTheView) {
 }
 
 TEST_F(PointerTest, HoverLeavesThePanelAloneOverACityMap) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(17)->click();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(17)->click();
     form().Pokaz("Wemeek's House", "587", "594");
     restPointerAt({100, 100});
     EXPECT_EQ(panel(0), QStringLiteral("Wemeek's House"));

@@ -63,12 +63,12 @@ class RandomUse : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        unmarked_ = form().Image3().copy();
+        unmarked_ = pictures().overview().copy();
         for (const cat::CityDirectory& city : cat::CityDirectories) {
-            const QSize s = form().cityMap(city.id).size();
+            const QSize s = pictures().city(city.id).size();
             largestMap_ = largestMap_.expandedTo(s);
         }
-        largestMap_ = largestMap_.expandedTo(form().IC().size());
+        largestMap_ = largestMap_.expandedTo(pictures().province().size());
     }
 
     int below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
@@ -91,19 +91,19 @@ protected:
 
     void choosePage(int page) {
         if (below(2) == 0) {
-            QTabBar* bar = form().TabbedNotebook1()->tabBar();
+            QTabBar* bar = ui().TabbedNotebook1->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
         } else {
             // Ctrl+Tab walks the pages in turn.
-            while (form().TabbedNotebook1()->currentIndex() != page) {
-                QTest::keyClick(form().TabbedNotebook1(), Qt::Key_Tab, Qt::ControlModifier);
+            while (ui().TabbedNotebook1->currentIndex() != page) {
+                QTest::keyClick(ui().TabbedNotebook1, Qt::Key_Tab, Qt::ControlModifier);
             }
         }
     }
 
     int pageOf(int button) {
-        for (int page = 0; page < form().TabbedNotebook1()->count(); ++page) {
-            if (form().TabbedNotebook1()->widget(page)->isAncestorOf(form().RadioButton(button))) {
+        for (int page = 0; page < ui().TabbedNotebook1->count(); ++page) {
+            if (ui().TabbedNotebook1->widget(page)->isAncestorOf(ui().RadioButton(button))) {
                 return page;
             }
         }
@@ -113,11 +113,11 @@ protected:
     ChoiceList* listOnPage(int page) {
         switch (page) {
         case 0:
-            return form().ListBox1();
+            return ui().ListBox1;
         case 1:
-            return form().ListBox3();
+            return ui().ListBox3;
         case 2:
-            return form().ListBox2();
+            return ui().ListBox2;
         default:
             return nullptr;
         }
@@ -126,7 +126,7 @@ protected:
     std::string step() {
         switch (below(19)) {
         case 0: {
-            const int page = below(form().TabbedNotebook1()->count());
+            const int page = below(ui().TabbedNotebook1->count());
             choosePage(page);
             return "page " + std::to_string(page);
         }
@@ -134,10 +134,10 @@ protected:
         case 2:
         case 3: {
             const int n = between(1, 20);
-            if (pageOf(n) != form().TabbedNotebook1()->currentIndex()) {
+            if (pageOf(n) != ui().TabbedNotebook1->currentIndex()) {
                 choosePage(pageOf(n));
             }
-            ChoiceButton* b = form().RadioButton(n);
+            ChoiceButton* b = ui().RadioButton(n);
             if (below(4) == 0) {
                 b->setFocus();
                 QTest::keyClick(b, Qt::Key_Space);
@@ -148,7 +148,7 @@ protected:
         }
         case 4:
         case 5: {
-            ChoiceList* list = listOnPage(form().TabbedNotebook1()->currentIndex());
+            ChoiceList* list = listOnPage(ui().TabbedNotebook1->currentIndex());
             if (list == nullptr || list->count() == 0) {
                 return "no list entry to choose";
             }
@@ -157,7 +157,7 @@ protected:
             return "list entry " + std::to_string(row);
         }
         case 6: {
-            ChoiceList* list = listOnPage(form().TabbedNotebook1()->currentIndex());
+            ChoiceList* list = listOnPage(ui().TabbedNotebook1->currentIndex());
             if (list == nullptr) {
                 return "no list for keys";
             }
@@ -169,7 +169,7 @@ protected:
             return "key " + std::to_string(key) + " on the list";
         }
         case 7: {
-            ChoiceList* list = listOnPage(form().TabbedNotebook1()->currentIndex());
+            ChoiceList* list = listOnPage(ui().TabbedNotebook1->currentIndex());
             if (list == nullptr || list->count() < 2) {
                 return "no list to drag on";
             }
@@ -186,7 +186,7 @@ protected:
         }
         case 8:
         case 9: {
-            const QRect view = rectInWindow(form().ScrollBox1()->viewport());
+            const QRect view = rectInWindow(ui().ScrollBox1->viewport());
             if (view.isEmpty()) {
                 return "no view to click";
             }
@@ -195,7 +195,7 @@ protected:
             return "map click at " + std::to_string(at.x()) + "," + std::to_string(at.y());
         }
         case 10: {
-            const QRect overview = rectInWindow(form().Image2());
+            const QRect overview = rectInWindow(ui().Image2);
             if (overview.isEmpty()) {
                 return "no overview to click";
             }
@@ -213,11 +213,11 @@ protected:
             if (under != nullptr) {
                 QTest::mouseMove(under, under->mapFrom(&form(), at));
             }
-            form().Timer1Timer();
+            WindowProbe::hoverTick(form());
             return "pointer rests at " + std::to_string(at.x()) + "," + std::to_string(at.y());
         }
         case 13: {
-            QWidget* viewport = form().ScrollBox1()->viewport();
+            QWidget* viewport = ui().ScrollBox1->viewport();
             if (viewport->rect().isEmpty()) {
                 return "no view to scroll";
             }
@@ -231,8 +231,8 @@ protected:
                 QApplication::sendEvent(viewport, &wheel);
                 return "wheel " + std::to_string(delta);
             }
-            QScrollBar* bar = below(2) == 0 ? form().ScrollBox1()->horizontalScrollBar()
-                                            : form().ScrollBox1()->verticalScrollBar();
+            QScrollBar* bar = below(2) == 0 ? ui().ScrollBox1->horizontalScrollBar()
+                                            : ui().ScrollBox1->verticalScrollBar();
             if (!bar->isVisible() || bar->rect().isEmpty()) {
                 return "no scroll bar";
             }
@@ -259,8 +259,8 @@ protected:
         }
         case 15: {
             // A drag on the map, beyond the drag distance, in any direction.
-            QWidget* picture = form().Image1();
-            const QRect view = rectInWindow(form().ScrollBox1()->viewport());
+            QWidget* picture = ui().Image1;
+            const QRect view = rectInWindow(ui().ScrollBox1->viewport());
             if (view.isEmpty()) {
                 return "no view to drag";
             }
@@ -286,21 +286,21 @@ protected:
             QWidget* from =
                 QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form();
             QTest::keyClick(from, Qt::Key_F, Qt::ControlModifier);
-            if (!form().Finder()->isVisible()) {
+            if (!ui().Finder->isVisible()) {
                 return "finder did not open";
             }
-            QTest::keyClicks(form().Finder()->field(), QString::fromLatin1(query));
+            QTest::keyClicks(ui().Finder->field(), QString::fromLatin1(query));
             const int downs = below(4);
             for (int i = 0; i < downs; ++i) {
-                QTest::keyClick(form().Finder()->field(), Qt::Key_Down);
+                QTest::keyClick(ui().Finder->field(), Qt::Key_Down);
             }
             const bool choose = below(3) != 0;
             locatedAfterSwitch_ = choose;
             QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                                   : form().Finder()->field(),
+                                                                   : ui().Finder->field(),
                             choose ? Qt::Key_Return : Qt::Key_Escape);
-            if (form().Finder()->isVisible()) {
-                QTest::keyClick(form().Finder()->field(), Qt::Key_Escape);
+            if (ui().Finder->isVisible()) {
+                QTest::keyClick(ui().Finder->field(), Qt::Key_Escape);
             }
             return std::string("finder \"") + query + "\" " + (choose ? "chosen" : "closed");
         }
@@ -320,39 +320,40 @@ protected:
 
         int checked = 0;
         for (int n = 1; n <= 20; ++n) {
-            checked += f.RadioButton(n)->isChecked() ? 1 : 0;
+            checked += WindowProbe::controls(f).RadioButton(n)->isChecked() ? 1 : 0;
         }
         EXPECT_LE(checked, 1) << "choice buttons checked at once";
 
-        checkList(f.ListBox1(), [&]() -> std::optional<QStringList> {
+        checkList(WindowProbe::controls(f).ListBox1, [&]() -> std::optional<QStringList> {
             for (int b = cat::FirstCategoryButton; b <= cat::LastCategoryButton; ++b) {
-                if (f.RadioButton(b)->isChecked()) {
+                if (WindowProbe::controls(f).RadioButton(b)->isChecked()) {
                     return asStrings(cat::listContent(cat::categoryOnButton(b).places));
                 }
             }
             return std::nullopt;
         });
-        checkList(f.ListBox2(), [&]() -> std::optional<QStringList> {
+        checkList(WindowProbe::controls(f).ListBox2, [&]() -> std::optional<QStringList> {
             for (const cat::DoomstoneKind& kind : cat::DoomstoneKinds) {
-                if (f.RadioButton(kind.button)->isChecked()) {
+                if (WindowProbe::controls(f).RadioButton(kind.button)->isChecked()) {
                     return asStrings(cat::stoneNames(kind));
                 }
             }
             return std::nullopt;
         });
-        checkList(f.ListBox3(), [&]() -> std::optional<QStringList> {
+        checkList(WindowProbe::controls(f).ListBox3, [&]() -> std::optional<QStringList> {
             for (const cat::CityDirectory& city : cat::CityDirectories) {
-                if (f.RadioButton(city.button)->isChecked()) {
+                if (WindowProbe::controls(f).RadioButton(city.button)->isChecked()) {
                     return asStrings(cat::listContent(city.places));
                 }
             }
             return std::nullopt;
         });
 
-        ScrollBox* view = f.ScrollBox1();
-        PictureHolder* shown = f.Image1()->picture();
+        ScrollBox* view = WindowProbe::controls(f).ScrollBox1;
+        PictureHolder* shown = WindowProbe::controls(f).Image1->picture();
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(f.bigMapShown(), shown == &form().IC()) << "the flag and the picture disagree";
+        EXPECT_EQ(f.bigMapShown(), shown == &pictures().province())
+            << "the flag and the picture disagree";
         const geo::Size ranges = view->ranges();
         EXPECT_EQ(QSize(ranges.width, ranges.height), shown->size()) << "ranges of another map";
 
@@ -364,15 +365,18 @@ protected:
         EXPECT_LE(at.vertical, std::max(0, ranges.height - visible.height));
 
         if (mapSwitched && !locatedAfterSwitch_) {
-            EXPECT_TRUE(f.Label1()->isHidden()) << "label shown on a new map";
-            EXPECT_TRUE(f.Label1()->text().isEmpty()) << "label kept its text on a new map";
+            EXPECT_TRUE(WindowProbe::controls(f).Label1->isHidden()) << "label shown on a new map";
+            EXPECT_TRUE(WindowProbe::controls(f).Label1->text().isEmpty())
+                << "label kept its text on a new map";
         }
         if (mapSwitched && locatedAfterSwitch_) {
-            EXPECT_FALSE(f.Label1()->isHidden() || f.Label1()->text().isEmpty())
+            EXPECT_FALSE(WindowProbe::controls(f).Label1->isHidden() ||
+                         WindowProbe::controls(f).Label1->text().isEmpty())
                 << "the place gone to is not labelled";
         }
 
-        EXPECT_TRUE(f.Image3() == unmarked_) << "the unmarked overview was drawn on";
+        EXPECT_TRUE(WindowProbe::pictures(f).overview() == unmarked_)
+            << "the unmarked overview was drawn on";
         checkOverview();
     }
 
@@ -389,14 +393,13 @@ protected:
     // Over the province map the overview is the unmarked one with the view's frame in black;
     // over a city map it differs at most inside a city's marker, never by a frame.
     void checkOverview() {
-        const QImage& drawn = form().Image2()->picture();
+        const QImage& drawn = ui().Image2->picture();
         ASSERT_EQ(drawn.size(), unmarked_.size());
         if (form().bigMapShown()) {
-            const geo::Rect inView = geo::viewRectangle(form().ScrollBox1()->position(),
-                                                        form().ScrollBox1()->outerSize());
-            const geo::Rect f =
-                geo::overviewFrame(inView, form().ScrollBox1()->pictureControlSize(),
-                                   {form().Image2()->width(), form().Image2()->height()});
+            const geo::Rect inView =
+                geo::viewRectangle(ui().ScrollBox1->position(), ui().ScrollBox1->outerSize());
+            const geo::Rect f = geo::overviewFrame(inView, ui().ScrollBox1->pictureControlSize(),
+                                                   {ui().Image2->width(), ui().Image2->height()});
             QImage expected = unmarked_.copy();
             auto mark = [&](int x, int y) {
                 if (expected.rect().contains(x, y)) {
@@ -460,7 +463,7 @@ TEST_F(RandomUse, EveryStepKeepsTheWindowsRules) {
     const bool trace = qEnvironmentVariableIntValue("VELMORA_RANDOM_TRACE") != 0;
     random_.seed(seed);
     for (int i = 1; i <= steps; ++i) {
-        const PictureHolder* before = form().Image1()->picture();
+        const PictureHolder* before = ui().Image1->picture();
         locatedAfterSwitch_ = false;
         const std::string what = step();
         QCoreApplication::processEvents();
@@ -471,7 +474,7 @@ TEST_F(RandomUse, EveryStepKeepsTheWindowsRules) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(i) + " (" +
                          what + "); replay with VELMORA_RANDOM_SEED=" + std::to_string(seed) +
                          " VELMORA_RANDOM_STEPS=" + std::to_string(i));
-            checkInvariants(form().Image1()->picture() != before);
+            checkInvariants(ui().Image1->picture() != before);
         }
         if (HasFailure()) {
             break;
@@ -483,15 +486,15 @@ TEST_F(RandomUse, EveryStepKeepsTheWindowsRules) {
 // size; the window redraws the frame after its own layout, so the overview does not keep the
 // frame of the view before.
 TEST_F(RandomUse, FrameFollowsAViewSqueezedToNothing) {
-    form().ScrollBox1()->setHorizontalPosition(2444);
-    form().ScrollBox1()->setVerticalPosition(594);
+    ui().ScrollBox1->setHorizontalPosition(2444);
+    ui().ScrollBox1->setVerticalPosition(594);
     form().resize(106, 22);
     QCoreApplication::processEvents();
-    ASSERT_EQ(form().ScrollBox1()->height(), 3);
+    ASSERT_EQ(ui().ScrollBox1->height(), 3);
     form().resize(14, 11);
     QCoreApplication::processEvents();
-    ASSERT_EQ(form().ScrollBox1()->height(), 0);
-    EXPECT_TRUE(form().Image2()->picture().convertToFormat(QImage::Format_RGB32) ==
+    ASSERT_EQ(ui().ScrollBox1->height(), 0);
+    EXPECT_TRUE(ui().Image2->picture().convertToFormat(QImage::Format_RGB32) ==
                 unmarked_.convertToFormat(QImage::Format_RGB32))
         << "an empty view has no frame";
 }

@@ -15,14 +15,14 @@ class ReadableLabelTest : public WindowTest {
 protected:
     // The user chooses the place as by hand, and the label is wherever locating put it.
     void choose(const Choice& c) {
-        form().TabbedNotebook1()->setCurrentIndex(c.page);
-        form().RadioButton(c.button)->click();
-        ChoiceList* list = c.page == 0 ? form().ListBox1() : form().ListBox3();
+        ui().TabbedNotebook1->setCurrentIndex(c.page);
+        ui().RadioButton(c.button)->click();
+        ChoiceList* list = c.page == 0 ? ui().ListBox1 : ui().ListBox3;
         clickEntry(list, c.entry);
     }
 
-    QSize labelSize() { return form().Label1()->size(); }
-    geometry::Size visible() { return form().ScrollBox1()->visibleSize(); }
+    QSize labelSize() { return ui().Label1->size(); }
+    geometry::Size visible() { return ui().ScrollBox1->visibleSize(); }
 };
 
 TEST_F(ReadableLabelTest, ALongNameRunningPastTheRightEdgeMovesLeftJustEnough) {
@@ -36,7 +36,7 @@ TEST_F(ReadableLabelTest, ALongNameRunningPastTheRightEdgeMovesLeftJustEnough) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         choose(c.choice);
-        ASSERT_EQ(form().Label1()->text(), QString::fromLatin1(c.name));
+        ASSERT_EQ(ui().Label1->text(), QString::fromLatin1(c.name));
         // The place is in the middle of the view across, so the rule put the label past it.
         EXPECT_EQ(labelAt().x + labelSize().width(), visible().width);
         EXPECT_GT(labelAt().x, 0);

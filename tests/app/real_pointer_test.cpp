@@ -4,6 +4,7 @@
 #include "app/choice_button.h"
 #include "app/map_view.h"
 #include "app/status_bar.h"
+#include "app/window_probe.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
@@ -42,8 +43,8 @@ protected:
 
     // The screen point over picture pixel `pixel`, for the view scrolled as it is now.
     QPoint screenPointOf(QPoint pixel) const {
-        const geometry::ScrollPosition scroll = form_.ScrollBox1()->position();
-        return form_.ScrollBox1()->viewport()->mapToGlobal(
+        const geometry::ScrollPosition scroll = WindowProbe::controls(form_).ScrollBox1->position();
+        return WindowProbe::controls(form_).ScrollBox1->viewport()->mapToGlobal(
             QPoint(pixel.x() - scroll.horizontal, pixel.y() - scroll.vertical));
     }
 
@@ -52,16 +53,16 @@ protected:
     std::optional<int> ticksUntilPanelReads(const QString& text) {
         constexpr int EnoughTicks = 20;
         int seen = 0;
-        const QMetaObject::Connection counting =
-            QObject::connect(form_.Timer1(), &QTimer::timeout, [&seen] { ++seen; });
+        const QMetaObject::Connection counting = QObject::connect(
+            WindowProbe::controls(form_).Timer1, &QTimer::timeout, [&seen] { ++seen; });
         QElapsedTimer clock;
         clock.start();
-        while (form_.StatusBar1()->panelText(0) != text && seen < EnoughTicks &&
-               clock.elapsed() < 5000) {
+        while (WindowProbe::controls(form_).StatusBar1->panelText(0) != text &&
+               seen < EnoughTicks && clock.elapsed() < 5000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         }
         QObject::disconnect(counting);
-        if (form_.StatusBar1()->panelText(0) != text) {
+        if (WindowProbe::controls(form_).StatusBar1->panelText(0) != text) {
             return std::nullopt;
         }
         return seen;
@@ -71,8 +72,8 @@ protected:
 };
 
 TEST_F(RealPointerTest, RestingOnAPlaceNamesItWithinTwoTicks) {
-    form_.ScrollBox1()->setHorizontalPosition(1500);
-    form_.ScrollBox1()->setVerticalPosition(200);
+    WindowProbe::controls(form_).ScrollBox1->setHorizontalPosition(1500);
+    WindowProbe::controls(form_).ScrollBox1->setVerticalPosition(200);
     ASSERT_TRUE(movePointerTo(screenPointOf({1920, 486})));
     const std::optional<int> named = ticksUntilPanelReads(QStringLiteral("Anga"));
     ASSERT_TRUE(named.has_value()) << "the place is never named";
@@ -84,15 +85,16 @@ TEST_F(RealPointerTest, RestingOnAPlaceNamesItWithinTwoTicks) {
 }
 
 TEST_F(RealPointerTest, ClickOnTheMapCentresTheClickedPixel) {
-    form_.ScrollBox1()->setHorizontalPosition(1000);
-    form_.ScrollBox1()->setVerticalPosition(800);
+    WindowProbe::controls(form_).ScrollBox1->setHorizontalPosition(1000);
+    WindowProbe::controls(form_).ScrollBox1->setVerticalPosition(800);
     const QPoint target = screenPointOf({1496, 1127});
     ASSERT_TRUE(movePointerTo(target));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == target; }, 5000));
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     const geometry::ScrollPosition centred{1173, 822};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form_.ScrollBox1()->position() == centred; }, 5000));
-    EXPECT_EQ(form_.ScrollBox1()->position(), centred);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return WindowProbe::controls(form_).ScrollBox1->position() == centred; }, 5000));
+    EXPECT_EQ(WindowProbe::controls(form_).ScrollBox1->position(), centred);
 }
 
 } // namespace

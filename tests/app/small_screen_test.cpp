@@ -4,6 +4,7 @@
 #include "app/TForm1.h"
 #include "app/map_view.h"
 #include "app/status_bar.h"
+#include "app/window_probe.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -14,6 +15,7 @@
 namespace {
 
 using velmora::app::TForm1;
+using velmora::app::WindowProbe;
 
 TEST(SmallScreen, TheWholeWindowOpensOnTheScreen) {
     TForm1 form;
@@ -28,8 +30,8 @@ TEST(SmallScreen, TheWholeWindowOpensOnTheScreen) {
         << "frame " << form.frameGeometry().x() << "," << form.frameGeometry().y() << " "
         << form.frameGeometry().width() << "x" << form.frameGeometry().height();
     // The side panel keeps its width; the map view gives way.
-    EXPECT_EQ(form.Panel1()->width(), 200);
-    EXPECT_GT(form.ScrollBox1()->width(), 0);
+    EXPECT_EQ(WindowProbe::controls(form).Panel1->width(), 200);
+    EXPECT_GT(WindowProbe::controls(form).ScrollBox1->width(), 0);
 }
 
 TEST(SmallScreen, AStatusPanelTooNarrowCutsItsTextAtTheEnd) {
@@ -37,7 +39,7 @@ TEST(SmallScreen, AStatusPanelTooNarrowCutsItsTextAtTheEnd) {
     form.resize(638, 432);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const velmora::app::StatusBar& bar = *form.StatusBar1();
+    const velmora::app::StatusBar& bar = *WindowProbe::controls(form).StatusBar1;
     const QString contact = bar.panelText(2);
     const QString shown = bar.shownText(2);
     ASSERT_NE(shown, contact) << "the panel is wide enough for the whole line";

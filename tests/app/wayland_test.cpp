@@ -6,6 +6,7 @@
 #include "app/map_view.h"
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
+#include "app/window_probe.h"
 
 #include <QApplication>
 #include <QMutex>
@@ -49,14 +50,15 @@ protected:
     }
 
     TForm1& form() { return *form_; }
+    const FormControls& ui() const { return WindowProbe::controls(*form_); }
     QWindow* window() { return form_->windowHandle(); }
     // Where a view pixel lies in the window's own coordinates.
     QPoint inWindow(QPoint inView) {
-        return form_->ScrollBox1()->viewport()->mapTo(form_.get(), inView);
+        return ui().ScrollBox1->viewport()->mapTo(form_.get(), inView);
     }
     void scrollTo(int h, int v) {
-        form_->ScrollBox1()->setHorizontalPosition(h);
-        form_->ScrollBox1()->setVerticalPosition(v);
+        ui().ScrollBox1->setHorizontalPosition(h);
+        ui().ScrollBox1->setVerticalPosition(v);
     }
 
 private:
@@ -81,8 +83,8 @@ TEST_F(WaylandWindow, HoverNamesThePlaceUnderThePointer) {
         SCOPED_TRACE(c.at.x());
         QTest::mouseMove(window(), inWindow(c.at));
         EXPECT_EQ(QCursor::pos(), form().mapToGlobal(inWindow(c.at)));
-        form().Timer1Timer();
-        EXPECT_EQ(form().StatusBar1()->panelText(0), QString::fromLatin1(c.name));
+        WindowProbe::hoverTick(form());
+        EXPECT_EQ(ui().StatusBar1->panelText(0), QString::fromLatin1(c.name));
     }
 }
 
@@ -90,14 +92,14 @@ TEST_F(WaylandWindow, MapClickCentresTheViewOnTheClickedPixel) {
     scrollTo(1000, 800);
     QTest::mouseMove(window(), inWindow({496, 327}));
     QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow({496, 327}));
-    EXPECT_EQ(form().ScrollBox1()->position(), (geometry::ScrollPosition{1173, 822}));
+    EXPECT_EQ(ui().ScrollBox1->position(), (geometry::ScrollPosition{1173, 822}));
 }
 
 TEST_F(WaylandWindow, OverviewClickCentresTheMatchingProvincePoint) {
-    const QPoint at = form().Image2()->mapTo(&form(), QPoint(99, 82));
+    const QPoint at = ui().Image2->mapTo(&form(), QPoint(99, 82));
     QTest::mouseMove(window(), at);
     QTest::mouseClick(window(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(form().ScrollBox1()->position(), (geometry::ScrollPosition{1301, 1011}));
+    EXPECT_EQ(ui().ScrollBox1->position(), (geometry::ScrollPosition{1301, 1011}));
 }
 
 } // namespace

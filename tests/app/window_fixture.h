@@ -6,6 +6,7 @@
 #include "app/map_view.h"
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
+#include "app/window_probe.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -35,6 +36,9 @@ protected:
 
     TForm1& form() { return *form_; }
     FakePointer& pointer() { return *pointer_; }
+    // The window's controls and pictures, as the probe hands them out.
+    const FormControls& ui() const { return WindowProbe::controls(*form_); }
+    MapPictures& pictures() { return WindowProbe::pictures(*form_); }
 
     // The user chooses list entry `position`, with the mouse.
     static void clickEntry(ChoiceList* list, int position) {
@@ -45,16 +49,16 @@ protected:
                           list->visualItemRect(item).center());
     }
 
-    geometry::ScrollPosition position() const { return form_->ScrollBox1()->position(); }
-    geometry::ViewPoint labelAt() const { return form_->ScrollBox1()->labelPosition(); }
-    QString panel(int i) const { return form_->StatusBar1()->panelText(i); }
-    const QImage& overview() const { return form_->Image2()->picture(); }
+    geometry::ScrollPosition position() const { return ui().ScrollBox1->position(); }
+    geometry::ViewPoint labelAt() const { return ui().ScrollBox1->labelPosition(); }
+    QString panel(int i) const { return ui().StatusBar1->panelText(i); }
+    const QImage& overview() const { return ui().Image2->picture(); }
 
     // The pixels where the overview differs from the unmarked one.
     std::vector<QPoint> overviewMarks() const {
         std::vector<QPoint> marks;
         const QImage& shown = overview();
-        const QImage& clean = form_->Image3();
+        const QImage& clean = WindowProbe::pictures(*form_).overview();
         for (int y = 0; y < clean.height(); ++y) {
             for (int x = 0; x < clean.width(); ++x) {
                 if (shown.pixel(x, y) != clean.pixel(x, y)) {

@@ -21,7 +21,7 @@ protected:
     // The overview shows exactly the frame with these corners and nothing else.
     void expectOnlyFrame(int x1, int y1, int x2, int y2) {
         const QImage& shown = overview();
-        const QImage& clean = form().Image3();
+        const QImage& clean = pictures().overview();
         int drawn = 0;
         for (int y = 0; y < clean.height(); ++y) {
             for (int x = 0; x < clean.width(); ++x) {
@@ -41,21 +41,21 @@ protected:
 
 TEST_F(WindowTest, StartsWithTheProvinceMapAtTheTopLeftAndEverythingUnchosen) {
     EXPECT_TRUE(form().bigMapShown());
-    EXPECT_EQ(form().ScrollBox1()->ranges(), (geometry::Size{3248, 2633}));
+    EXPECT_EQ(ui().ScrollBox1->ranges(), (geometry::Size{3248, 2633}));
     EXPECT_EQ(position(), (geometry::ScrollPosition{0, 0}));
-    EXPECT_EQ(form().ScrollBox1()->outerSize(), (geometry::Size{646, 610}));
-    EXPECT_EQ(form().StatusBar1()->panelWidth(0), form().StatusBar1()->width() / 2);
-    EXPECT_EQ(form().StatusBar1()->panelWidth(0), 423);
-    EXPECT_EQ(form().Timer1()->interval(), 100);
-    EXPECT_TRUE(form().Timer1()->isActive());
-    EXPECT_EQ(form().TabbedNotebook1()->currentIndex(), 0);
-    EXPECT_FALSE(form().ListBox1()->isEnabled());
-    EXPECT_EQ(form().ListBox1()->count(), 0);
-    EXPECT_TRUE(form().ListBox2()->isEnabled());
-    EXPECT_TRUE(form().ListBox3()->isEnabled());
-    EXPECT_FALSE(form().Label1()->isVisible());
+    EXPECT_EQ(ui().ScrollBox1->outerSize(), (geometry::Size{646, 610}));
+    EXPECT_EQ(ui().StatusBar1->panelWidth(0), ui().StatusBar1->width() / 2);
+    EXPECT_EQ(ui().StatusBar1->panelWidth(0), 423);
+    EXPECT_EQ(ui().Timer1->interval(), 100);
+    EXPECT_TRUE(ui().Timer1->isActive());
+    EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 0);
+    EXPECT_FALSE(ui().ListBox1->isEnabled());
+    EXPECT_EQ(ui().ListBox1->count(), 0);
+    EXPECT_TRUE(ui().ListBox2->isEnabled());
+    EXPECT_TRUE(ui().ListBox3->isEnabled());
+    EXPECT_FALSE(ui().Label1->isVisible());
     for (int n = 1; n <= 20; ++n) {
-        EXPECT_FALSE(form().RadioButton(n)->isChecked()) << n;
+        EXPECT_FALSE(ui().RadioButton(n)->isChecked()) << n;
     }
     EXPECT_EQ(panel(0), QString());
     EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora v1.5"));
@@ -66,11 +66,11 @@ TEST_F(WindowTest, StartsWithTheProvinceMapAtTheTopLeftAndEverythingUnchosen) {
 TEST_F(WindowTest, KeepsTheSidePanelAndStatusBarSizesWhenResized) {
     form().resize(1100, 800);
     QTest::qWait(10);
-    EXPECT_EQ(form().Panel1()->width(), 200);
-    EXPECT_EQ(form().StatusBar1()->height(), 19);
-    EXPECT_EQ(form().ScrollBox1()->outerSize(), (geometry::Size{900, 781}));
-    EXPECT_EQ(form().StatusBar1()->panelWidth(0), 423);
-    EXPECT_EQ(form().StatusBar1()->panelWidth(2), 1100 - 423 - 150);
+    EXPECT_EQ(ui().Panel1->width(), 200);
+    EXPECT_EQ(ui().StatusBar1->height(), 19);
+    EXPECT_EQ(ui().ScrollBox1->outerSize(), (geometry::Size{900, 781}));
+    EXPECT_EQ(ui().StatusBar1->panelWidth(0), 423);
+    EXPECT_EQ(ui().StatusBar1->panelWidth(2), 1100 - 423 - 150);
 }
 
 TEST_F(OverviewTest, StartsWithTheFrameOfTheVisibleArea) { expectOnlyFrame(0, 0, 39, 37); }
@@ -117,25 +117,26 @@ TEST_F(OverviewTest, FramesOfOneColumnOrOneRowDrawThatSegment) {
 }
 
 TEST_F(OverviewTest, EveryRedrawStartsFromTheUnmarkedOverview) {
-    const QImage before = form().Image3().copy();
+    const QImage before = pictures().overview().copy();
     form().Ramka(1597, 181, 2243, 791);
     form().Ramka(0, 0, 646, 610);
-    EXPECT_EQ(form().Image3(), before);
+    EXPECT_EQ(pictures().overview(), before);
     expectOnlyFrame(0, 0, 39, 37);
 }
 
 TEST_F(OverviewTest, OpeningACityShowsItsMarkerAndNoFrame) {
-    form().RadioButton(13)->click();
+    ui().RadioButton(13)->click();
     EXPECT_EQ(marksBounds(), QRect(QPoint(120, 88), QPoint(129, 97)));
     const QImage& shown = overview();
     EXPECT_EQ(shown.pixel(124, 92), White);
     EXPECT_EQ(shown.pixel(120, 92), Black);
     EXPECT_EQ(shown.pixel(129, 93), Black);
-    EXPECT_EQ(shown.pixel(120, 88), form().Image3().pixel(120, 88)) << "corner outside the disc";
+    EXPECT_EQ(shown.pixel(120, 88), pictures().overview().pixel(120, 88))
+        << "corner outside the disc";
 }
 
 TEST_F(OverviewTest, EachCityButtonOpensItsOwnMapAndMarksItsOwnCity) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
+    ui().TabbedNotebook1->setCurrentIndex(1);
     struct Case {
         int button;
         const char* caption;
@@ -153,10 +154,10 @@ TEST_F(OverviewTest, EachCityButtonOpensItsOwnMapAndMarksItsOwnCity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        form().RadioButton(c.button)->click();
-        EXPECT_EQ(form().RadioButton(c.button)->text(), QString::fromLatin1(c.caption));
+        ui().RadioButton(c.button)->click();
+        EXPECT_EQ(ui().RadioButton(c.button)->text(), QString::fromLatin1(c.caption));
         EXPECT_EQ(panel(1), QString::fromLatin1(c.caption));
-        EXPECT_EQ(form().Image1()->picture()->name(), QString::fromLatin1(c.holder));
+        EXPECT_EQ(ui().Image1->picture()->name(), QString::fromLatin1(c.holder));
         EXPECT_EQ(marksBounds(), c.marker);
         EXPECT_EQ(overview().pixel(c.marker.center()), White) << "the disc is filled";
     }
@@ -164,30 +165,32 @@ TEST_F(OverviewTest, EachCityButtonOpensItsOwnMapAndMarksItsOwnCity) {
 
 TEST_F(OverviewTest, OneLocateOrClickRedrawsTheOverviewOnceWithTheViewWhereItEnds) {
     std::vector<QRect> drawn;
-    QObject::connect(form().Image2(), &OverviewPicture::pictureChanged,
+    QObject::connect(ui().Image2, &OverviewPicture::pictureChanged,
                      [&] { drawn.push_back(marksBounds()); });
-    form().RadioButton(9)->click();
+    ui().RadioButton(9)->click();
     drawn.clear();
-    clickEntry(form().ListBox1(), 5);
+    clickEntry(ui().ListBox1, 5);
     EXPECT_EQ(drawn, std::vector<QRect>{QRect(QPoint(46, 52), QPoint(86, 90))});
 
     // The overview click centres on (99, 82): 99 * 3248 div 198 - 323 = 1301 and
     // 82 * 2633 div 164 - 305 = 1011, so the frame runs from (79, 62) to (118, 100).
     drawn.clear();
-    pointer().position = form().Image2()->mapToGlobal(QPoint(99, 82));
-    QTest::mouseClick(form().Image2(), Qt::LeftButton, {}, QPoint(99, 82));
+    pointer().position = ui().Image2->mapToGlobal(QPoint(99, 82));
+    QTest::mouseClick(ui().Image2, Qt::LeftButton, {}, QPoint(99, 82));
     ASSERT_EQ(position(), (geometry::ScrollPosition{1301, 1011}));
     EXPECT_EQ(drawn, std::vector<QRect>{QRect(QPoint(79, 62), QPoint(118, 100))});
 }
 
 TEST_F(WindowTest, EachWindowKnowsWhichMapItShows) {
     TForm1 other;
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(13)->click();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(13)->click();
     EXPECT_FALSE(form().bigMapShown());
     EXPECT_TRUE(other.bigMapShown());
     other.Ramka(0, 0, 646, 610);
-    EXPECT_FALSE(other.Image2()->picture() == other.Image3()) << "the other window draws its frame";
+    EXPECT_FALSE(WindowProbe::controls(other).Image2->picture() ==
+                 WindowProbe::pictures(other).overview())
+        << "the other window draws its frame";
 }
 
 // The designer names of the controls of `area` that Tab visits, in the order it visits them
@@ -221,7 +224,7 @@ TEST_F(WindowTest, TabVisitsEveryPageInItsDesignedOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        EXPECT_EQ(tabOrder(form(), form().TabbedNotebook1()->widget(c.page)), c.order);
+        EXPECT_EQ(tabOrder(form(), ui().TabbedNotebook1->widget(c.page)), c.order);
     }
     const QStringList window = tabOrder(form(), &form());
     ASSERT_GE(window.size(), 2);
@@ -229,23 +232,23 @@ TEST_F(WindowTest, TabVisitsEveryPageInItsDesignedOrder) {
 }
 
 TEST_F(WindowTest, OpeningACitySetsItsRangesAndTheTopLeftCorner) {
-    form().ScrollBox1()->setHorizontalPosition(2000);
-    form().ScrollBox1()->setVerticalPosition(1500);
-    form().RadioButton(17)->click();
+    ui().ScrollBox1->setHorizontalPosition(2000);
+    ui().ScrollBox1->setVerticalPosition(1500);
+    ui().RadioButton(17)->click();
     EXPECT_FALSE(form().bigMapShown());
-    EXPECT_EQ(form().ScrollBox1()->ranges(), (geometry::Size{2160, 2167}));
+    EXPECT_EQ(ui().ScrollBox1->ranges(), (geometry::Size{2160, 2167}));
     EXPECT_EQ(position(), (geometry::ScrollPosition{0, 0}));
     EXPECT_EQ(panel(1), QStringLiteral("Imperial City"));
-    EXPECT_EQ(form().Image1()->picture(), &form().cityMap(catalogue::CityId::ImperialCity));
+    EXPECT_EQ(ui().Image1->picture(), &pictures().city(catalogue::CityId::ImperialCity));
 }
 
 TEST_F(WindowTest, RecentCityMapsKeepTheirPixelsWithinTheBudget) {
-    form().IC().image();
-    form().TabbedNotebook1()->setCurrentIndex(1);
+    pictures().province().image();
+    ui().TabbedNotebook1->setCurrentIndex(1);
     using catalogue::CityId;
-    auto city = [this](CityId id) -> PictureHolder& { return form().cityMap(id); };
+    auto city = [this](CityId id) -> PictureHolder& { return pictures().city(id); };
     auto open = [this](int button, PictureHolder& map) {
-        form().RadioButton(button)->click();
+        ui().RadioButton(button)->click();
         map.image();
     };
     open(13, city(CityId::Bravil));
@@ -260,28 +263,28 @@ TEST_F(WindowTest, RecentCityMapsKeepTheirPixelsWithinTheBudget) {
     EXPECT_TRUE(city(CityId::ImperialCity).decoded());
     EXPECT_TRUE(city(CityId::Leyawiin).decoded());
     EXPECT_TRUE(city(CityId::Chorrol).decoded());
-    form().TabbedNotebook1()->setCurrentIndex(0);
-    form().RadioButton(1)->click();
+    ui().TabbedNotebook1->setCurrentIndex(0);
+    ui().RadioButton(1)->click();
     EXPECT_TRUE(city(CityId::Chorrol).decoded())
         << "the province map takes nothing from the budget";
-    EXPECT_TRUE(form().IC().decoded()) << "the province map is never let go";
+    EXPECT_TRUE(pictures().province().decoded()) << "the province map is never let go";
 }
 
 TEST_F(OverviewTest, ReturningFromAScrolledCityKeepsTheOffsetsAndShowsTheFrame) {
-    form().TabbedNotebook1()->setCurrentIndex(1);
-    form().RadioButton(13)->click();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(13)->click();
     form().Pokaz("Somewhere", "900", "600");
-    ASSERT_TRUE(form().Label1()->isVisible());
-    form().ScrollBox1()->setHorizontalPosition(500);
-    form().ScrollBox1()->setVerticalPosition(300);
+    ASSERT_TRUE(ui().Label1->isVisible());
+    ui().ScrollBox1->setHorizontalPosition(500);
+    ui().ScrollBox1->setVerticalPosition(300);
     ASSERT_EQ(position(), (geometry::ScrollPosition{500, 300}));
-    form().TabbedNotebook1()->setCurrentIndex(0);
-    form().RadioButton(2)->click();
+    ui().TabbedNotebook1->setCurrentIndex(0);
+    ui().RadioButton(2)->click();
     EXPECT_TRUE(form().bigMapShown());
-    EXPECT_EQ(form().ScrollBox1()->ranges(), (geometry::Size{3248, 2633}));
+    EXPECT_EQ(ui().ScrollBox1->ranges(), (geometry::Size{3248, 2633}));
     EXPECT_EQ(position(), (geometry::ScrollPosition{500, 300}));
-    EXPECT_FALSE(form().Label1()->isVisible());
-    EXPECT_EQ(form().Label1()->text(), QString());
+    EXPECT_FALSE(ui().Label1->isVisible());
+    EXPECT_EQ(ui().Label1->text(), QString());
     EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora"));
     // 500 * 198 div 3248 = 30, 1146 * 198 div 3248 = 69, 300 * 164 div 2633 = 18 and
     // 910 * 164 div 2633 = 56.
@@ -289,8 +292,8 @@ TEST_F(OverviewTest, ReturningFromAScrolledCityKeepsTheOffsetsAndShowsTheFrame) 
 }
 
 TEST_F(OverviewTest, FrameFollowsScrollingAndResizing) {
-    form().ScrollBox1()->setHorizontalPosition(1597);
-    form().ScrollBox1()->setVerticalPosition(181);
+    ui().ScrollBox1->setHorizontalPosition(1597);
+    ui().ScrollBox1->setVerticalPosition(181);
     expectOnlyFrame(97, 11, 136, 49);
 
     form().resize(846 + 300, 629 + 100);
@@ -301,8 +304,8 @@ TEST_F(OverviewTest, FrameFollowsScrollingAndResizing) {
 }
 
 TEST_F(OverviewTest, ScrollingACityMapDrawsNoFrame) {
-    form().RadioButton(13)->click();
-    form().ScrollBox1()->setHorizontalPosition(300);
+    ui().RadioButton(13)->click();
+    ui().ScrollBox1->setHorizontalPosition(300);
     EXPECT_EQ(marksBounds(), QRect(QPoint(120, 88), QPoint(129, 97)));
 }
 
@@ -315,31 +318,31 @@ namespace {
 TEST_F(WindowTest, NoCaptionTabListEntryOrMemoLineIsClipped) {
     for (int n = 1; n <= 20; ++n) {
         SCOPED_TRACE(n);
-        ChoiceButton* button = form().RadioButton(n);
+        ChoiceButton* button = ui().RadioButton(n);
         EXPECT_LE(button->sizeHint().width(), button->width());
         EXPECT_LE(button->geometry().right(), button->parentWidget()->width() - 2);
     }
     // The two columns of category buttons keep clear of each other.
     for (int n = 1; n <= 5; ++n) {
-        EXPECT_LT(form().RadioButton(n)->x() + form().RadioButton(n)->sizeHint().width(),
-                  form().RadioButton(n + 5)->x());
+        EXPECT_LT(ui().RadioButton(n)->x() + ui().RadioButton(n)->sizeHint().width(),
+                  ui().RadioButton(n + 5)->x());
     }
-    form().TabbedNotebook1()->setCurrentIndex(2);
+    ui().TabbedNotebook1->setCurrentIndex(2);
     QApplication::processEvents();
-    for (QLabel* label : form().EffectLabels()) {
+    for (QLabel* label : ui().EffectLabels) {
         label->setText(QStringLiteral("Fame and Infame at least 70"));
         label->adjustSize();
-        EXPECT_LE(label->geometry().right(), form().GroupBox1()->width() - 2);
+        EXPECT_LE(label->geometry().right(), ui().GroupBox1->width() - 2);
     }
-    const QTabBar* tabs = form().TabbedNotebook1()->tabBar();
+    const QTabBar* tabs = ui().TabbedNotebook1->tabBar();
     for (int i = 0; i < tabs->count(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i)));
-        EXPECT_LE(tabs->tabRect(i).right(), form().TabbedNotebook1()->width());
+        EXPECT_LE(tabs->tabRect(i).right(), ui().TabbedNotebook1->width());
     }
-    form().TabbedNotebook1()->setCurrentIndex(3);
+    ui().TabbedNotebook1->setCurrentIndex(3);
     QApplication::processEvents();
-    for (QTextEdit* memo : {form().Memo1(), form().Memo2()}) {
+    for (QTextEdit* memo : {ui().Memo1, ui().Memo2}) {
         const QTextDocument* text = memo->document();
         EXPECT_LE(text->size().height(), memo->viewport()->height());
         for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
@@ -357,15 +360,15 @@ TEST_F(WindowTest, EveryListEntryFitsItsList) {
         }
     };
     for (int n = 1; n <= 10; ++n) {
-        form().RadioButton(n)->click();
+        ui().RadioButton(n)->click();
         QApplication::processEvents();
-        expectEntriesFit(form().ListBox1());
+        expectEntriesFit(ui().ListBox1);
     }
-    form().TabbedNotebook1()->setCurrentIndex(1);
+    ui().TabbedNotebook1->setCurrentIndex(1);
     for (int n = 13; n <= 20; ++n) {
-        form().RadioButton(n)->click();
+        ui().RadioButton(n)->click();
         QApplication::processEvents();
-        expectEntriesFit(form().ListBox3());
+        expectEntriesFit(ui().ListBox3);
     }
 }
 

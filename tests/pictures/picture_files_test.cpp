@@ -6,6 +6,8 @@
 #include <QImage>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <turbojpeg.h>
 #include <vector>
@@ -198,6 +200,24 @@ TEST(IconFileTest, HoldsThe16And256ColourImagesAsBitmapsWithBothMasks) {
         EXPECT_FALSE(static_cast<std::uint8_t>(ico[mask + midRow * andRow + midByte]) &
                      (0x80 >> ((e.size / 2) % 8)));
     }
+}
+
+// The build draws and embeds the files it lists on the generator's target; that list is read from
+// the catalogue's records, and must hold each picture the program asks for, and no other.
+TEST(PictureList, IsThePicturesTheCatalogueNames) {
+    std::multiset<std::string> named{
+        std::string(catalogue::pictureFile(catalogue::ProvinceMapResource)),
+        std::string(catalogue::pictureFile(catalogue::OverviewResource)),
+        std::string(catalogue::pictureFile(catalogue::WindowIconResource))};
+    for (const catalogue::CityDirectory& city : catalogue::CityDirectories) {
+        named.emplace(catalogue::pictureFile(city.resource));
+    }
+    std::multiset<std::string> listed;
+    std::stringstream list(VELMORA_PICTURE_NAMES);
+    for (std::string name; std::getline(list, name, ',');) {
+        listed.insert(name);
+    }
+    EXPECT_EQ(listed, named);
 }
 
 } // namespace

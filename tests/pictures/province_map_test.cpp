@@ -164,8 +164,7 @@ TEST_F(ProvinceMapTest, TheBridgeJoinsTheWestShoreToTheIslandWithoutWater) {
     }
 }
 
-// Points of the land plan that must lie on its side of each line; a river is found within a few
-// pixels of its course, as its bends wander a little.
+// Points of the land plan that must lie on its side of each line.
 struct PlanPoint {
     const char* what;
     Point at;
@@ -199,11 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanPoint{"the great lake north of the island", {1835, 720}, true},
                       PlanPoint{"the Imperial City's island", {1835, 861}, false},
                       PlanPoint{"land beyond the lake's east shore", {2140, 861}, false},
-                      PlanPoint{"the Silverrun below Bravil", {2108, 1690}, true, 6},
-                      PlanPoint{"the Silverrun at Leyawiin", {2257, 2259}, true, 6},
-                      PlanPoint{"the Coldwater", {1790, 560}, true, 6},
-                      PlanPoint{"the Vinebrook", {900, 1700}, true, 6},
-                      PlanPoint{"the Eastrill", {2250, 780}, true, 6},
                       PlanPoint{"the northern range", {1300, 200}, false},
                       PlanPoint{"the eastern range", {3100, 1200}, false}),
     [](const ::testing::TestParamInfo<PlanPoint>& info) {
@@ -216,9 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(ProvinceMapTest, EveryRiverRunsAsWaterFromItsSourceIntoTheSeaOrTheLake) {
-    for (const River& river : Rivers) {
-        const std::vector<RiverSample> samples = riverSamples(river);
+TEST_F(ProvinceMapTest, EveryRiverRunsAsWaterFromItsSourceIntoTheSeaTheLakeOrItsRiver) {
+    ASSERT_EQ(layout_->rivers.size(), Rivers.size());
+    for (const RiverCourse& river : layout_->rivers) {
+        const std::vector<RiverSample>& samples = river.samples;
         int dry = 0;
         for (const RiverSample& s : samples) {
             dry += waterAt(static_cast<int>(std::lround(s.at.x)),
@@ -226,19 +221,38 @@ TEST_F(ProvinceMapTest, EveryRiverRunsAsWaterFromItsSourceIntoTheSeaOrTheLake) {
                        ? 0
                        : 1;
         }
-        EXPECT_EQ(dry, 0) << river.name << " is broken at " << dry << " samples";
+        EXPECT_EQ(dry, 0) << river.plan->name << " is broken at " << dry << " samples";
         const Point mouth = samples.back().at;
         const Ground end = mask().at(static_cast<int>(mouth.x), static_cast<int>(mouth.y));
-        EXPECT_TRUE(end == Ground::Sea || end == Ground::Lake) << river.name;
+        if (river.plan->joins.empty()) {
+            EXPECT_TRUE(end == Ground::Sea || end == Ground::Lake) << river.plan->name;
+        } else {
+            ASSERT_NE(river.joins, NoRiverJoined) << river.plan->name;
+            EXPECT_EQ(layout_->rivers[river.joins].plan->name, river.plan->joins);
+            EXPECT_EQ(end, Ground::River) << river.plan->name;
+        }
+    }
+}
+
+TEST_F(ProvinceMapTest, EveryRiverPassesNearEveryPointOfItsPlannedCourse) {
+    for (const RiverCourse& river : layout_->rivers) {
+        for (const Point& planned : river.plan->course) {
+            double nearest = 1e9;
+            for (const RiverSample& s : river.samples) {
+                nearest = std::min(nearest, distance(s.at, planned));
+            }
+            EXPECT_LE(nearest, MostStray)
+                << river.plan->name << " at " << planned.x << "," << planned.y;
+        }
     }
 }
 
 TEST_F(ProvinceMapTest, RiversWidenDownstream) {
-    for (const River& river : Rivers) {
-        EXPECT_LT(river.sourceWidth, river.mouthWidth) << river.name;
-        const std::vector<RiverSample> samples = riverSamples(river);
+    for (const RiverCourse& river : layout_->rivers) {
+        EXPECT_LT(river.plan->sourceWidth, river.plan->mouthWidth) << river.plan->name;
+        const std::vector<RiverSample>& samples = river.samples;
         EXPECT_LT(samples[samples.size() / 5].width, samples[samples.size() * 4 / 5].width)
-            << river.name;
+            << river.plan->name;
     }
 }
 

@@ -48,9 +48,9 @@ std::string geographyText() {
     t += "The province map is " + number(MapWidth) + " x " + number(MapHeight) +
          " pixels; x grows to the right, y downwards. The place\ntables, the picture generator "
          "and its checks all follow this plan, so a place stands where the\nmap shows the kind "
-         "of ground it needs. Shapes are given coarsely; the generator roughens coasts\nand "
-         "shores by a few pixels but keeps every table point on the side of the line given "
-         "here.\n\n";
+         "of ground it needs. Shapes are given coarsely; the generator works coasts\nand "
+         "shores into bays and points, but keeps the water clear of every table point on "
+         "land.\n\n";
 
     t += "## Cities\n\n| City | Centre | Setting |\n|---|---|---|\n";
     for (const City& city : Cities) {
@@ -75,16 +75,31 @@ std::string geographyText() {
          point(AnvilDockInlet.centre) + ", radii " + number(AnvilDockInlet.radiusX) + " and " +
          number(AnvilDockInlet.radiusY) + ") reaches the docks at " + point(AnvilDocks) +
          ". The lighthouse stands at " + point(AnvilLighthouse) + ".\n";
+    t += "- **Islands** off the coast: the ovals";
+    for (std::size_t i = 0; i < SeaIslands.size(); ++i) {
+        t += std::string(i == 0 ? " " : "; ") + "centred on " + point(SeaIslands[i].centre) +
+             ", radii " + number(SeaIslands[i].radiusX) + " and " + number(SeaIslands[i].radiusY);
+    }
+    t += ".\n";
     t += "- **The great lake**: the ellipse centred on " + point(LakeCentre) + " with radii " +
          number(LakeRadiusX) + " across and " + number(LakeRadiusY) +
-         " down. The Imperial City's island is the circle of radius " + number(IslandRadius) +
-         " around the same centre; a bridge " + number(2 * BridgeHalfWidth) +
-         " pixels wide joins it to the west shore at " + point(BridgeWestEnd) + ".\n";
-    t += "- **Rivers**, from source to mouth, widening downstream:\n";
+         " down, reaching out into bays";
+    for (std::size_t i = 0; i < LakeBays.size(); ++i) {
+        t += std::string(i == 0 ? " " : "; ") + number(LakeBays[i].reach) + " radii at " +
+             number(LakeBays[i].angle) + " degrees (spread " + number(LakeBays[i].spread) + ")";
+    }
+    t += ", angles from east growing southwards. The Imperial City's island is the circle of "
+         "radius " +
+         number(IslandRadius) +
+         " around the ellipse's centre, so it lies in the lake's north-west; a bridge " +
+         number(2 * BridgeHalfWidth) + " pixels wide joins it to the west shore at " +
+         point(BridgeWestEnd) + ".\n";
+    t += "- **Rivers**, from source to mouth, widening downstream, meandering more as they go:\n";
     for (const River& river : Rivers) {
         t += "  - the " + text(river.name) + ", " + text(river.about) + " (" +
              number(river.sourceWidth) + " to " + number(river.mouthWidth) +
-             " pixels wide): " + points(river.course) + ";\n";
+             " pixels wide): " + points(river.course) +
+             (river.joins.empty() ? std::string() : ", joining the " + text(river.joins)) + ";\n";
     }
     t += "- **Marsh**: " + area(Marsh) + ", pools and reeds on land.\n";
 

@@ -56,6 +56,22 @@ inline constexpr Point AnvilLighthouse{280, 1556};
 inline constexpr Point LakeCentre{1835, 861};
 inline constexpr double LakeRadiusX = 270;
 inline constexpr double LakeRadiusY = 210;
+// The lake reaches beyond its ellipse into bays: `reach` radii further at the bay's `angle`
+// (degrees from east, growing southwards), over about `spread` degrees either side. So the
+// island lies in the lake's north-west, not in its middle.
+struct LakeBay {
+    double angle;
+    double reach;
+    double spread;
+};
+inline constexpr std::array<LakeBay, 4> LakeBays{
+    {{84, 0.36, 26}, {38, 0.16, 20}, {-86, 0.12, 22}, {-170, -0.05, 30}}};
+// A few islands off the coast, roughened like it.
+inline constexpr std::array<Oval, 5> SeaIslands{{{{1010, 2190}, 58, 26},
+                                                 {{1092, 2222}, 20, 13},
+                                                 {{1650, 2425}, 36, 19},
+                                                 {{150, 1800}, 28, 46},
+                                                 {{2860, 2598}, 40, 14}}};
 inline constexpr double IslandRadius = 85;
 inline constexpr Point BridgeWestEnd{1565, 880};
 inline constexpr double BridgeHalfWidth = 6;
@@ -66,6 +82,7 @@ struct River {
     double sourceWidth;
     double mouthWidth;
     std::string_view about;
+    std::string_view joins = {}; // the river a tributary flows into; empty for the sea or lake
 };
 inline constexpr std::array<Point, 10> SilverrunCourse{{{1880, 1068},
                                                         {1960, 1300},
@@ -76,19 +93,31 @@ inline constexpr std::array<Point, 10> SilverrunCourse{{{1880, 1068},
                                                         {2160, 1950},
                                                         {2257, 2259},
                                                         {2240, 2525},
-                                                        {2240, 2560}}};
+                                                        {2236, 2610}}};
 inline constexpr std::array<Point, 4> ColdwaterCourse{
     {{1760, 420}, {1790, 560}, {1810, 655}, {1818, 700}}};
 inline constexpr std::array<Point, 6> VinebrookCourse{
-    {{1020, 980}, {1169, 1230}, {1060, 1520}, {900, 1700}, {760, 1855}, {735, 1880}}};
+    {{1020, 980}, {1169, 1230}, {1060, 1520}, {900, 1700}, {760, 1855}, {720, 1935}}};
 inline constexpr std::array<Point, 5> EastrillCourse{
-    {{2600, 520}, {2420, 670}, {2250, 780}, {2100, 840}, {2070, 850}}};
-inline constexpr std::array<River, 4> Rivers{{
+    {{2600, 520}, {2420, 670}, {2250, 780}, {2120, 815}, {2030, 848}}};
+inline constexpr std::array<Point, 4> BrackenrillCourse{
+    {{640, 1080}, {780, 1240}, {900, 1420}, {990, 1580}}};
+inline constexpr std::array<Point, 4> MillraceCourse{
+    {{2520, 1330}, {2370, 1420}, {2220, 1530}, {2110, 1650}}};
+inline constexpr std::array<Point, 4> ThornwaterCourse{
+    {{1640, 1380}, {1790, 1600}, {1960, 1780}, {2150, 1910}}};
+// Rivers come before the tributaries that join them.
+inline constexpr std::array<River, 7> Rivers{{
     {"Silverrun", SilverrunCourse, 16, 24,
      "the lake's outflow, past Bravil and Leyawiin into the sea"},
     {"Coldwater", ColdwaterCourse, 10, 14, "from the northern range into the lake"},
     {"Vinebrook", VinebrookCourse, 10, 18, "from the western hills past Skingrad to the sea"},
     {"Eastrill", EastrillCourse, 10, 16, "from the eastern uplands past Cheydinhal into the lake"},
+    {"Brackenrill", BrackenrillCourse, 5, 9, "from the western hills into the Vinebrook",
+     "Vinebrook"},
+    {"Millrace", MillraceCourse, 5, 9, "from the eastern uplands into the Silverrun", "Silverrun"},
+    {"Thornwater", ThornwaterCourse, 5, 10, "from the southern hills into the Silverrun",
+     "Silverrun"},
 }};
 
 inline constexpr Area Marsh{2300, 2100, 2900, 2460};
@@ -111,7 +140,7 @@ inline constexpr std::array<City, 8> Cities{
      {"Bruma", {1786, 292}, "high in the northern range"},
      {"Cheydinhal", {2420, 650}, "eastern uplands, on a stream"},
      {"Chorrol", {1153, 650}, "north-western hills, at the edge of the Great Forest"},
-     {"Imperial City", {1835, 861}, "on the island in the middle of the great lake"},
+     {"Imperial City", {1835, 861}, "on an island in the north-west of the great lake"},
      {"Leyawiin", {2257, 2259}, "on the Silverrun near its mouth, south-east"},
      {"Skingrad", {1169, 1268}, "west-central vineyards (the West Weald)"}}};
 

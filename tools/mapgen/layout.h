@@ -8,10 +8,12 @@
 namespace velmora::mapgen {
 
 // Everything the province map is drawn from: the catalogue's places and stones, the roads
-// and what covers each pixel.
+// the shores, the rivers, the roads and what covers each pixel.
 struct ProvinceLayout {
     std::vector<ProvincePlace> places;
     std::vector<StonePoint> stones;
+    Shores shores;
+    std::vector<RiverCourse> rivers;
     std::vector<Road> roads;
     SurfaceMask mask;
 };

@@ -17,6 +17,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,12 @@ namespace {
 
 // The sheet is a document, looked at whole: a lower quality than the maps keeps it small.
 constexpr int SheetQuality = 80;
+
+// The file a picture is written to: the one its resource in the catalogue names.
+QString fileName(std::string_view resource) {
+    const std::string_view file = velmora::catalogue::pictureFile(resource);
+    return QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
+}
 
 bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes) {
     QSaveFile file(dir.filePath(name));
@@ -117,26 +124,24 @@ int main(int argc, char** argv) {
     std::vector<std::pair<QString, std::future<QByteArray>>> pictures;
     const mapgen::ProvinceLayout layout = mapgen::layOutProvince();
     auto province = std::make_shared<const QImage>(mapgen::renderProvinceMap(layout).image);
-    pictures.emplace_back("IC.jpg", std::async(std::launch::async, [province] {
+    pictures.emplace_back(fileName(catalogue::ProvinceMapResource),
+                          std::async(std::launch::async, [province] {
                               return mapgen::encodeProgressiveJpeg(*province, mapgen::MapQuality);
                           }));
-    pictures.emplace_back("overview.bmp", std::async(std::launch::async, [province] {
-                              return mapgen::encodeBmp24(
-                                  mapgen::reduceByArea(*province, catalogue::OverviewSize.width,
-                                                       catalogue::OverviewSize.height));
-                          }));
+    pictures.emplace_back(
+        fileName(catalogue::OverviewResource), std::async(std::launch::async, [province] {
+            return mapgen::encodeBmp24(mapgen::reduceByArea(
+                *province, catalogue::OverviewSize.width, catalogue::OverviewSize.height));
+        }));
     for (const catalogue::CityDirectory& city : catalogue::CityDirectories) {
         auto image = std::make_shared<const QImage>(mapgen::renderCityMap(city));
-        const QString name =
-            QString::fromLatin1(city.picture.data(), static_cast<qsizetype>(city.picture.size())) +
-            QStringLiteral(".jpg");
-        pictures.emplace_back(name, std::async(std::launch::async, [image] {
+        pictures.emplace_back(fileName(city.resource), std::async(std::launch::async, [image] {
                                   return mapgen::encodeProgressiveJpeg(*image, mapgen::MapQuality);
                               }));
     }
-    pictures.emplace_back("velmora.ico", std::async(std::launch::deferred, [] {
-                              return mapgen::encodeIco(mapgen::windowIconImages());
-                          }));
+    pictures.emplace_back(fileName(catalogue::WindowIconResource),
+                          std::async(std::launch::deferred,
+                                     [] { return mapgen::encodeIco(mapgen::windowIconImages()); }));
     bool ok = true;
     for (auto& [name, bytes] : pictures) {
         ok = writeFile(dir, name, bytes.get()) && ok;

@@ -11,19 +11,16 @@ namespace {
 
 constexpr double MaxTrackLength = 330;
 
-// Sea or lake by the plan alone, before the shores are roughened; tracks must not cross them.
-bool planWater(Point p) {
-    if (p.y > coastLineY(p.x) - 12 || (p.x < WestSeaRight + 12 && p.y > WestSeaTop)) {
-        return true;
-    }
-    const double dx = (p.x - LakeCentre.x) / (LakeRadiusX + 12);
-    const double dy = (p.y - LakeCentre.y) / (LakeRadiusY + 12);
-    return dx * dx + dy * dy < 1;
+// Tracks keep this far from the sea and the lake.
+constexpr double TrackFromShore = 12;
+
+bool nearWater(const Shores& shores, Point p) {
+    return shores.seaSide(p.x, p.y) < TrackFromShore || shores.lakeSide(p.x, p.y) < TrackFromShore;
 }
 
 } // namespace
 
-std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places) {
+std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places, const Shores& shores) {
     std::vector<Road> roads;
     std::uint32_t seed = 300;
     roads.reserve(Roads.size());
@@ -57,7 +54,7 @@ std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places) {
         Road track{smoothPath(waypoints, 2.0, 5.0, seed++), false};
         bool dry = true;
         for (const Point& p : track.path) {
-            dry = dry && !planWater(p);
+            dry = dry && !nearWater(shores, p);
         }
         if (dry) {
             roads.push_back(std::move(track));

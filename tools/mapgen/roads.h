@@ -13,6 +13,6 @@ struct Road {
 };
 
 // The roads of the plan, smoothed, and a track from each settlement near enough to join them.
-std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places);
+std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places, const Shores& shores);
 
 } // namespace velmora::mapgen

@@ -40,45 +40,14 @@ bool inOval(const Oval& o, double x, double y) {
     return dx * dx + dy * dy <= 1 + noiseAt(x, y, 12, 31) * 0.06;
 }
 
-// Near Anvil's harbour the coast keeps to the plan, so the headland and the bay keep their shape.
-double coastRoughness(double x, double y) {
-    const double fromHarbour = distance({x, y}, {300, 1560});
-    const double calm = std::clamp((fromHarbour - 50) / 110, 0.15, 1.0);
-    return calm *
-           (noiseAt(x, y, 110, 11) * 15 + noiseAt(x, y, 34, 12) * 6 + noiseAt(x, y, 9, 13) * 1.5);
-}
-
-Ground planGround(double x, double y) {
-    const double coast = y - coastLineY(x);
-    const bool nearCoast = coast > -32 && coast < 32;
-    const bool nearStrip = x < WestSeaRight + 32 && y > WestSeaTop - 32;
-    if (coast >= 32) {
+Ground planGround(const Shores& shores, double x, double y) {
+    if (shores.seaSide(x, y) < 0) {
         return Ground::Sea;
-    }
-    if (nearCoast || nearStrip) {
-        const double rough = coastRoughness(x, y);
-        if (coast + rough > 0) {
-            return Ground::Sea;
-        }
-        const double strip =
-            WestSeaRight * std::sqrt(std::clamp((y - WestSeaTop) / 90.0, 0.0, 1.0));
-        if (x + rough < strip) {
-            return Ground::Sea;
-        }
     }
     if (inOval(AnvilHarbour, x, y) || inOval(AnvilDockInlet, x, y)) {
         return Ground::Sea;
     }
-    const double dx = (x - LakeCentre.x) / LakeRadiusX;
-    const double dy = (y - LakeCentre.y) / LakeRadiusY;
-    const double lakeRadius = std::sqrt(dx * dx + dy * dy);
-    if (lakeRadius > 1.1) {
-        return Ground::Land;
-    }
-    if (lakeRadius > 0.9 &&
-        lakeRadius >= 1 + (noiseAt(x, y, 90, 21) * 16 + noiseAt(x, y, 26, 22) * 5 +
-                           noiseAt(x, y, 8, 24) * 1.2) /
-                              240) {
+    if (shores.lakeSide(x, y) >= 0) {
         return Ground::Land;
     }
     const double fromCentre = distance({x, y}, LakeCentre);
@@ -138,20 +107,19 @@ std::vector<StonePoint> doomstonePoints() {
     return stones;
 }
 
-std::vector<RiverSample> riverSamples(const River& river) {
-    const std::uint32_t seed = 100u + static_cast<std::uint32_t>(river.name.size()) * 7u +
-                               static_cast<std::uint32_t>(river.name.front());
-    const std::vector<Point> path = smoothPath(river.course, 1.0, 8.0, seed);
-    std::vector<RiverSample> samples;
-    samples.reserve(path.size());
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const double t = path.size() > 1 ? static_cast<double>(i) / (path.size() - 1) : 0.0;
-        // A stream is born thin and reaches its width within its first stretch.
-        const double born = std::min(1.0, 0.3 + 0.7 * static_cast<double>(i) / 90.0);
-        samples.push_back(
-            {path[i], born * (river.sourceWidth + (river.mouthWidth - river.sourceWidth) * t)});
+std::vector<Point> dryPoints(const std::vector<ProvincePlace>& places,
+                             const std::vector<StonePoint>& stones) {
+    std::vector<Point> dry;
+    for (const ProvincePlace& place : places) {
+        if (!place.mayStandAtWater) {
+            dry.push_back({static_cast<double>(place.x), static_cast<double>(place.y)});
+        }
     }
-    return samples;
+    for (const StonePoint& stone : stones) {
+        dry.push_back({static_cast<double>(stone.x), static_cast<double>(stone.y)});
+    }
+    dry.push_back(BridgeWestEnd);
+    return dry;
 }
 
 namespace {
@@ -172,7 +140,8 @@ bool poolAt(double x, double y) {
 
 SurfaceMask SurfaceMask::build(const std::vector<ProvincePlace>& places,
                                const std::vector<StonePoint>& stones,
-                               const std::vector<Road>& roads) {
+                               const std::vector<Road>& roads, const Shores& shores,
+                               const std::vector<RiverCourse>& rivers) {
     SurfaceMask mask;
     mask.width_ = MapWidth;
     mask.height_ = MapHeight;
@@ -181,7 +150,7 @@ SurfaceMask SurfaceMask::build(const std::vector<ProvincePlace>& places,
     parallelBands(MapHeight, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             for (int x = 0; x < MapWidth; ++x) {
-                Ground g = planGround(x, y);
+                Ground g = planGround(shores, x, y);
                 if (g == Ground::Land && poolAt(x, y)) {
                     g = Ground::Pool;
                 }
@@ -205,8 +174,8 @@ SurfaceMask SurfaceMask::build(const std::vector<ProvincePlace>& places,
             dryPools(road.path[i], 9);
         }
     }
-    for (const River& river : Rivers) {
-        for (const RiverSample& s : riverSamples(river)) {
+    for (const RiverCourse& river : rivers) {
+        for (const RiverSample& s : river.samples) {
             forDisc(s.at, s.width / 2, MapWidth, MapHeight, [&](int x, int y) {
                 const std::size_t i = static_cast<std::size_t>(y) * MapWidth + x;
                 if (mask.cells_[i] == Ground::Land) {

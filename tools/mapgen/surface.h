@@ -2,6 +2,8 @@
 
 #include "catalogue/province_places.h"
 #include "tools/mapgen/land_plan.h"
+#include "tools/mapgen/rivers.h"
+#include "tools/mapgen/shore.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +37,11 @@ struct StonePoint {
 };
 std::vector<StonePoint> doomstonePoints();
 
+// The points the water keeps clear of: every place that must stand on land, every stone, and
+// the bridge's landing on the lake's west shore.
+std::vector<Point> dryPoints(const std::vector<ProvincePlace>& places,
+                             const std::vector<StonePoint>& stones);
+
 // The land around every place that must stand on land, and around every stone, is kept dry.
 inline constexpr double PlaceLandRadius = 16;
 inline constexpr double StoneLandRadius = 10;
@@ -50,7 +57,8 @@ struct Road;
 class SurfaceMask {
 public:
     static SurfaceMask build(const std::vector<ProvincePlace>& places,
-                             const std::vector<StonePoint>& stones, const std::vector<Road>& roads);
+                             const std::vector<StonePoint>& stones, const std::vector<Road>& roads,
+                             const Shores& shores, const std::vector<RiverCourse>& rivers);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -70,12 +78,5 @@ private:
     std::vector<Ground> cells_;
     std::vector<float> riverWidth_;
 };
-
-// A river's centre line, smoothed and meandering, one sample per pixel of length.
-struct RiverSample {
-    Point at;
-    double width;
-};
-std::vector<RiverSample> riverSamples(const River& river);
 
 } // namespace velmora::mapgen

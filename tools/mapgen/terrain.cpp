@@ -267,6 +267,34 @@ constexpr float LakeOutflowSource = 0.05f;
 constexpr float SpringShare = 0.8f;
 constexpr float MouthHeight = 0.03f;
 
+struct BedEnds {
+    float source;
+    float mouth;
+};
+
+// The bed's height at a river's source and at its mouth; a tributary's mouth lies at the height
+// of its river's bed where it joins it.
+BedEnds bedEnds(const std::vector<RiverCourse>& rivers, std::size_t r) {
+    const RiverCourse& river = rivers[r];
+    const Point spring = river.samples.front().at;
+    const float source =
+        r == LakeOutflow ? LakeOutflowSource : landHeight(spring.x, spring.y) * SpringShare;
+    if (river.joins == NoRiverJoined) {
+        return {source, MouthHeight};
+    }
+    const std::vector<RiverSample>& into = rivers[river.joins].samples;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < into.size(); ++k) {
+        if (distance(into[k].at, river.samples.back().at) <
+            distance(into[at].at, river.samples.back().at)) {
+            at = k;
+        }
+    }
+    const BedEnds ends = bedEnds(rivers, river.joins);
+    const float t = static_cast<float>(at) / static_cast<float>(into.size() - 1);
+    return {source, ends.source + (ends.mouth - ends.source) * std::sqrt(t)};
+}
+
 Distances measureDistances(const ProvinceLayout& layout) {
     const SurfaceMask& mask = layout.mask;
     const int W = mask.width();
@@ -294,18 +322,16 @@ Distances measureDistances(const ProvinceLayout& layout) {
     // Each river's bed falls from its source to its mouth, so valleys fall with it.
     d.bedHeight.assign(N, -1.0f);
     d.riverOf.assign(N, NoRiver);
-    for (std::size_t r = 0; r < Rivers.size(); ++r) {
-        const River& river = Rivers[r];
-        const float source = r == LakeOutflow
-                                 ? LakeOutflowSource
-                                 : landHeight(river.course[0].x, river.course[0].y) * SpringShare;
-        const std::vector<RiverSample> samples = riverSamples(river);
+    for (std::size_t r = 0; r < layout.rivers.size(); ++r) {
+        const RiverCourse& river = layout.rivers[r];
+        const std::vector<RiverSample>& samples = river.samples;
+        const auto [source, mouth] = bedEnds(layout.rivers, r);
         for (std::size_t k = 0; k < samples.size(); ++k) {
             const float t = static_cast<float>(k) / static_cast<float>(samples.size() - 1);
             const int cx = static_cast<int>(std::lround(samples[k].at.x));
             const int cy = static_cast<int>(std::lround(samples[k].at.y));
-            if (inside(cx, cy)) {
-                d.bedHeight[index(cx, cy)] = source + (MouthHeight - source) * std::sqrt(t);
+            if (inside(cx, cy) && d.bedHeight[index(cx, cy)] < 0) {
+                d.bedHeight[index(cx, cy)] = source + (mouth - source) * std::sqrt(t);
                 d.riverOf[index(cx, cy)] = static_cast<std::uint8_t>(r);
             }
         }
@@ -431,7 +457,11 @@ constexpr Rgb Hedge{120, 132, 78};
 
 // How a river carves its valley: within ValleyFloor + ValleyPerBed * bed pixels of the river
 // the land sinks towards the bed, by up to ValleyDepth of its height above it.
-constexpr float ValleyFloor = 26;
+// On the plains a river lies in a broad flat floor, not a cut: the carving fades below UplandAbove.
+constexpr float FloodPlain = 6;
+constexpr float LowlandBelow = 0.1f;
+constexpr float UplandAbove = 0.34f;
+constexpr float ValleyFloor = 60;
 constexpr float ValleyPerBed = 190;
 constexpr float ValleyDepth = 0.92f;
 constexpr float ValleyProfile = 1.4f;
@@ -449,8 +479,9 @@ constexpr float TownReliefMargin = 30;
 float carvedHeight(const Broad& b, int x, int y, float toRiver, float toSeaLake) {
     float h = reliefHeight(b, x, y);
     if (h > b.bed) {
-        const float v = 1 - smoothstep(0, ValleyFloor + ValleyPerBed * b.bed, toRiver);
-        h = b.bed + (h - b.bed) * (1 - ValleyDepth * std::pow(v, ValleyProfile));
+        const float v = 1 - smoothstep(FloodPlain, ValleyFloor + ValleyPerBed * b.bed, toRiver);
+        const float depth = ValleyDepth * smoothstep(LowlandBelow, UplandAbove, h);
+        h = b.bed + (h - b.bed) * (1 - depth * std::pow(v, ValleyProfile));
     }
     h *= ShoreFlatShare + ShoreFlatRise * smoothstep(0, ShoreFlatReach, toSeaLake);
     h += (MarshLevel - h) * b.marsh * MarshFlattening;
@@ -496,8 +527,8 @@ Rgb groundColour(const Broad& b, float h, float moisture, int x, int y) {
 
 // Fields lie within a ring round the lake, along the lake's outflow, round the towns and over
 // the Weald, below the hills and outside marsh and forest, broken up by broad noise.
-constexpr float LakeFieldsFrom = 1.5f; // in lake radii
-constexpr float LakeFieldsTo = 2.2f;
+constexpr float LakeFieldsFrom = 120; // pixels from the lake's shore
+constexpr float LakeFieldsTo = 290;
 constexpr float OutflowFieldsFrom = 150;
 constexpr float OutflowFieldsTo = 260;
 constexpr float TownFieldsReach = 240;
@@ -518,12 +549,9 @@ constexpr float HedgeFrom = 0.8f;
 constexpr float HedgeTo = 2.2f;
 constexpr float HedgeInk = 0.45f;
 
-float farmShare(const Broad& b, float h, int x, int y, float toRiver, bool byOutflow,
+float farmShare(const Broad& b, float h, float toLake, float toRiver, bool byOutflow,
                 float outside) {
-    const double lx = (x - LakeCentre.x) / LakeRadiusX;
-    const double ly = (y - LakeCentre.y) / LakeRadiusY;
-    const float lakeRing = 1 - smoothstep(LakeFieldsFrom, LakeFieldsTo,
-                                          static_cast<float>(std::sqrt(lx * lx + ly * ly)));
+    const float lakeRing = 1 - smoothstep(LakeFieldsFrom, LakeFieldsTo, toLake);
     const float outflow =
         byOutflow ? 1 - smoothstep(OutflowFieldsFrom, OutflowFieldsTo, toRiver) : 0.0f;
     float farm =
@@ -586,8 +614,8 @@ Rgb withBeach(Rgb c, const Broad& b, int x, int y, float toSeaLake) {
 
 // The first pass: the height of every dry pixel (and pool) and its unshaded colour; open
 // water is left black for the second pass.
-void paintLand(QImage& image, const SurfaceMask& mask, const BroadGrid& broad, const Distances& d,
-               const std::vector<TownSite>& towns, std::vector<float>& height,
+void paintLand(QImage& image, const SurfaceMask& mask, const Shores& shores, const BroadGrid& broad,
+               const Distances& d, const std::vector<TownSite>& towns, std::vector<float>& height,
                std::vector<float>& relief) {
     const int W = mask.width();
     const int H = mask.height();
@@ -617,7 +645,8 @@ void paintLand(QImage& image, const SurfaceMask& mask, const BroadGrid& broad, c
                 const std::int32_t nearest = d.toRiver.nearest[i];
                 const bool byOutflow =
                     nearest >= 0 && d.riverOf[static_cast<std::size_t>(nearest)] == LakeOutflow;
-                const float farm = farmShare(b, h, x, y, dRiver, byOutflow, outside);
+                const float farm = farmShare(b, h, static_cast<float>(shores.lakeSide(x, y)),
+                                             dRiver, byOutflow, outside);
                 if (farm > NoFields) {
                     c = withFields(c, b, x, y, farm);
                 }
@@ -710,20 +739,24 @@ Crowns plantCrowns(const SurfaceMask& mask, const BroadGrid& broad, const Distan
     return grid;
 }
 
-// The sea and the lake: shallow to deep away from the shore, three faint rings along it and a
-// dark shore line.
-constexpr Rgb SeaShallow{150, 190, 198};
+// The sea and the lake: a pale band of shallows along every shore, its width wandering, with a
+// faint line where it drops off, then deepening slowly and unevenly away from the land.
+constexpr Rgb SeaShallow{160, 200, 202};
 constexpr Rgb SeaDeep{80, 124, 162};
-constexpr Rgb LakeShallow{148, 188, 186};
-constexpr Rgb LakeDeep{96, 138, 160};
-constexpr float DeepFrom = 3;
-constexpr float SeaDeepAt = 260.0f;
-constexpr float LakeDeepAt = 120.0f;
+constexpr Rgb LakeShallow{156, 198, 190};
+constexpr Rgb LakeDeep{98, 140, 162};
+constexpr Rgb SeaOffShelf{128, 170, 186};
+constexpr Rgb LakeOffShelf{126, 168, 176};
+constexpr float ShallowsWidth = 22;
+constexpr float ShallowsWander = 14;
+constexpr float ShallowsEdge = 11;
+constexpr float DropOffInk = 0.1f;
+constexpr float DropOffWidth = 1.2f;
+constexpr float SeaDeepAt = 300.0f;
+constexpr float LakeDeepAt = 150.0f;
+constexpr float DepthWander = 40;
 constexpr float WaterWetnessTint = 0.035f;
-constexpr std::array<float, 3> ShoreRings{8, 17, 29};
-constexpr std::array<float, 3> ShoreRingInk{0.30f, 0.20f, 0.11f};
-constexpr float ShoreRingWidth = 0.9f;
-constexpr Rgb RingInk{74, 112, 142};
+constexpr Rgb DropOffLine{96, 138, 156};
 constexpr Rgb ShoreInk{62, 84, 104};
 constexpr Rgb RiverWater{110, 156, 182};
 constexpr Rgb RiverBank{66, 100, 126};
@@ -731,16 +764,16 @@ constexpr Rgb PoolWater{116, 150, 142};
 constexpr Rgb PoolBank{78, 100, 82};
 constexpr Rgb BridgeDeck{194, 182, 160};
 
-Rgb openWaterColour(Ground g, float toLand, const Broad& b) {
+Rgb openWaterColour(Ground g, float toLand, const Broad& b, int x, int y) {
     const bool sea = g == Ground::Sea;
-    const Rgb shallow = sea ? SeaShallow : LakeShallow;
-    const Rgb deep = sea ? SeaDeep : LakeDeep;
-    Rgb c = mix(shallow, deep, smoothstep(DeepFrom, sea ? SeaDeepAt : LakeDeepAt, toLand));
+    const float shelf = ShallowsWidth + ShallowsWander * signedNoise(x, y, 70, 3, sea ? 201 : 202);
+    const float deepAt = sea ? SeaDeepAt : LakeDeepAt;
+    const float depth = smoothstep(shelf, deepAt, toLand + DepthWander * b.wetness);
+    Rgb c = mix(sea ? SeaOffShelf : LakeOffShelf, sea ? SeaDeep : LakeDeep, depth);
+    c = mix(c, sea ? SeaShallow : LakeShallow, 1 - smoothstep(shelf - ShallowsEdge, shelf, toLand));
+    c = mix(c, DropOffLine,
+            DropOffInk * std::max(0.0f, 1 - std::fabs(toLand - shelf) / DropOffWidth));
     c = scaled(c, 1 + WaterWetnessTint * b.wetness);
-    for (std::size_t r = 0; r < ShoreRings.size(); ++r) {
-        const float on = std::max(0.0f, 1 - std::fabs(toLand - ShoreRings[r]) / ShoreRingWidth);
-        c = mix(c, RingInk, on * ShoreRingInk[r]);
-    }
     if (toLand <= 1.5f) {
         c = mix(c, ShoreInk, toLand <= 1.0f ? 0.85f : 0.45f);
     }
@@ -839,7 +872,7 @@ void finishSurface(QImage& image, const SurfaceMask& mask, const BroadGrid& broa
                 const Broad b = broad.blendAt(x, y);
                 Rgb c;
                 if (g == Ground::Sea || g == Ground::Lake) {
-                    c = openWaterColour(g, d.toLand[i], b);
+                    c = openWaterColour(g, d.toLand[i], b, x, y);
                 } else if (g == Ground::River) {
                     c = d.toLand[i] <= 1.0f ? mix(RiverWater, RiverBank, 0.75f) : RiverWater;
                 } else if (g == Ground::Pool) {
@@ -875,7 +908,7 @@ QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& t
     std::vector<float> height(N, 0.0f);
     std::vector<float> relief(N, 0.0f);
     QImage image(W, H, QImage::Format_RGB32);
-    paintLand(image, mask, broad, distances, towns, height, relief);
+    paintLand(image, mask, layout.shores, broad, distances, towns, height, relief);
     const Crowns crowns = plantCrowns(mask, broad, distances, towns, height);
     finishSurface(image, mask, broad, distances, crowns, height, relief);
     return image;
