@@ -408,10 +408,10 @@ TEST_F(WindowTest, EnteringAListWithNothingChosenNamesTheListAndNoEntry) {
 TEST_F(WindowTest, TheFinderTellsBesideTheFieldWithoutLeavingIt) {
     form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    form().ScrollBox1()->setFocus();
+    ui().ScrollBox1->setFocus();
     EventLog log;
-    QTest::keyClick(form().ScrollBox1(), Qt::Key_F, Qt::ControlModifier);
-    FinderPanel* finder = form().Finder();
+    QTest::keyClick(ui().ScrollBox1, Qt::Key_F, Qt::ControlModifier);
+    FinderPanel* finder = ui().Finder;
     ASSERT_EQ(QApplication::focusWidget(), finder->field());
     QTest::keyClicks(finder->field(), QStringLiteral("chapel mara"));
     QTest::keyClick(finder->field(), Qt::Key_Down);
