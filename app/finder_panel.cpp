@@ -111,6 +111,9 @@ FinderPanel::FinderPanel(QWidget* parent)
     field_->setAccessibleName(QStringLiteral("Find a place"));
     field_->setPlaceholderText(QStringLiteral("Find a place"));
     field_->setClearButtonEnabled(false);
+    // Cut where no name could still match, so that a burst of keys of any length costs no more
+    // than a short query: the field takes no more, and its text stays short to lay out.
+    field_->setMaxLength(static_cast<int>(finder::Index::MaxQueryLength));
     field_->installEventFilter(this);
 
     results_->setObjectName(QStringLiteral("FinderResults"));
@@ -148,7 +151,7 @@ void FinderPanel::close() {
 }
 
 void FinderPanel::search(const QString& query) {
-    const QByteArray text = query.toLatin1();
+    const QByteArray text = query.toUtf8();
     // One more than is shown tells whether there are more.
     index_.search({text.constData(), static_cast<std::size_t>(text.size())}, found_,
                   MostResults + 1);

@@ -1,5 +1,7 @@
 #include "finder/finder.h"
 
+#include "finder/fold.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,16 +12,15 @@
 namespace velmora::finder {
 namespace {
 
+static_assert(Index::MaxQueryLength * std::tuple_size_v<FoldRoom> <= Index::MaxQueryChars,
+              "a query typed in full is taken in full");
+
 // A typing slip is forgiven only in words this long: in shorter ones one edit reaches too much.
 constexpr std::size_t SlipLetters = 4;
 
 constexpr bool isWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            static_cast<unsigned char>(c) >= 0x80;
-}
-
-constexpr char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // The letters of a folded text as a set, one bit each (digits too; all other bytes share one), so
@@ -44,39 +45,41 @@ constexpr std::uint64_t lettersOf(std::string_view folded) {
     return letters;
 }
 
-// Folds `text` into lower-case words joined by single spaces, calling sink(c, startsWord,
-// startsPart) for each character kept; a space is passed as a character with no start. Apostrophes
-// and hyphens vanish; a hyphen makes the letter after it the start of a part of its word.
+// Folds `text` (UTF-8) into words of folded characters (see foldCharacter) joined by single
+// spaces, calling sink(c, startsWord, startsPart) for each byte kept; a space is passed as a
+// character with no start. Apostrophes and hyphens vanish; a hyphen makes the letter after it the
+// start of a part of its word.
 template <class Sink> void fold(std::string_view text, Sink&& sink) {
     bool inWord = false;
     bool spacePending = false;
     bool hyphenPending = false;
-    for (const char c : text) {
+    foldEach(text, [&](char c) {
         if (c == '\'') {
-            continue;
+            return true;
         }
         if (c == '-') {
             hyphenPending = inWord;
-            continue;
+            return true;
         }
         if (!isWordChar(c)) {
             spacePending = inWord;
             hyphenPending = false;
-            continue;
+            return true;
         }
         const bool startsWord = !inWord || spacePending;
         if (spacePending) {
             if (!sink(' ', false, false)) {
-                return;
+                return false;
             }
             spacePending = false;
         }
-        if (!sink(lower(c), startsWord, startsWord || hyphenPending)) {
-            return;
+        if (!sink(c, startsWord, startsWord || hyphenPending)) {
+            return false;
         }
         inWord = true;
         hyphenPending = false;
-    }
+        return true;
+    });
 }
 
 // Whether some beginning of `text` is one edit away from `word`: a letter changed, added,

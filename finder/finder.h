@@ -45,8 +45,9 @@ struct Result {
     std::uint8_t unmatchedWords = 0;
 };
 
-// Names compare with letter case ignored, apostrophes and hyphens dropped and any run of other
-// characters taken as one space between words; query words may come in any order.
+// Names and queries (UTF-8) compare folded: letter case ignored as Unicode folds it in full, marks
+// dropped (see foldCharacter), apostrophes and hyphens dropped and any run of other characters
+// taken as one space between words; query words may come in any order.
 class Index {
 public:
     // Every province place, city directory row and doomstone, folded once.
@@ -59,9 +60,13 @@ public:
 
     std::size_t size() const { return entries_.size(); }
 
-    // The longest query taken into account, and the most words of it; the rest is ignored.
+    // The longest query taken into account, folded, and the most words of it; the rest is
+    // ignored.
     static constexpr std::size_t MaxQueryChars = 256;
     static constexpr std::size_t MaxQueryWords = 16;
+    // The most characters a query is typed with: the longest name has 36, and a query may
+    // carry a slip in each word and a few spaces more. Folded, it fits MaxQueryChars.
+    static constexpr std::size_t MaxQueryLength = 64;
 
 private:
     struct Entry {

@@ -52,5 +52,8 @@ chroot "$root" env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root sh -c "
 "
 step "the installed program opened its window in the fresh root"
 if command -v convert >/dev/null 2>&1; then
-  convert "xwd:$root/tmp/screen.xwd" build/check-package-screen.png && echo "screen: build/check-package-screen.png"
+  # A picture of the screen, where ImageMagick can make one; the check has passed either way.
+  if convert "xwd:$root/tmp/screen.xwd" build/check-package-screen.png 2>/dev/null; then
+    echo "screen: build/check-package-screen.png"
+  fi
 fi

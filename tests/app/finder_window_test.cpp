@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextEdit>
@@ -223,6 +224,30 @@ TEST_F(FinderTest, OpenItTakesThePointerOffTheMapBelow) {
     press(Qt::Key_Escape);
     WindowProbe::hoverTick(form());
     EXPECT_EQ(panel(0), QStringLiteral("Anga"));
+}
+
+// A burst of keys of any length leaves the window answering: the field takes no more than a
+// query could need, so the last of ten thousand keys costs what a key of a short query costs.
+TEST_F(FinderTest, TheLastOfTenThousandKeysIsAnsweredWithin50Ms) {
+    constexpr int Keys = 10000;
+    constexpr qint64 AnswerMs = 50;
+    press(Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* field = finder()->field();
+    ASSERT_EQ(focused(), field);
+    const std::string_view typed = "cave ";
+    for (int i = 0; i + 1 < Keys; ++i) {
+        QTest::keyClick(field, typed[static_cast<std::size_t>(i) % typed.size()]);
+    }
+    QCoreApplication::processEvents();
+    QElapsedTimer lastKey;
+    lastKey.start();
+    QTest::keyClick(field, 'c');
+    QCoreApplication::processEvents();
+    const qint64 answered = lastKey.elapsed();
+    EXPECT_LE(field->text().size(), static_cast<qsizetype>(finder::Index::MaxQueryLength));
+    ASSERT_FALSE(results().isEmpty());
+    EXPECT_NE(results().front(), FinderPanel::NothingFound) << "the query cut finds nothing";
+    EXPECT_LT(answered, AnswerMs) << "the last key took " << answered << " ms";
 }
 
 TEST_F(FinderTest, NoMatchSaysSoAndChoosesNothing) {

@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "geometry/overview.h"
 #include "tests/pictures/gui.h"
+#include "tools/mapgen/constants.h"
 #include "tools/mapgen/file_formats.h"
 #include "tools/mapgen/layout.h"
 #include "tools/mapgen/paths.h"
@@ -230,6 +231,11 @@ TEST_F(ProvinceMapTest, EveryRiverRunsAsWaterFromItsSourceIntoTheSeaTheLakeOrIts
             ASSERT_NE(river.joins, NoRiverJoined) << river.plan->name;
             EXPECT_EQ(layout_->rivers[river.joins].plan->name, river.plan->joins);
             EXPECT_EQ(end, Ground::River) << river.plan->name;
+            double joined = 1e9;
+            for (const RiverSample& s : layout_->rivers[river.joins].samples) {
+                joined = std::min(joined, distance(s.at, mouth));
+            }
+            EXPECT_LT(joined, 1.0) << river.plan->name << " ends off its river's line";
         }
     }
 }
@@ -243,6 +249,112 @@ TEST_F(ProvinceMapTest, EveryRiverPassesNearEveryPointOfItsPlannedCourse) {
             }
             EXPECT_LE(nearest, MostStray)
                 << river.plan->name << " at " << planned.x << "," << planned.y;
+        }
+    }
+}
+
+// The shores bend away from the places on land, rather than leaving each a dry ring in the water.
+TEST_F(ProvinceMapTest, EveryPlaceOnLandStandsBackFromTheSeaAndTheLake) {
+    constexpr int Back = 34;
+    for (const ProvincePlace& place : layout_->places) {
+        if (place.mayStandAtWater) {
+            continue;
+        }
+        for (int dy = -Back; dy <= Back; ++dy) {
+            for (int dx = -Back; dx <= Back; ++dx) {
+                const int x = place.x + dx;
+                const int y = place.y + dy;
+                if (dx * dx + dy * dy > Back * Back || x < 0 || y < 0 || x >= mask().width() ||
+                    y >= mask().height()) {
+                    continue;
+                }
+                const Ground g = mask().at(x, y);
+                ASSERT_TRUE(g != Ground::Sea && g != Ground::Lake)
+                    << place.name << " has open water at offset " << dx << "," << dy;
+            }
+        }
+    }
+}
+
+TEST_F(ProvinceMapTest, TheIslandLiesOffTheMiddleOfTheLake) {
+    double sumX = 0;
+    double sumY = 0;
+    double count = 0;
+    for (int y = 0; y < mask().height(); ++y) {
+        for (int x = 0; x < mask().width(); ++x) {
+            const Ground g = mask().at(x, y);
+            if (g == Ground::Lake || (distance({static_cast<double>(x), static_cast<double>(y)},
+                                               LakeCentre) < IslandRadius &&
+                                      g != Ground::Sea)) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+    }
+    ASSERT_GT(count, 0);
+    constexpr double OffTheMiddle = 30;
+    EXPECT_GT(distance({sumX / count, sumY / count}, LakeCentre), OffTheMiddle);
+}
+
+TEST_F(ProvinceMapTest, EverySeaIslandIsLandWithSeaAllRound) {
+    for (const Oval& island : SeaIslands) {
+        EXPECT_FALSE(waterAt(static_cast<int>(island.centre.x), static_cast<int>(island.centre.y)))
+            << island.centre.x << "," << island.centre.y;
+        for (int k = 0; k < 16; ++k) {
+            const double a = k * Pi / 8;
+            const int x = static_cast<int>(island.centre.x + 1.8 * island.radiusX * std::cos(a));
+            const int y = static_cast<int>(island.centre.y + 1.8 * island.radiusY * std::sin(a));
+            // A pair of islands lie close together, and may be joined by a sand bar.
+            const bool byAnother =
+                std::any_of(SeaIslands.begin(), SeaIslands.end(), [&](const Oval& o) {
+                    const double dx = (x - o.centre.x) / o.radiusX;
+                    const double dy = (y - o.centre.y) / o.radiusY;
+                    return &o != &island && dx * dx + dy * dy < 1.5 * 1.5;
+                });
+            if (byAnother) {
+                continue;
+            }
+            EXPECT_EQ(mask().at(x, y), Ground::Sea)
+                << "off the island at " << island.centre.x << "," << island.centre.y << ": " << x
+                << "," << y;
+        }
+    }
+}
+
+// A road may end at a shore (the bridge's landing, a lake shore), but between its ends it keeps
+// out of the sea and the lake.
+TEST_F(ProvinceMapTest, NoRoadRunsThroughTheSeaOrTheLake) {
+    constexpr double EndsMayTouch = 24;
+    for (const Road& road : layout_->roads) {
+        ASSERT_FALSE(road.path.empty());
+        for (const Point& p : road.path) {
+            if (distance(p, road.path.front()) < EndsMayTouch ||
+                distance(p, road.path.back()) < EndsMayTouch) {
+                continue;
+            }
+            const Ground g =
+                mask().at(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+            EXPECT_TRUE(g != Ground::Sea && g != Ground::Lake) << "road at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST_F(ProvinceMapTest, EveryMainRoadPassesThroughTheCitiesOnItsPlannedWay) {
+    constexpr double ThroughCity = 60;
+    for (std::size_t r = 0; r < Roads.size(); ++r) {
+        for (const Point& planned : Roads[r].waypoints) {
+            const auto city = std::find_if(Cities.begin(), Cities.end(), [&](const City& c) {
+                return distance(planned, c.centre) < ThroughCity;
+            });
+            if (city == Cities.end()) {
+                continue;
+            }
+            double nearest = 1e9;
+            for (const Point& p : layout_->roads[r].path) {
+                nearest = std::min(nearest, distance(p, city->centre));
+            }
+            EXPECT_LT(nearest, ThroughCity) << Roads[r].joins << " misses " << city->name;
         }
     }
 }

@@ -65,7 +65,7 @@ struct LakeBay {
     double spread;
 };
 inline constexpr std::array<LakeBay, 4> LakeBays{
-    {{84, 0.36, 26}, {38, 0.16, 20}, {-86, 0.12, 22}, {-170, -0.05, 30}}};
+    {{86, 0.5, 24}, {40, 0.24, 18}, {-84, 0.18, 20}, {-170, -0.05, 30}}};
 // A few islands off the coast, roughened like it.
 inline constexpr std::array<Oval, 5> SeaIslands{{{{1010, 2190}, 58, 26},
                                                  {{1092, 2222}, 20, 13},

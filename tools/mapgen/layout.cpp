@@ -16,7 +16,7 @@ ProvinceLayout layOutProvince() {
         }
     }
     layout.rivers = riverNetwork(riverDry);
-    layout.roads = provinceRoads(layout.places, layout.shores);
+    layout.roads = provinceRoads(layout.places, layout.shores, layout.rivers);
     layout.mask = SurfaceMask::build(layout.places, layout.stones, layout.roads, layout.shores,
                                      layout.rivers);
     return layout;

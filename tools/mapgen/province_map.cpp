@@ -75,9 +75,9 @@ void drawRoads(QPainter& painter, const ProvinceLayout& layout) {
         const QPainterPath path = pathOf(road.path);
         if (road.main) {
             painter.strokePath(
-                path, QPen(QColor(112, 78, 46), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                path, QPen(QColor(104, 70, 40), 4.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.strokePath(
-                path, QPen(QColor(214, 186, 134), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                path, QPen(QColor(222, 194, 140), 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         } else {
             QPen track(QColor(124, 88, 54), 1.9, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
             track.setDashPattern({3.2, 1.6});

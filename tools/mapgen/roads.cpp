@@ -1,7 +1,9 @@
 #include "tools/mapgen/roads.h"
 
 #include "tools/mapgen/paths.h"
+#include "tools/mapgen/route.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,9 +12,20 @@ namespace velmora::mapgen {
 namespace {
 
 constexpr double MaxTrackLength = 330;
+// Roads are sampled RoadStep pixels apart and wander a little off their routes.
+constexpr double RoadStep = 2;
+constexpr double RoadWander = 7;
 
 // Tracks keep this far from the sea and the lake.
 constexpr double TrackFromShore = 12;
+
+// A waypoint this near a city's centre is that city, which the road must reach.
+constexpr double AtCity = 60;
+
+bool atCity(Point p) {
+    return std::any_of(Cities.begin(), Cities.end(),
+                       [p](const City& city) { return distance(p, city.centre) < AtCity; });
+}
 
 bool nearWater(const Shores& shores, Point p) {
     return shores.seaSide(p.x, p.y) < TrackFromShore || shores.lakeSide(p.x, p.y) < TrackFromShore;
@@ -20,12 +33,25 @@ bool nearWater(const Shores& shores, Point p) {
 
 } // namespace
 
-std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places, const Shores& shores) {
+std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places, const Shores& shores,
+                                const std::vector<RiverCourse>& rivers) {
+    const RouteGround ground(shores, rivers);
     std::vector<Road> roads;
     std::uint32_t seed = 300;
     roads.reserve(Roads.size());
     for (const PlannedRoad& road : Roads) {
-        roads.push_back({smoothPath(road.waypoints, 2.0, 9.0, seed++), true});
+        // A road passes through every city on its way: it is laid from one to the next.
+        std::vector<Point> way;
+        std::size_t from = 0;
+        for (std::size_t k = 1; k < road.waypoints.size(); ++k) {
+            if (k + 1 < road.waypoints.size() && !atCity(road.waypoints[k])) {
+                continue;
+            }
+            const std::vector<Point> leg = ground.route(road.waypoints.subspan(from, k - from + 1));
+            way.insert(way.end(), leg.begin() + (way.empty() ? 0 : 1), leg.end());
+            from = k;
+        }
+        roads.push_back({smoothPath(way, RoadStep, RoadWander, seed++), true});
     }
     const std::size_t mainCount = roads.size();
     for (const ProvincePlace& place : places) {

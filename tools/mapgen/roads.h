@@ -12,7 +12,10 @@ struct Road {
     bool main;               // a road between cities; the others are tracks to settlements
 };
 
-// The roads of the plan, smoothed, and a track from each settlement near enough to join them.
-std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places, const Shores& shores);
+// The roads of the plan, each laid along the land between its ends (round steep slopes, clear of
+// the sea and the lake, over the rivers by bridges, near its planned waypoints) and rounded, and
+// a track from each settlement near enough to join them.
+std::vector<Road> provinceRoads(const std::vector<ProvincePlace>& places, const Shores& shores,
+                                const std::vector<RiverCourse>& rivers);
 
 } // namespace velmora::mapgen

@@ -1,9 +1,12 @@
 #include "tools/mapgen/terrain.h"
 
+#include "tools/mapgen/colour.h"
 #include "tools/mapgen/distance_field.h"
+#include "tools/mapgen/fields.h"
 #include "tools/mapgen/noise.h"
 #include "tools/mapgen/parallel.h"
 #include "tools/mapgen/paths.h"
+#include "tools/mapgen/water.h"
 
 #include <algorithm>
 #include <array>
@@ -12,33 +15,6 @@
 namespace velmora::mapgen {
 
 namespace {
-
-struct Rgb {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-};
-
-Rgb mix(Rgb a, Rgb b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Rgb scaled(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k}; }
-
-QRgb pack(Rgb c) {
-    auto channel = [](float v) { return static_cast<int>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-    return qRgb(channel(c.r), channel(c.g), channel(c.b));
-}
-
-Rgb unpack(QRgb c) {
-    return {static_cast<float>(qRed(c)), static_cast<float>(qGreen(c)),
-            static_cast<float>(qBlue(c))};
-}
-
-float smoothstep(float e0, float e1, float x) {
-    const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
 
 float signedNoise(double x, double y, float scale, int octaves, std::uint32_t seed) {
     return fractalNoise(static_cast<float>(x), static_cast<float>(y), scale, octaves, seed) * 2 - 1;
@@ -446,14 +422,6 @@ constexpr Rgb NibenayGreen{158, 184, 98};
 constexpr Rgb WealdGreen{176, 184, 108};
 constexpr Rgb Sand{226, 210, 162};
 constexpr Rgb Paving{210, 196, 166};
-constexpr std::array<Rgb, 6> FieldTints{{{226, 208, 140},
-                                         {174, 194, 112},
-                                         {204, 180, 118},
-                                         {192, 164, 122},
-                                         {194, 204, 132},
-                                         {216, 196, 120}}};
-constexpr Rgb Vines{150, 168, 96};
-constexpr Rgb Hedge{120, 132, 78};
 
 // How a river carves its valley: within ValleyFloor + ValleyPerBed * bed pixels of the river
 // the land sinks towards the bed, by up to ValleyDepth of its height above it.
@@ -539,15 +507,10 @@ constexpr float FieldsBelowTo = 0.34f;
 constexpr float FieldBreaksFrom = 0.36f;
 constexpr float FieldBreaksTo = 0.5f;
 constexpr float NoFields = 0.02f;
-// The fields are cells of a jittered grid, a little wider than high; hedges run between them.
-constexpr float FieldCell = 48;
-constexpr float FieldJitterFrom = 0.15f;
-constexpr float FieldJitter = 0.7f;
-constexpr float FieldSquash = 1.25f;
-constexpr float FieldTint = 0.5f;
-constexpr float HedgeFrom = 0.8f;
-constexpr float HedgeTo = 2.2f;
-constexpr float HedgeInk = 0.45f;
+// Near the towns the fields are ploughed in strips and edged by hedgerows.
+constexpr float StripsReach = 190;
+constexpr float VinesFrom = 0.3f;
+constexpr float VinesTo = 0.5f;
 
 float farmShare(const Broad& b, float h, float toLake, float toRiver, bool byOutflow,
                 float outside) {
@@ -560,38 +523,6 @@ float farmShare(const Broad& b, float h, float toLake, float toRiver, bool byOut
     farm *= (1 - smoothstep(FieldsBelowFrom, FieldsBelowTo, h)) * (1 - b.marsh) * (1 - b.forest) *
             (1 - b.woods) * smoothstep(FieldBreaksFrom, FieldBreaksTo, b.fieldBreaks);
     return farm;
-}
-
-Rgb withFields(Rgb c, const Broad& b, int x, int y, float farm) {
-    const float fs = FieldCell;
-    const int cx = static_cast<int>(std::floor(x / fs));
-    const int cy = static_cast<int>(std::floor(y / fs));
-    float f1 = 1e9f, f2 = 1e9f;
-    std::uint32_t id = 0;
-    for (int j = cy - 1; j <= cy + 1; ++j) {
-        for (int k = cx - 1; k <= cx + 1; ++k) {
-            const float px = (k + FieldJitterFrom + FieldJitter * latticeValue(k, j, 151)) * fs;
-            const float py = (j + FieldJitterFrom + FieldJitter * latticeValue(k, j, 152)) * fs;
-            const float ex = px - x;
-            const float ey = (py - y) * FieldSquash;
-            const float d = std::sqrt(ex * ex + ey * ey);
-            if (d < f1) {
-                f2 = f1;
-                f1 = d;
-                id = hash3(k, j, 153);
-            } else if (d < f2) {
-                f2 = d;
-            }
-        }
-    }
-    Rgb tint = FieldTints[id % FieldTints.size()];
-    if (b.weald > 0.3f && id % 3 == 0) {
-        const float stripe = std::sin((x * 0.8f + y * 0.6f) * 1.3f);
-        tint = scaled(Vines, stripe > 0.3f ? 0.86f : 1.0f);
-    }
-    c = mix(c, tint, FieldTint * farm);
-    const float hedge = 1 - smoothstep(HedgeFrom, HedgeTo, f2 - f1);
-    return mix(c, Hedge, hedge * HedgeInk * farm);
 }
 
 // Paving inside the walls, and sand along the shores, wider on the Gold Coast.
@@ -648,7 +579,8 @@ void paintLand(QImage& image, const SurfaceMask& mask, const Shores& shores, con
                 const float farm = farmShare(b, h, static_cast<float>(shores.lakeSide(x, y)),
                                              dRiver, byOutflow, outside);
                 if (farm > NoFields) {
-                    c = withFields(c, b, x, y, farm);
+                    c = withFields(c, x, y, farm, smoothstep(VinesFrom, VinesTo, b.weald),
+                                   townWeight(outside, StripsReach));
                 }
                 c = mix(c, Paving, townWeight(outside, PavingReach) * PavingShare);
                 line[x] = pack(withBeach(c, b, x, y, d.toSeaLake[i]));
@@ -739,46 +671,7 @@ Crowns plantCrowns(const SurfaceMask& mask, const BroadGrid& broad, const Distan
     return grid;
 }
 
-// The sea and the lake: a pale band of shallows along every shore, its width wandering, with a
-// faint line where it drops off, then deepening slowly and unevenly away from the land.
-constexpr Rgb SeaShallow{160, 200, 202};
-constexpr Rgb SeaDeep{80, 124, 162};
-constexpr Rgb LakeShallow{156, 198, 190};
-constexpr Rgb LakeDeep{98, 140, 162};
-constexpr Rgb SeaOffShelf{128, 170, 186};
-constexpr Rgb LakeOffShelf{126, 168, 176};
-constexpr float ShallowsWidth = 22;
-constexpr float ShallowsWander = 14;
-constexpr float ShallowsEdge = 11;
-constexpr float DropOffInk = 0.1f;
-constexpr float DropOffWidth = 1.2f;
-constexpr float SeaDeepAt = 300.0f;
-constexpr float LakeDeepAt = 150.0f;
-constexpr float DepthWander = 40;
-constexpr float WaterWetnessTint = 0.035f;
-constexpr Rgb DropOffLine{96, 138, 156};
-constexpr Rgb ShoreInk{62, 84, 104};
-constexpr Rgb RiverWater{110, 156, 182};
-constexpr Rgb RiverBank{66, 100, 126};
-constexpr Rgb PoolWater{116, 150, 142};
-constexpr Rgb PoolBank{78, 100, 82};
 constexpr Rgb BridgeDeck{194, 182, 160};
-
-Rgb openWaterColour(Ground g, float toLand, const Broad& b, int x, int y) {
-    const bool sea = g == Ground::Sea;
-    const float shelf = ShallowsWidth + ShallowsWander * signedNoise(x, y, 70, 3, sea ? 201 : 202);
-    const float deepAt = sea ? SeaDeepAt : LakeDeepAt;
-    const float depth = smoothstep(shelf, deepAt, toLand + DepthWander * b.wetness);
-    Rgb c = mix(sea ? SeaOffShelf : LakeOffShelf, sea ? SeaDeep : LakeDeep, depth);
-    c = mix(c, sea ? SeaShallow : LakeShallow, 1 - smoothstep(shelf - ShallowsEdge, shelf, toLand));
-    c = mix(c, DropOffLine,
-            DropOffInk * std::max(0.0f, 1 - std::fabs(toLand - shelf) / DropOffWidth));
-    c = scaled(c, 1 + WaterWetnessTint * b.wetness);
-    if (toLand <= 1.5f) {
-        c = mix(c, ShoreInk, toLand <= 1.0f ? 0.85f : 0.45f);
-    }
-    return c;
-}
 
 // A crown is lit from the north-west, with a dark rim; the ground between crowns of a wood
 // lies in their shade.
@@ -872,11 +765,11 @@ void finishSurface(QImage& image, const SurfaceMask& mask, const BroadGrid& broa
                 const Broad b = broad.blendAt(x, y);
                 Rgb c;
                 if (g == Ground::Sea || g == Ground::Lake) {
-                    c = openWaterColour(g, d.toLand[i], b, x, y);
+                    c = openWaterColour(g == Ground::Sea, d.toLand[i], b.wetness, x, y);
                 } else if (g == Ground::River) {
-                    c = d.toLand[i] <= 1.0f ? mix(RiverWater, RiverBank, 0.75f) : RiverWater;
+                    c = riverColour(d.toLand[i]);
                 } else if (g == Ground::Pool) {
-                    c = d.toLand[i] <= 1.0f ? mix(PoolWater, PoolBank, 0.7f) : PoolWater;
+                    c = poolColour(d.toLand[i]);
                 } else if (g == Ground::Bridge) {
                     c = BridgeDeck;
                 } else {
