@@ -20,6 +20,11 @@ START_SECONDS = 60.0
 failures = []
 
 
+class StepFailed(Exception):
+    """A step did not hear what it waited for: the steps after it would not start where they
+    expect, so the run stops there."""
+
+
 def check(condition, what):
     print(("ok      " if condition else "FAILED  ") + what)
     if not condition:
@@ -106,21 +111,25 @@ class Listener:
                 end = time.monotonic() + seconds
             time.sleep(0.05)
 
-    def step(self, title, keys=(), typed=None, expect=None, what=None):
-        """Presses keys (or types a text) and waits for a line matching `expect`."""
+    def step(self, title, keys=(), typed=None, expect=None, what=None, required=True,
+             seconds=STEP_SECONDS):
+        """Presses keys (or types a text) and waits for a line matching `expect`; a required
+        step that does not hear it stops the run."""
         self.step_lines = []
         for key in keys:
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
             time.sleep(0.05)
         if typed is not None:
             subprocess.run(["xdotool", "type", "--delay", "120", typed], check=True)
-        found = self.wait_for(expect) if expect else None
+        found = self.wait_for(expect, seconds) if expect else None
         self.settle()
         print("-- " + title)
         for line in self.step_lines:
             print("   says: " + line)
-        if expect:
+        if expect and (required or what):
             check(found is not None, what or ("said: /%s/" % expect))
+        if expect and required and found is None:
+            raise StepFailed(title)
         return found
 
 
@@ -146,8 +155,13 @@ def main(program):
         app_env["QT_QPA_PLATFORM"] = "xcb"
         app_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         window = subprocess.Popen([program], env=app_env)
-        listen.step("the window opens", expect=r"^Map of Velmora frame",
-                    what="the window is announced as the frame \"Map of Velmora\"")
+        # A busy machine may start the window late; the window manager may leave it inactive.
+        if listen.step("the window opens", expect=r"^Map of Velmora frame", required=False,
+                       seconds=START_SECONDS) is None:
+            subprocess.run(["xdotool", "search", "--sync", "--name", "^Map of Velmora$",
+                            "windowactivate"], check=False, timeout=STEP_SECONDS)
+            listen.step("the window activated", expect=r"^Map of Velmora frame",
+                        what="the window is announced as the frame \"Map of Velmora\"")
         # The pointer rests outside the window, so the hover poll leaves panel 0 alone.
         subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
 
@@ -173,14 +187,14 @@ def main(program):
         listen.step("Ctrl+Tab to the Extras page", ["ctrl+Tab"], expect=r"Doomstones")
         found = None
         for _ in range(6):
-            found = listen.step("Tab", ["Tab"], expect=r"Heavenly Doomstones", what=None)
+            found = listen.step("Tab", ["Tab"], expect=r"Heavenly Doomstones", required=False,
+                                seconds=5)
             if found:
                 break
         check(found is not None, "Tab reaches the Heavenly Doomstones button")
         listen.step("Space on Heavenly Doomstones", ["space"], expect=r"selected|checked")
-        found = None
         for _ in range(4):
-            found = listen.step("Shift+Tab", ["shift+Tab"], expect=r"Doomstones")
+            listen.step("Shift+Tab", ["shift+Tab"], expect=r"Doomstones")
             if listen.heard(r"^Doomstones"):
                 break
         listen.step("Home, to the first stone", ["Home"], expect=r"Aetherius")
@@ -195,6 +209,8 @@ def main(program):
         listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, north-west of Skingrad",
                     what="the place gone to is told with where it is")
         check(listen.heard(r"^Bleak Flats Cave"), "the place gone to is named")
+    except StepFailed as stop:
+        print("stopped after the step: " + str(stop))
     finally:
         for process in (window, orca):
             if process is not None:
