@@ -290,30 +290,46 @@ TEST_F(WindowTest, TheMapViewIsNamedByTheMapItShows) {
         << "the change is announced";
 }
 
-TEST_F(WindowTest, TheOverviewDescribesWhereItsFrameIs) {
+TEST_F(WindowTest, TheOverviewTellsInWordsWhereItsFrameIs) {
     auto description = [this] { return accessible(ui().Image2)->text(QAccessible::Description); };
     EXPECT_EQ(description(),
-              QStringLiteral("Frame from 0, 0 to 39, 37: the view shows the north-west"));
+              QStringLiteral("Frame in the Greyfell Highlands, north-west of Chorrol"))
+        << description().toStdString();
     ui().RadioButton(9)->click();
     clickEntry(ui().ListBox1, 5);
-    EXPECT_EQ(description(),
-              QStringLiteral("Frame from 46, 52 to 86, 90: the view shows the middle"));
+    EXPECT_EQ(description(), QStringLiteral("Frame in the West Weald, north-west of Skingrad"));
     struct Corner {
         int horizontal;
         int vertical;
-        const char* part;
-    } corners[] = {{3248, 0, "the north-east"},
-                   {0, 2633, "the south-west"},
-                   {3248, 2633, "the south-east"},
-                   {1300, 0, "the north"}};
+        const char* words;
+    } corners[] = {{3248, 0, "Frame in the Jerall Mountains, north-east of Cheydinhal"},
+                   {0, 2633, "Frame in the Gold Coast, south of Anvil"},
+                   {3248, 2633, "Frame in the Sallow Fens, east of Leyawiin"}};
     for (const Corner& c : corners) {
         ui().ScrollBox1->setHorizontalPosition(c.horizontal);
         ui().ScrollBox1->setVerticalPosition(c.vertical);
-        EXPECT_TRUE(description().endsWith(QLatin1String(c.part))) << description().toStdString();
+        EXPECT_EQ(description(), QLatin1String(c.words)) << description().toStdString();
     }
     ui().TabbedNotebook1->setCurrentIndex(1);
     ui().RadioButton(13)->click();
     EXPECT_EQ(description(), QStringLiteral("Marker on Bravil"));
+}
+
+TEST_F(WindowTest, TheMapViewTellsInWordsWhatItShows) {
+    auto description = [this] {
+        return accessible(ui().ScrollBox1)->text(QAccessible::Description);
+    };
+    ui().RadioButton(9)->click();
+    clickEntry(ui().ListBox1, 5);
+    EXPECT_EQ(description(), QStringLiteral("In the West Weald, north-west of Skingrad. Located: "
+                                            "Bleak Flats Cave"));
+    // Scrolled on by hand, the view tells its new middle.
+    ui().ScrollBox1->setPosition({1500, 500});
+    EXPECT_TRUE(description().startsWith(QLatin1String("On the Reedmere")))
+        << description().toStdString();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(13)->click();
+    EXPECT_EQ(description(), QStringLiteral("Bravil, north-west"));
 }
 
 TEST_F(WindowTest, TheLabelAndTheEffectLinesReadAsTheyShow) {
