@@ -6,6 +6,7 @@
 #include "app/text_line.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QPointer>
 #include <array>
 
@@ -129,6 +130,59 @@ public:
     }
 };
 
+// A widget whose children are in the tree only while shown: a hidden label or a blank line of
+// text is nothing a screen reader should find.
+class ShownChildrenAccessible : public QAccessibleWidget {
+public:
+    ShownChildrenAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return static_cast<int>(shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = shown();
+        return index >= 0 && index < children.size()
+                   ? QAccessible::queryAccessibleInterface(children.at(index))
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr || child->object() == nullptr || !child->object()->isWidgetType()) {
+            return -1;
+        }
+        return static_cast<int>(shown().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> shown() const {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child == nullptr || child->isWindow() || child->isHidden()) {
+                continue;
+            }
+            if (const auto* line = qobject_cast<const TextLine*>(child);
+                line != nullptr && line->text().trimmed().isEmpty()) {
+                continue;
+            }
+            children.push_back(child);
+        }
+        return children;
+    }
+};
+
+// A framed group of controls, named by its title.
+class GroupAccessible final : public ShownChildrenAccessible {
+public:
+    explicit GroupAccessible(QGroupBox* box)
+        : ShownChildrenAccessible(box, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const QGroupBox*>(widget())->title();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 // A plain widget: a window while it is one (a page is one until the notebook takes it).
 class PlainWidgetAccessible final : public QAccessibleWidget {
 public:
@@ -181,7 +235,15 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     // The pictures are named by the window; they take no input of their own.
     if (className == QLatin1String(MapPicture::staticMetaObject.className()) ||
         className == QLatin1String(OverviewPicture::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return new ShownChildrenAccessible(widget, QAccessible::Graphic);
+    }
+    if (className == QLatin1String("QGroupBox") &&
+        !static_cast<QGroupBox*>(widget)->isCheckable()) {
+        return new GroupAccessible(static_cast<QGroupBox*>(widget));
+    }
+    // The notebook's stack of pages is no layer of its own to a reader: a plain unnamed pane.
+    if (className == QLatin1String("QStackedWidget")) {
+        return new QAccessibleWidget(widget, QAccessible::Pane);
     }
     return nullptr;
 }

@@ -15,6 +15,7 @@ constexpr int TextInset = 3;
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(this)) {
     installAccessibleInterfaces();
+    setAccessibleName(QStringLiteral("Status"));
 }
 
 void StatusBar::setPanelWidth(int panel, int width) {

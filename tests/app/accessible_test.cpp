@@ -11,7 +11,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QtGui/private/qguiapplication_p.h>
@@ -379,6 +381,28 @@ TEST_F(WindowTest, EveryListEntryTellsWhereItIsBesideItsName) {
         EXPECT_EQ(entry->text(QAccessible::Name), c.name);
         EXPECT_EQ(entry->text(QAccessible::Description), c.description);
     }
+}
+
+// What is not on screen, or says nothing, is not in the tree; the scroll bars and the status bar
+// say what they belong to.
+TEST_F(WindowTest, HiddenAndBlankControlsAreNotInTheTreeAndTheRestAreNamed) {
+    QAccessibleInterface* picture = accessible(ui().Image1);
+    QAccessibleInterface* effects = accessible(ui().GroupBox1);
+    EXPECT_EQ(picture->childCount(), 0) << "the hidden label";
+    EXPECT_EQ(effects->childCount(), 0) << "nine blank lines";
+    ui().TabbedNotebook1->setCurrentIndex(2);
+    ui().RadioButton(11)->click();
+    clickEntry(ui().ListBox2, 0);
+    ASSERT_EQ(effects->childCount(), 4) << "the condition's two lines and two effects";
+    EXPECT_EQ(effects->child(3)->text(QAccessible::Name), QStringLiteral("Resist Magic 20"));
+    EXPECT_EQ(effects->indexOfChild(effects->child(3)), 3);
+    ASSERT_EQ(picture->childCount(), 1);
+    EXPECT_EQ(picture->child(0)->text(QAccessible::Name), QStringLiteral("Aetherius"));
+    EXPECT_EQ(nameOf(ui().ScrollBox1->horizontalScrollBar()), QStringLiteral("Map, horizontal"));
+    EXPECT_EQ(nameOf(ui().ScrollBox1->verticalScrollBar()), QStringLiteral("Map, vertical"));
+    EXPECT_EQ(nameOf(ui().StatusBar1), QStringLiteral("Status"));
+    EXPECT_NE(accessible(ui().TabbedNotebook1->findChild<QStackedWidget*>())->role(),
+              QAccessible::LayeredPane);
 }
 
 TEST_F(WindowTest, PanelZeroAnnouncesWhatIsLocatedAndWhatThePointerRestsOn) {

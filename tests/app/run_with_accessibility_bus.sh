@@ -3,6 +3,12 @@
 # server with a window manager, a private session bus, and the accessibility bus launched on it
 # (its registry starts when it is first asked for).
 set -euo pipefail
+# The bus and the server outlive a run that is killed; they must not keep open what the caller
+# had open (such as a lock held while the tests run), so this script lets go of all but 0 to 2.
+for fd in /proc/$$/fd/*; do
+  fd=${fd##*/}
+  if [ "$fd" -gt 2 ] 2>/dev/null; then eval "exec $fd>&-" 2>/dev/null || true; fi
+done
 work=$(mktemp -d)
 pids=()
 cleanup() {
