@@ -27,7 +27,7 @@ geometry::ScreenRect screenRect(const QRect& r) {
 }
 
 // The window's start placement with the frame it has now (none before it is first shown on X11).
-void place(QWidget& window, geometry::Size designedClient) {
+void place(QWidget& window, geometry::Size designedClient, const geometry::AskedGeometry& asked) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
         return;
@@ -35,17 +35,18 @@ void place(QWidget& window, geometry::Size designedClient) {
     const QSize frame = window.frameGeometry().size() - window.size();
     const geometry::WindowPlacement placement = geometry::startPlacement(
         designedClient, {frame.width(), frame.height()}, screenRect(screen->geometry()),
-        screenRect(screen->availableGeometry()));
+        screenRect(screen->availableGeometry()), asked);
     window.resize(placement.client.width, placement.client.height);
     window.move(placement.topLeft.x, placement.topLeft.y);
 }
 
 // On X11 the window manager's frame is known only once the window is on screen: where the
-// window was fitted to a small screen, it is fitted again, once, with the real frame.
+// window was fitted to a small screen, or placed where asked, it is placed again, once, with the
+// real frame.
 class RefitWithFrame : public QObject {
 public:
-    RefitWithFrame(QWidget& window, geometry::Size designedClient)
-        : QObject(&window), window_(window), designed_(designedClient) {
+    RefitWithFrame(QWidget& window, geometry::Size designedClient, geometry::AskedGeometry asked)
+        : QObject(&window), window_(window), designed_(designedClient), asked_(asked) {
         window.installEventFilter(this);
     }
 
@@ -56,7 +57,7 @@ protected:
             window_.frameGeometry().size() != window_.size() &&
             window_.windowState() == Qt::WindowNoState) {
             window_.removeEventFilter(this);
-            place(window_, designed_);
+            place(window_, designed_, asked_);
             deleteLater();
         }
         return false;
@@ -65,15 +66,18 @@ protected:
 private:
     QWidget& window_;
     geometry::Size designed_;
+    geometry::AskedGeometry asked_;
 };
 
 } // namespace
 
-void placeOnScreen(QWidget& window) {
+void placeOnScreen(QWidget& window, const geometry::AskedGeometry& asked) {
     const geometry::Size designed{window.width(), window.height()};
-    place(window, designed);
-    if (window.width() < designed.width || window.height() < designed.height) {
-        new RefitWithFrame(window, designed);
+    const geometry::Size wanted{asked.width > 0 ? asked.width : designed.width,
+                                asked.height > 0 ? asked.height : designed.height};
+    place(window, designed, asked);
+    if (window.width() < wanted.width || window.height() < wanted.height || asked.positioned) {
+        new RefitWithFrame(window, designed, asked);
     }
 }
 
@@ -116,6 +120,8 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     // faces' reading of the font configuration goes beside it.
     prefetchPicture(ProvinceMapResource);
     prepareFaces();
+    const std::optional<geometry::AskedGeometry> asked =
+        geometry::readGeometry(takeWindowGeometry(argc, argv));
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(
         std::min(QThread::idealThreadCount(), MostPoolThreads));
@@ -124,7 +130,7 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     if (beforeShow) {
         beforeShow(form);
     }
-    placeOnScreen(form);
+    placeOnScreen(form, asked.value_or(geometry::AskedGeometry{}));
     showAsRequested(form, startRequest());
     const int result = QApplication::exec();
     Form1 = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/window_fit.h"
+
 #include <functional>
 #include <memory>
 
@@ -13,9 +15,10 @@ class TForm1;
 // The one window of the program, set while the program runs.
 extern TForm1* Form1;
 
-// Places the window's outer frame in the middle of its screen, at its designed size where the
-// screen has room for it, otherwise at the largest size that fits.
-void placeOnScreen(QWidget& window);
+// Places the window's outer frame in the middle of its screen, or where asked, at its designed
+// size or the size asked where the screen has room for it, otherwise at the largest size that
+// fits.
+void placeOnScreen(QWidget& window, const geometry::AskedGeometry& asked = {});
 
 // False, after one line on standard error saying why, when the display platform asked for
 // plainly cannot open a window (no display at all).

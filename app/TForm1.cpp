@@ -153,14 +153,27 @@ void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_vi
 }
 
 void TForm1::Ramka(int x1, int y1, int x2, int y2) {
-    QImage overview = pictures_->overview();
-    Canvas canvas(overview);
-    std::optional<geo::Rect> framed;
-    QString marked;
+    OverviewMarks marks;
     if (BigMapShown) {
         const geo::Size image2{ui_.Image2->width(), ui_.Image2->height()};
-        const geo::Rect frame = geo::overviewFrame({x1, y1, x2, y2}, image1Size(), image2);
-        framed = frame;
+        marks.frame = geo::overviewFrame({x1, y1, x2, y2}, image1Size(), image2);
+    }
+    for (std::size_t i = 0; i < geo::CityMarkers.size(); ++i) {
+        marks.checked.at(i) =
+            ui_.RadioButton(cat::city(geo::CityMarkers.at(i).id).button)->isChecked();
+    }
+    // The same marks again draw the same picture: following the view, most scroll steps move
+    // the frame by less than an overview pixel.
+    if (drawnMarks_ == marks) {
+        return;
+    }
+    drawnMarks_ = marks;
+    QImage overview = pictures_->overview();
+    Canvas canvas(overview);
+    const std::optional<geo::Rect> framed = marks.frame;
+    QString marked;
+    if (framed) {
+        const geo::Rect frame = *framed;
         canvas.MoveTo(frame.left, frame.top);
         canvas.LineTo(frame.left, frame.bottom);
         canvas.MoveTo(frame.left, frame.bottom);
@@ -170,8 +183,9 @@ void TForm1::Ramka(int x1, int y1, int x2, int y2) {
         canvas.MoveTo(frame.right, frame.top);
         canvas.LineTo(frame.left, frame.top);
     }
-    for (const geo::CityMarker& marker : geo::CityMarkers) {
-        if (ui_.RadioButton(cat::city(marker.id).button)->isChecked()) {
+    for (std::size_t i = 0; i < geo::CityMarkers.size(); ++i) {
+        const geo::CityMarker& marker = geo::CityMarkers.at(i);
+        if (marks.checked.at(i)) {
             const geo::Rect& m = marker.bounds;
             canvas.Ellipse(m.left, m.top, m.right, m.bottom);
             marked = ui_.RadioButton(cat::city(marker.id).button)->text();

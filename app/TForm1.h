@@ -2,12 +2,15 @@
 
 #include "app/form_builder.h"
 #include "app/pointer_source.h"
+#include "catalogue/city_places.h"
 #include "finder/finder.h"
 #include "geometry/spaces.h"
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -104,6 +107,15 @@ private:
     // Tells assistive technology, in words, what the view shows.
     void describeView();
     geometry::Size image1Size() const;
+
+    // What the overview was last drawn with: the frame, if any, and which city buttons were
+    // checked, in the order of the city markers.
+    struct OverviewMarks {
+        std::optional<geometry::Rect> frame;
+        std::array<bool, catalogue::CityCount> checked{};
+        friend bool operator==(const OverviewMarks&, const OverviewMarks&) = default;
+    };
+    std::optional<OverviewMarks> drawnMarks_;
 
     std::unique_ptr<MapPictures> pictures_;
     FormControls ui_;

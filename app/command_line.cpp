@@ -164,6 +164,26 @@ std::string usageText() {
 
 std::string versionText() { return "velmora-map " VELMORA_VERSION "\n"; }
 
+std::string takeWindowGeometry(int& argc, char** argv) {
+    std::string asked;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool geometry =
+            argument.size() > 1 && argument[0] == '-' &&
+            (optionName(argument) == "geometry" || optionName(argument) == "qwindowgeometry") &&
+            argument.find('=') == std::string_view::npos;
+        if (geometry && i + 1 < argc) {
+            asked = argv[++i];
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return asked;
+}
+
 PlatformRequest platformRequest(std::span<char* const> arguments) {
     PlatformRequest request;
     request.platform = optionValue(arguments, "platform");

@@ -21,6 +21,11 @@ CommandLine readCommandLine(std::span<char* const> arguments);
 std::string usageText();
 std::string versionText();
 
+// Takes the window geometry asked with -geometry or -qwindowgeometry (the last one asked) out of
+// the arguments, so that the program fits it to the screen instead of Qt placing it unfitted.
+// Empty when none was asked.
+std::string takeWindowGeometry(int& argc, char** argv);
+
 // Where a platform plugin could be looked for; empty where Qt decides alone.
 struct PlatformRequest {
     std::string platform;   // -platform or QT_QPA_PLATFORM, as given

@@ -8,10 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csetjmp>
 #include <cstdlib>
-#include <cstring>
-#include <mutex>
 #include <turbojpeg.h>
 #include <vector>
 
@@ -72,68 +71,35 @@ void returnPages(void* memory, std::size_t bytes) {
 #endif
 }
 
-// A block of coefficient memory; clean when it holds nothing but zeros.
+// A block of coefficient memory, fresh from the system: nothing but zeros.
 struct Block {
     void* memory = nullptr;
     std::size_t bytes = 0;
-    bool clean = false;
 };
 
-// The coefficient blocks between decodes. One is kept, the largest: the province map's, which
-// serves every city map after it; a block taken by a decode that ran beside another goes back to
-// the system.
+// The coefficient memory of the decodes under way. Each decode takes fresh pages and gives them
+// back when it ends: kept, they would be a third of all the program holds while a map is shown,
+// and fresh huge pages cost a decode little more than clearing kept ones would.
 class CoefficientStore {
 public:
     Block take(std::size_t bytes) {
-        {
-            const std::lock_guard hold(lock_);
-            auto best = free_.end();
-            for (auto it = free_.begin(); it != free_.end(); ++it) {
-                if (it->bytes >= bytes && (best == free_.end() || it->bytes < best->bytes)) {
-                    best = it;
-                }
-            }
-            if (best != free_.end()) {
-                const Block found = *best;
-                free_.erase(best);
-                return found;
-            }
-        }
         const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
-        return Block{freshPages(rounded), rounded, true};
+        Block block{freshPages(rounded), rounded};
+        if (block.memory != nullptr) {
+            inUse_.fetch_add(block.bytes, std::memory_order_relaxed);
+        }
+        return block;
     }
 
     void give(Block block) {
-        Block dropped;
-        {
-            const std::lock_guard hold(lock_);
-            free_.push_back(block);
-            if (free_.size() > KeptBlocks) {
-                auto smallest = std::min_element(
-                    free_.begin(), free_.end(),
-                    [](const Block& a, const Block& b) { return a.bytes < b.bytes; });
-                dropped = *smallest;
-                free_.erase(smallest);
-            }
-        }
-        if (dropped.memory != nullptr) {
-            returnPages(dropped.memory, dropped.bytes);
-        }
+        inUse_.fetch_sub(block.bytes, std::memory_order_relaxed);
+        returnPages(block.memory, block.bytes);
     }
 
-    std::size_t kept() const {
-        const std::lock_guard hold(lock_);
-        std::size_t bytes = 0;
-        for (const Block& block : free_) {
-            bytes += block.bytes;
-        }
-        return bytes;
-    }
+    std::size_t inUse() const { return inUse_.load(std::memory_order_relaxed); }
 
 private:
-    static constexpr std::size_t KeptBlocks = 1;
-    mutable std::mutex lock_;
-    std::vector<Block> free_;
+    std::atomic<std::size_t> inUse_{0};
 };
 
 CoefficientStore& coefficientStore() {
@@ -191,12 +157,8 @@ void realizeCoefficients(j_common_ptr decoder) {
     if (memory.block.memory == nullptr) {
         stopWithCode(decoder, JERR_OUT_OF_MEMORY);
     }
+    // Progressive scans add to coefficients that start at zero, as fresh pages do.
     auto* next = static_cast<JBLOCK*>(memory.block.memory);
-    if (!memory.block.clean) {
-        // Progressive scans add to coefficients that start at zero.
-        std::memset(next, 0, total * sizeof(JBLOCK));
-    }
-    memory.block.clean = false;
     for (std::size_t i = 0; i < memory.count; ++i) {
         CoefficientArray& array = memory.arrays[i];
         array.rows = static_cast<JBLOCKARRAY>((*decoder->mem->alloc_small)(
@@ -385,6 +347,6 @@ bool isProgressiveJpeg(std::span<const unsigned char> data) {
     return false;
 }
 
-std::size_t keptDecoderMemory() { return coefficientStore().kept(); }
+std::size_t decoderMemoryInUse() { return coefficientStore().inUse(); }
 
 } // namespace velmora::app

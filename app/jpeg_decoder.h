@@ -45,8 +45,8 @@ std::optional<QSize> jpegSize(std::span<const unsigned char> data);
 bool isProgressiveJpeg(std::span<const unsigned char> data);
 
 // The decoder's working memory for a progressive picture (its coefficients, about 3 bytes a
-// pixel) is kept between decodes and reused, so that only the first decode pays for fresh pages.
-// How many bytes it keeps now.
-std::size_t keptDecoderMemory();
+// pixel) is taken for each decode and given back to the system when the decode ends. How many
+// bytes the decodes under way hold now.
+std::size_t decoderMemoryInUse();
 
 } // namespace velmora::app

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace velmora::app {
@@ -16,9 +18,47 @@ OverviewPicture::OverviewPicture(QWidget* parent) : Clickable(parent) {
     installAccessibleInterfaces();
 }
 
+namespace {
+
+// The smallest rectangle holding every pixel in which the two pictures differ; all of either
+// where their sizes or formats differ.
+QRect changedArea(const QImage& before, const QImage& after) {
+    if (before.size() != after.size() || before.format() != after.format() ||
+        before.format() != QImage::Format_RGB32) {
+        return before.rect().united(after.rect());
+    }
+    int left = after.width();
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < after.height(); ++y) {
+        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        if (std::equal(is, is + after.width(), was)) {
+            continue;
+        }
+        top = top < 0 ? y : top;
+        bottom = y;
+        for (int x = 0; x < after.width(); ++x) {
+            if (was[x] != is[x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
 void OverviewPicture::setPicture(const QImage& image) {
+    // Following the view, most redraws move the frame by a pixel or not at all: only what
+    // changed is painted again, in the window's next frame.
+    const QRect changed = changedArea(image_, image);
     image_ = image;
-    update();
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
     emit pictureChanged();
 }
 
@@ -44,9 +84,10 @@ void OverviewPicture::describeMarks(std::optional<geometry::Rect> frame,
                                              : parts.join(QStringLiteral("; ")));
 }
 
-void OverviewPicture::paintEvent(QPaintEvent*) {
+void OverviewPicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), image_, area);
 }
 
 namespace {

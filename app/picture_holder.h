@@ -112,8 +112,8 @@ class PictureKeeper {
 public:
     // Enough for the three largest city maps together (18 + 10 + 8 MiB), so going back and forth
     // between any three cities decodes nothing again, while everything decoded (the province
-    // map's 33 MiB, the decoder's 25 MiB and this) stays well under the 170 MiB the whole
-    // program may take.
+    // map's 33 MiB, the decoder's up to 25 MiB while a decode runs, and this) stays well under
+    // the 170 MiB the whole program may take.
     static constexpr std::size_t CityBudget = std::size_t{40} << 20;
 
     explicit PictureKeeper(PictureHolder& kept, std::size_t cityBudget = CityBudget)

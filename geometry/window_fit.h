@@ -2,6 +2,9 @@
 
 #include "geometry/spaces.h"
 
+#include <optional>
+#include <string_view>
+
 namespace velmora::geometry {
 
 // A rectangle of the screen: the whole screen, or the part windows may use (without panels).
@@ -19,10 +22,28 @@ struct WindowPlacement {
     friend constexpr bool operator==(WindowPlacement, WindowPlacement) = default;
 };
 
-// The window at its designed client size, its frame centred on the screen; but where the
-// screen's available area cannot hold the window with its frame (`frame`: outer size less the
-// client size), the largest client size that fits, centred in the available area.
+// What a -geometry request asks of the window, in the X11 form [=][W{xX}H][{+-}X{+-}Y]: a client
+// size and a frame position, each part left out at will. An offset given with '-' counts from
+// the right or bottom edge of the screen to the frame's far side.
+struct AskedGeometry {
+    int width = 0; // 0: the designed width
+    int height = 0;
+    bool positioned = false;
+    int x = 0;
+    int y = 0;
+    bool fromRight = false;
+    bool fromBottom = false;
+    friend constexpr bool operator==(const AskedGeometry&, const AskedGeometry&) = default;
+};
+
+// The request read from a -geometry value; nothing when it is not of that form.
+std::optional<AskedGeometry> readGeometry(std::string_view text);
+
+// The window at its asked client size, or the designed one where none is asked, its frame
+// centred on the screen or where asked; but where the screen's available area cannot hold the
+// window with its frame (`frame`: outer size less the client size), the largest client size that
+// fits; and an asked position is moved as little as keeps the frame inside the available area.
 WindowPlacement startPlacement(Size designedClient, Size frame, ScreenRect screen,
-                               ScreenRect available);
+                               ScreenRect available, const AskedGeometry& asked = {});
 
 } // namespace velmora::geometry

@@ -1,5 +1,6 @@
 // What a user waits on in the window, each figure beside what it is measured against, in one run:
-// a city map's first open against decoding that picture, its re-opens (median and p90), one hover
+// a city map's first open (to the frame at the display) against decoding that picture, its
+// re-opens (median and p90), one hover
 // tick, the memory taken once all nine maps have been shown, and the two start-up costs measured
 // for the window's builder. Scrolling has a bench of its own (scroll_bench).
 #include "app/TForm1.h"
@@ -14,15 +15,19 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <qguiapplication_platform.h>
 #include <string>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -52,22 +57,37 @@ double statusMiB(const char* field) {
     return -1;
 }
 
-// The time from `act` until the view has drawn rows of its picture.
+// A round trip to the X server, where there is one: everything sent before it is on screen.
+void syncWithDisplay() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr) {
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+}
+
+// The time from `act` until the view's first frame with rows of its picture is at the display.
 double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
     QEventLoop loop;
     QElapsedTimer timer;
     double drawnMs = -1;
+    bool drawn = false;
     const auto connection = QObject::connect(WindowProbe::controls(form).Image1,
                                              &velmora::app::MapPicture::pictureDrawn, &loop, [&] {
-                                                 drawnMs = msSince(timer);
-                                                 loop.quit();
+                                                 if (drawn) {
+                                                     return;
+                                                 }
+                                                 drawn = true;
+                                                 // The frame is sent once the paint has returned.
+                                                 QTimer::singleShot(0, &loop, [&] {
+                                                     syncWithDisplay();
+                                                     drawnMs = msSince(timer);
+                                                     loop.quit();
+                                                 });
                                              });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     timer.start();
     act();
-    if (drawnMs < 0) {
-        loop.exec();
-    }
+    loop.exec();
     QObject::disconnect(connection);
     return drawnMs;
 }
@@ -227,7 +247,7 @@ int main(int argc, char** argv) {
         ticks.push_back(double(tick.nsecsElapsed()) / 1000.0 / 1000.0);
     }
     std::printf("hover tick: %.2f us\n", median(ticks));
-    std::printf("decoder memory kept for the next decode: %.1f MiB\n",
-                double(velmora::app::keptDecoderMemory()) / (1024.0 * 1024.0));
+    std::printf("decoder memory held between decodes: %.1f MiB\n",
+                double(velmora::app::decoderMemoryInUse()) / (1024.0 * 1024.0));
     return 0;
 }

@@ -2,10 +2,14 @@
 #include "app/choice_button.h"
 #include "app/choice_list.h"
 #include "app/map_view.h"
+#include "app/overview_picture.h"
 
+#include <QApplication>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace velmora::app {
 namespace {
@@ -170,6 +174,56 @@ int count(const QImage& image, QRgb colour) {
         }
     }
     return n;
+}
+
+// Records the area of every paint the watched widget gets.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRect> painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+        }
+        return false;
+    }
+};
+
+TEST(OverviewPicture, PaintsAgainOnlyWhereTheNewPictureDiffers) {
+    QImage clean(200, 162, QImage::Format_RGB32);
+    clean.fill(Paper);
+    struct Case {
+        const char* name;
+        std::vector<QPoint> changed;
+        std::vector<QRect> painted;
+    };
+    const Case cases[] = {
+        {"the same picture again paints nothing", {}, {}},
+        {"one pixel paints that pixel", {{10, 20}}, {QRect(10, 20, 1, 1)}},
+        {"two pixels paint the rectangle spanning them",
+         {{30, 40}, {45, 41}},
+         {QRect(QPoint(30, 40), QPoint(45, 41))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OverviewPicture overview(nullptr);
+        overview.resize(198, 164);
+        overview.setPicture(clean);
+        overview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&overview));
+        QApplication::processEvents();
+        PaintRecorder recorder(&overview);
+        QImage next = clean.copy();
+        for (const QPoint& p : c.changed) {
+            next.setPixel(p, Black);
+        }
+        overview.setPicture(next);
+        QApplication::processEvents();
+        EXPECT_EQ(recorder.painted, c.painted);
+        EXPECT_EQ(overview.picture(), next);
+    }
 }
 
 TEST(Canvas, LineToLeavesOutItsLastPixel) {

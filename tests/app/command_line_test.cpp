@@ -56,6 +56,45 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LoneDash", {"-"}, A::Error, "unexpected argument '-'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct TakeCase {
+    const char* name;
+    std::vector<std::string> words;
+    std::string asked;
+    std::vector<std::string> rest;
+};
+
+class TakesWindowGeometry : public ::testing::TestWithParam<TakeCase> {};
+
+// The asked geometry leaves the arguments, so that Qt does not place the window unfitted.
+TEST_P(TakesWindowGeometry, OutOfTheArguments) {
+    std::vector<std::string> words = GetParam().words;
+    words.insert(words.begin(), "velmora-map");
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(words.size());
+    EXPECT_EQ(velmora::app::takeWindowGeometry(argc, argv.data()), GetParam().asked);
+    std::vector<std::string> rest(argv.begin() + 1, argv.begin() + argc);
+    EXPECT_EQ(rest, GetParam().rest);
+    EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, TakesWindowGeometry,
+    ::testing::Values(TakeCase{"Geometry", {"-geometry", "99999x99999"}, "99999x99999", {}},
+                      TakeCase{"QtsOwnName",
+                               {"-qwindowgeometry", "300x200", "-style", "fusion"},
+                               "300x200",
+                               {"-style", "fusion"}},
+                      TakeCase{
+                          "TwoDashes", {"-reverse", "--geometry", "+0+0"}, "+0+0", {"-reverse"}},
+                      TakeCase{"TheLastWins", {"-geometry", "1x1", "-geometry", "2x2"}, "2x2", {}},
+                      TakeCase{"None", {"-platform", "offscreen"}, "", {"-platform", "offscreen"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The program itself, started as a user would.
 struct Finished {
     int exitCode = -1;

@@ -185,22 +185,15 @@ QImage referenceDecode(const QByteArray& data) {
     return picture;
 }
 
-TEST(JpegDecoder, ReusedWorkingMemoryDecodesEveryPictureAsFreshMemoryDoes) {
-    // The largest first, so that each smaller one after it reuses its dirty memory.
-    const std::size_t keptBefore = keptDecoderMemory();
-    for (const char* name : {"IC", "icmap", "bravil", "skin"}) {
+TEST(JpegDecoder, EveryPictureDecodesAsTurboJpegAloneDoesAndGivesItsWorkingMemoryBack) {
+    for (const char* name : {"IC", "icmap", "bravil", "skin", "ley"}) {
         SCOPED_TRACE(name);
         const QByteArray data = embedded(QString::fromLatin1(name) + ".jpg");
         const DecodedPicture decoded = decodeJpeg(bytes(data), QString::fromLatin1(name));
         ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
         EXPECT_EQ(decoded.image, referenceDecode(data));
-        EXPECT_GT(keptDecoderMemory(), 0U);
+        EXPECT_EQ(decoderMemoryInUse(), 0U) << "the coefficients were kept after the decode";
     }
-    const std::size_t kept = keptDecoderMemory();
-    embedded(QStringLiteral("ley.jpg"));
-    decodeJpeg(bytes(embedded(QStringLiteral("ley.jpg"))), QStringLiteral("ley"));
-    EXPECT_EQ(keptDecoderMemory(), kept) << "a smaller picture took new memory";
-    EXPECT_GE(kept, keptBefore);
 }
 
 TEST(Bitmap24, ReadsTheOverviewAsTheImagePluginsDo) {

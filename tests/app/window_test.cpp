@@ -163,6 +163,19 @@ TEST_F(OverviewTest, EachCityButtonOpensItsOwnMapAndMarksItsOwnCity) {
     }
 }
 
+TEST_F(OverviewTest, AScrollThatLeavesTheFrameWhereItWasDrawsNothingAgain) {
+    int drawn = 0;
+    QObject::connect(ui().Image2, &OverviewPicture::pictureChanged, [&] { ++drawn; });
+    // 3248 / 198 = 16.4 picture pixels to an overview pixel: one step of 1 leaves the frame, the
+    // next 16 move it by one column.
+    ui().ScrollBox1->setHorizontalPosition(1);
+    EXPECT_EQ(drawn, 0);
+    expectOnlyFrame(0, 0, 39, 37);
+    ui().ScrollBox1->setHorizontalPosition(17);
+    EXPECT_EQ(drawn, 1);
+    expectOnlyFrame(1, 0, 40, 37);
+}
+
 TEST_F(OverviewTest, OneLocateOrClickRedrawsTheOverviewOnceWithTheViewWhereItEnds) {
     std::vector<QRect> drawn;
     QObject::connect(ui().Image2, &OverviewPicture::pictureChanged,

@@ -22,8 +22,12 @@ constexpr double KeepGain = 1.6;
 // The lake's shore: the plan's ellipse, pushed out into its bays, roughened along the shore
 // by noise read at the shore's direction (so bays and points are radial, like drowned valleys)
 // and across it by noise in the map's plane (so no two stretches of beach repeat).
-constexpr double LakeScale = 240;  // pixels per radius, for the signed distance
-constexpr double LakeLooked = 1.5; // radii beyond which the shore is not worked out
+constexpr double LakeScale = 240; // pixels per radius, for the signed distance
+constexpr double LakeLooked = 1.5;
+// The finest noise of the shore turns about fifty times round it: a sample every tenth of a
+// degree finds the furthest reach, and the shore's noise across it adds less than the margin.
+constexpr int ReachSamples = 3600;
+constexpr double ReachMargin = 0.03; // radii beyond which the shore is not worked out
 constexpr std::uint32_t LakeSeed = 21;
 struct ShoreOctave {
     double frequency; // turns of the noise around the shore
@@ -98,6 +102,11 @@ Shores::Shores(const std::vector<Point>& dry)
         seeds[static_cast<std::size_t>(j) * cols_ + i] = 1;
     }
     clearance_ = distanceToSeeds(seeds, cols_, rows_).distance;
+    // How far the lake reaches at most, in radii of its ellipse, looked at all round.
+    for (int k = 0; k < ReachSamples; ++k) {
+        lakeMostReach_ = std::max(lakeMostReach_, lakeReach(2 * Pi * k / ReachSamples));
+    }
+    lakeMostReach_ += ReachMargin;
     for (float& d : clearance_) {
         d *= ClearanceCell;
     }
@@ -139,6 +148,12 @@ double Shores::lakeSide(double x, double y) const {
            LakePlaneNoise * reliefNoise(static_cast<float>(x), static_cast<float>(y),
                                         LakePlaneScale, 2, LakeSeed + 9) +
            keptBack(x, y);
+}
+
+bool Shores::inLake(double x, double y) const {
+    const double u = (x - LakeCentre.x) / LakeRadiusX;
+    const double v = (y - LakeCentre.y) / LakeRadiusY;
+    return u * u + v * v < lakeMostReach_ * lakeMostReach_ && lakeSide(x, y) < 0;
 }
 
 double Shores::seaSide(double x, double y) const {

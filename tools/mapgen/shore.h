@@ -19,6 +19,8 @@ public:
     double lakeSide(double x, double y) const;
     double seaSide(double x, double y) const;
     bool water(double x, double y) const { return lakeSide(x, y) < 0 || seaSide(x, y) < 0; }
+    // lakeSide(x, y) < 0, quicker far from the lake.
+    bool inLake(double x, double y) const;
 
 private:
     // How far the nearest dry point lies, from a coarse grid.
@@ -28,6 +30,7 @@ private:
     int cols_ = 0;
     int rows_ = 0;
     std::vector<float> clearance_;
+    double lakeMostReach_ = 0;
 };
 
 } // namespace velmora::mapgen

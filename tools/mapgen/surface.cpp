@@ -47,7 +47,7 @@ Ground planGround(const Shores& shores, double x, double y) {
     if (inOval(AnvilHarbour, x, y) || inOval(AnvilDockInlet, x, y)) {
         return Ground::Sea;
     }
-    if (shores.lakeSide(x, y) >= 0) {
+    if (!shores.inLake(x, y)) {
         return Ground::Land;
     }
     const double fromCentre = distance({x, y}, LakeCentre);

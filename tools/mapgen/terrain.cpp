@@ -512,17 +512,22 @@ constexpr float StripsReach = 190;
 constexpr float VinesFrom = 0.3f;
 constexpr float VinesTo = 0.5f;
 
-float farmShare(const Broad& b, float h, float toLake, float toRiver, bool byOutflow,
-                float outside) {
-    const float lakeRing = 1 - smoothstep(LakeFieldsFrom, LakeFieldsTo, toLake);
+float farmShare(const Broad& b, float h, const Shores& shores, int x, int y, float toRiver,
+                bool byOutflow, float outside) {
+    const float kept = (1 - smoothstep(FieldsBelowFrom, FieldsBelowTo, h)) * (1 - b.marsh) *
+                       (1 - b.forest) * (1 - b.woods) *
+                       smoothstep(FieldBreaksFrom, FieldBreaksTo, b.fieldBreaks);
+    // The lake's shore is costly to work out: not where nothing would be farmed anyway.
+    if (kept <= 0) {
+        return 0;
+    }
+    const float lakeRing =
+        1 - smoothstep(LakeFieldsFrom, LakeFieldsTo, static_cast<float>(shores.lakeSide(x, y)));
     const float outflow =
         byOutflow ? 1 - smoothstep(OutflowFieldsFrom, OutflowFieldsTo, toRiver) : 0.0f;
-    float farm =
-        std::max({lakeRing, outflow, townWeight(outside, TownFieldsReach) * TownFieldsShare,
-                  b.weald * WealdFieldsShare});
-    farm *= (1 - smoothstep(FieldsBelowFrom, FieldsBelowTo, h)) * (1 - b.marsh) * (1 - b.forest) *
-            (1 - b.woods) * smoothstep(FieldBreaksFrom, FieldBreaksTo, b.fieldBreaks);
-    return farm;
+    return kept *
+           std::max({lakeRing, outflow, townWeight(outside, TownFieldsReach) * TownFieldsShare,
+                     b.weald * WealdFieldsShare});
 }
 
 // Paving inside the walls, and sand along the shores, wider on the Gold Coast.
@@ -576,8 +581,7 @@ void paintLand(QImage& image, const SurfaceMask& mask, const Shores& shores, con
                 const std::int32_t nearest = d.toRiver.nearest[i];
                 const bool byOutflow =
                     nearest >= 0 && d.riverOf[static_cast<std::size_t>(nearest)] == LakeOutflow;
-                const float farm = farmShare(b, h, static_cast<float>(shores.lakeSide(x, y)),
-                                             dRiver, byOutflow, outside);
+                const float farm = farmShare(b, h, shores, x, y, dRiver, byOutflow, outside);
                 if (farm > NoFields) {
                     c = withFields(c, x, y, farm, smoothstep(VinesFrom, VinesTo, b.weald),
                                    townWeight(outside, StripsReach));
