@@ -64,8 +64,8 @@ protected:
         if (hasFocus()) {
             QListWidget::currentChanged(current, previous);
         } else {
-            QAbstractItemView::currentChanged(current,
-                                              previous); // NOLINT(bugprone-parent-virtual-call)
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call): past the list's own telling
+            QAbstractItemView::currentChanged(current, previous);
         }
     }
     void selectionChanged(const QItemSelection& selected,
@@ -73,8 +73,8 @@ protected:
         if (hasFocus()) {
             QListWidget::selectionChanged(selected, deselected);
         } else {
-            QAbstractItemView::selectionChanged(selected,
-                                                deselected); // NOLINT(bugprone-parent-virtual-call)
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call): past the list's own telling
+            QAbstractItemView::selectionChanged(selected, deselected);
         }
     }
 };
