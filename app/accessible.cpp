@@ -1,5 +1,6 @@
 #include "app/accessible.h"
 
+#include "app/accessible_rects.h"
 #include "app/map_view.h"
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
@@ -44,7 +45,7 @@ public:
             return {};
         }
         const QRect r = bar_->panelRect(panel_);
-        return {bar_->mapToGlobal(r.topLeft()), r.size()};
+        return screenPixels(*bar_, {bar_->mapToGlobal(r.topLeft()), r.size()});
     }
     // Panel 0 tells what is located or pointed at: a notification, spoken as its text changes.
     QAccessible::Role role() const override {
@@ -65,9 +66,10 @@ private:
 };
 
 // The status bar: its panels are its children, in order; the size grip is not one of them.
-class StatusBarAccessible final : public QAccessibleWidget {
+class StatusBarAccessible final : public ScreenAccessibleWidget {
 public:
-    explicit StatusBarAccessible(StatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+    explicit StatusBarAccessible(StatusBar* bar)
+        : ScreenAccessibleWidget(bar, QAccessible::StatusBar) {}
 
     ~StatusBarAccessible() override {
         for (QAccessible::Id id : panels_) {
@@ -117,10 +119,10 @@ private:
 };
 
 // A line of text: its name is its text, blank or not.
-class TextLineAccessible final : public QAccessibleWidget {
+class TextLineAccessible final : public ScreenAccessibleWidget {
 public:
     explicit TextLineAccessible(TextLine* line)
-        : QAccessibleWidget(line, QAccessible::StaticText) {}
+        : ScreenAccessibleWidget(line, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
@@ -132,10 +134,10 @@ public:
 
 // A widget whose children are in the tree only while shown: a hidden label or a blank line of
 // text is nothing a screen reader should find.
-class ShownChildrenAccessible : public QAccessibleWidget {
+class ShownChildrenAccessible : public ScreenAccessibleWidget {
 public:
     ShownChildrenAccessible(QWidget* widget, QAccessible::Role role)
-        : QAccessibleWidget(widget, role) {}
+        : ScreenAccessibleWidget(widget, role) {}
 
     int childCount() const override { return static_cast<int>(shown().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -184,9 +186,9 @@ public:
 };
 
 // A plain widget: a window while it is one (a page is one until the notebook takes it).
-class PlainWidgetAccessible final : public QAccessibleWidget {
+class PlainWidgetAccessible final : public ScreenAccessibleWidget {
 public:
-    explicit PlainWidgetAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+    explicit PlainWidgetAccessible(QWidget* widget) : ScreenAccessibleWidget(widget) {}
 
     QAccessible::Role role() const override {
         return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
@@ -194,10 +196,10 @@ public:
 };
 
 // An announcer: a notification named by what it said last.
-class AnnouncerAccessible final : public QAccessibleWidget {
+class AnnouncerAccessible final : public ScreenAccessibleWidget {
 public:
     explicit AnnouncerAccessible(Announcer* announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+        : ScreenAccessibleWidget(announcer, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
@@ -222,7 +224,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
         return new TextLineAccessible(static_cast<TextLine*>(widget));
     }
     if (className == QLatin1String(ScrollBox::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Pane);
+        return new ScreenAccessibleWidget(widget, QAccessible::Pane);
     }
     // Assistive technology takes a frame for a window: the window is one, the side panel's
     // framed box is a panel. Both come here only as plain widgets, past their own classes.
@@ -230,7 +232,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
         return new PlainWidgetAccessible(widget);
     }
     if (className == QLatin1String("QFrame")) {
-        return new QAccessibleWidget(widget, QAccessible::Pane);
+        return new ScreenAccessibleWidget(widget, QAccessible::Pane);
     }
     // The pictures are named by the window; they take no input of their own.
     if (className == QLatin1String(MapPicture::staticMetaObject.className()) ||
@@ -243,7 +245,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     }
     // The notebook's stack of pages is no layer of its own to a reader: a plain unnamed pane.
     if (className == QLatin1String("QStackedWidget")) {
-        return new QAccessibleWidget(widget, QAccessible::Pane);
+        return new ScreenAccessibleWidget(widget, QAccessible::Pane);
     }
     return nullptr;
 }

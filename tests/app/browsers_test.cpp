@@ -245,8 +245,12 @@ TEST_F(WindowTest, EffectsStartBlankAndSurviveOtherChoices) {
 }
 
 TEST_F(WindowTest, APageChangeResetsListsAndButtonsAndNothingElse) {
+    // A city's buildings stay listed when a category is chosen: two lists for the page to empty.
+    ui().RadioButton(13)->click();
     ui().RadioButton(9)->click();
     clickEntry(ui().ListBox1, 5);
+    ASSERT_EQ(ui().ListBox1->count(), 89);
+    ASSERT_EQ(ui().ListBox3->count(), static_cast<int>(cat::BravilPlaces.count()));
     const geometry::ScrollPosition view = position();
     const geometry::ViewPoint label = labelAt();
     const QImage overviewBefore = overview().copy();
@@ -265,6 +269,16 @@ TEST_F(WindowTest, APageChangeResetsListsAndButtonsAndNothingElse) {
     EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave"));
     EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora"));
     EXPECT_EQ(overview(), overviewBefore);
+}
+
+TEST_F(WindowTest, APageChangeEmptiesTheDoomstonesAndTheBuildings) {
+    ui().RadioButton(13)->click();
+    ui().RadioButton(12)->click();
+    ASSERT_EQ(ui().ListBox2->count(), 13);
+    ASSERT_EQ(ui().ListBox3->count(), static_cast<int>(cat::BravilPlaces.count()));
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    EXPECT_EQ(ui().ListBox2->count(), 0);
+    EXPECT_EQ(ui().ListBox3->count(), 0);
 }
 
 TEST_F(WindowTest, LeavingCitiesKeepsTheCityMapAndTheSameCityOpensAgain) {

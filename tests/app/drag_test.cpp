@@ -1,5 +1,3 @@
-#include "geometry/overview.h"
-#include "geometry/view.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -36,16 +34,6 @@ protected:
         QTest::mouseRelease(picture, Qt::LeftButton, {}, picture->mapFromGlobal(global));
     }
 
-    // The frame the overview should show for the view where it is now.
-    QRect frameForView() {
-        const geometry::Rect view =
-            geometry::viewRectangle(position(), ui().ScrollBox1->outerSize());
-        const geometry::Rect frame =
-            geometry::overviewFrame(view, ui().ScrollBox1->pictureControlSize(),
-                                    {ui().Image2->width(), ui().Image2->height()});
-        return {QPoint(frame.left, frame.top), QPoint(frame.right, frame.bottom)};
-    }
-
     void overviewPressMoveRelease(QPoint from, std::initializer_list<QPoint> way) {
         OverviewPicture* overview = ui().Image2;
         QPoint at = from;
@@ -60,23 +48,40 @@ protected:
     }
 };
 
+// The overview frames below are the view's 646 x 610 pixels from its scroll position on the
+// 3248 x 2633 province map, taken to the 198 x 164 overview and rounded down: from (1100, 850)
+// the corners are 1100 * 198 / 3248 = 67, 850 * 164 / 2633 = 52, 1746 * 198 / 3248 = 106 and
+// 1460 * 164 / 2633 = 90.
 TEST_F(DragTest, DraggingTheMapMovesTheViewByTheWayDraggedAndIsNoClick) {
     struct Case {
         const char* what;
         geometry::ScrollPosition from;
         std::initializer_list<geometry::ViewPoint> way;
         geometry::ScrollPosition to;
+        QRect frame;
     } cases[] = {
-        {"up and left, in steps", {1000, 800}, {{290, 300}, {250, 280}, {200, 250}}, {1100, 850}},
-        {"down and right", {1000, 800}, {{400, 420}}, {900, 680}},
-        {"past the top-left corner clamps", {30, 20}, {{400, 400}}, {0, 0}},
+        {"up and left, in steps",
+         {1000, 800},
+         {{290, 300}, {250, 280}, {200, 250}},
+         {1100, 850},
+         QRect(QPoint(67, 52), QPoint(106, 90))},
+        {"down and right",
+         {1000, 800},
+         {{400, 420}},
+         {900, 680},
+         QRect(QPoint(54, 42), QPoint(94, 80))},
+        {"past the top-left corner clamps",
+         {30, 20},
+         {{400, 400}},
+         {0, 0},
+         QRect(QPoint(0, 0), QPoint(39, 37))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         scrollTo(c.from);
         pressMoveRelease({300, 300}, c.way);
         EXPECT_EQ(position(), c.to);
-        EXPECT_EQ(marksBounds(), frameForView());
+        EXPECT_EQ(marksBounds(), c.frame);
     }
 }
 
@@ -105,12 +110,12 @@ TEST_F(DragTest, TheMapShowsAClosedHandOnlyWhileDragging) {
 TEST_F(DragTest, DraggingTheOverviewFrameMovesTheViewWithIt) {
     scrollTo({1000, 800});
     const QRect frame = marksBounds();
-    ASSERT_EQ(frame, frameForView());
+    ASSERT_EQ(frame, QRect(QPoint(60, 49), QPoint(100, 87)));
     // 20 overview pixels across and 10 down: 20 * 3248 / 198 and 10 * 2633 / 164 map pixels.
     overviewPressMoveRelease(frame.center(),
                              {frame.center() + QPoint(5, 5), frame.center() + QPoint(20, 10)});
     EXPECT_EQ(position(), (geometry::ScrollPosition{1000 + 328, 800 + 160}));
-    EXPECT_EQ(marksBounds(), frameForView());
+    EXPECT_EQ(marksBounds(), QRect(QPoint(80, 59), QPoint(120, 97)));
 }
 
 TEST_F(DragTest, OnTheOverviewAPressOutsideTheFrameOrAShortOneStaysAClick) {

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -269,6 +270,30 @@ TEST_F(FinderTest, AClickOnAResultGoesThere) {
                       list->visualItemRect(list->item(2)).center());
     EXPECT_FALSE(finder()->isVisible());
     EXPECT_EQ(ui().ListBox3->ItemIndex(), 10);
+}
+
+TEST_F(FinderTest, UpAtTheFirstResultKeepsItChosen) {
+    ui().ScrollBox1->setFocus();
+    find("bleak");
+    ASSERT_EQ(finder()->results()->currentRow(), 0);
+    press(Qt::Key_Up);
+    EXPECT_EQ(finder()->results()->currentRow(), 0);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(finder()->isVisible());
+    EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave"));
+}
+
+TEST_F(FinderTest, InANarrowWindowItKeepsClearOfTheMapsScrollBar) {
+    // 300 pixels of view: the finder is narrower than it may grow, so the clearance decides.
+    form().resize(500, DesignedClientHeight);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ui().ScrollBox1->width() == 300; }));
+    ui().ScrollBox1->setFocus();
+    find("bleak");
+    const QScrollBar* bar = ui().ScrollBox1->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const int barLeft = bar->mapTo(&form(), QPoint(0, 0)).x();
+    EXPECT_LT(finder()->geometry().right(), barLeft);
+    EXPECT_EQ(finder()->width(), 300 - 8 - 24);
 }
 
 TEST_F(FinderTest, ClosedItLeavesTheWindowAsDesigned) {

@@ -1,8 +1,6 @@
 // Everything the mouse does, done from the keyboard: the tab orders, the pages, the button
 // groups, the lists and the map, with the focus shown where it is.
 #include "catalogue/catalogue.h"
-#include "geometry/overview.h"
-#include "geometry/view.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -43,16 +41,6 @@ protected:
             chain.push_back(focused());
         }
         return chain;
-    }
-
-    // The overview frame of what the view shows now.
-    QRect frameOfView() {
-        const geometry::Rect view =
-            geometry::viewRectangle(position(), ui().ScrollBox1->outerSize());
-        const geometry::Rect frame =
-            geometry::overviewFrame(view, ui().ScrollBox1->pictureControlSize(), {198, 164});
-        return QRect(QPoint(frame.left, frame.top), QPoint(frame.right, frame.bottom)) &
-               QRect(0, 0, 200, 162);
     }
 };
 
@@ -167,14 +155,23 @@ TEST_F(KeyboardTest, EveryKeyThatSelectsAnEntryLocatesItOnce) {
     struct Step {
         Qt::Key key;
         int entry; // selected afterwards; -1: where it was
-    } steps[] = {{Qt::Key_Home, 0},         {Qt::Key_Down, 1},          {Qt::Key_PageDown, -1},
-                 {Qt::Key_PageUp, -1},      {Qt::Key_End, last},        {Qt::Key_Up, last - 1},
-                 {Qt::Key_Space, last - 1}, {Qt::Key_Return, last - 1}, {Qt::Key_Home, 0}};
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    } steps[] = {{Qt::Key_Home, 0},
+                 {Qt::Key_Down, 1},
+                 {Qt::Key_PageDown, -1},
+                 {Qt::Key_PageUp, -1},
+                 {Qt::Key_End, last},
+                 {Qt::Key_Up, last - 1},
+                 {Qt::Key_Space, last - 1},
+                 {Qt::Key_Return, last - 1},
+                 // The keypad's Enter chooses again as Return does.
+                 {Qt::Key_Enter, last - 1, Qt::KeypadModifier},
+                 {Qt::Key_Home, 0}};
     for (const Step& step : steps) {
-        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        SCOPED_TRACE(QKeySequence(step.key | step.modifiers).toString().toStdString());
         const int before = list->ItemIndex();
         QSignalSpy clicks(list, &ChoiceList::Click);
-        press(step.key);
+        press(step.key, step.modifiers);
         if (step.entry >= 0) {
             EXPECT_EQ(list->ItemIndex(), step.entry);
         } else {
@@ -199,19 +196,28 @@ TEST_F(KeyboardTest, TheMapScrollsByKeyAndTheOverviewFrameFollows) {
         Qt::KeyboardModifiers modifiers;
         int horizontal;
         int vertical;
+        // The view's 646 x 610 pixels from there, on the 198 x 164 overview, rounded down; the
+        // overview picture ends at row 161.
+        QRect frame;
     } cases[] = {
-        {Qt::Key_Right, Qt::NoModifier, From + Step, From},
-        {Qt::Key_Left, Qt::NoModifier, From - Step, From},
-        {Qt::Key_Down, Qt::NoModifier, From, From + Step},
-        {Qt::Key_Up, Qt::NoModifier, From, From - Step},
-        {Qt::Key_PageDown, Qt::NoModifier, From, From + page.height},
-        {Qt::Key_PageUp, Qt::NoModifier, From, From - page.height},
-        {Qt::Key_PageDown, Qt::ShiftModifier, From + page.width, From},
-        {Qt::Key_PageUp, Qt::ShiftModifier, From - page.width, From},
-        {Qt::Key_Home, Qt::NoModifier, From, 0},
-        {Qt::Key_End, Qt::NoModifier, From, 2633 - page.height},
-        {Qt::Key_Home, Qt::ShiftModifier, 0, From},
-        {Qt::Key_End, Qt::ShiftModifier, 3248 - page.width, From},
+        {Qt::Key_Right, Qt::NoModifier, From + Step, From, QRect(QPoint(62, 62), QPoint(102, 100))},
+        {Qt::Key_Left, Qt::NoModifier, From - Step, From, QRect(QPoint(59, 62), QPoint(98, 100))},
+        {Qt::Key_Down, Qt::NoModifier, From, From + Step, QRect(QPoint(60, 64), QPoint(100, 102))},
+        {Qt::Key_Up, Qt::NoModifier, From, From - Step, QRect(QPoint(60, 60), QPoint(100, 98))},
+        {Qt::Key_PageDown, Qt::NoModifier, From, From + page.height,
+         QRect(QPoint(60, 99), QPoint(100, 137))},
+        {Qt::Key_PageUp, Qt::NoModifier, From, From - page.height,
+         QRect(QPoint(60, 25), QPoint(100, 63))},
+        {Qt::Key_PageDown, Qt::ShiftModifier, From + page.width, From,
+         QRect(QPoint(99, 62), QPoint(138, 100))},
+        {Qt::Key_PageUp, Qt::ShiftModifier, From - page.width, From,
+         QRect(QPoint(22, 62), QPoint(62, 100))},
+        {Qt::Key_Home, Qt::NoModifier, From, 0, QRect(QPoint(60, 0), QPoint(100, 37))},
+        {Qt::Key_End, Qt::NoModifier, From, 2633 - page.height,
+         QRect(QPoint(60, 127), QPoint(100, 161))},
+        {Qt::Key_Home, Qt::ShiftModifier, 0, From, QRect(QPoint(0, 62), QPoint(39, 100))},
+        {Qt::Key_End, Qt::ShiftModifier, 3248 - page.width, From,
+         QRect(QPoint(159, 62), QPoint(199, 100))},
     };
     ui().RadioButton(9)->click();
     clickEntry(ui().ListBox1, 5);
@@ -222,7 +228,7 @@ TEST_F(KeyboardTest, TheMapScrollsByKeyAndTheOverviewFrameFollows) {
         ui().ScrollBox1->setFocus(Qt::TabFocusReason);
         press(c.key, c.modifiers);
         EXPECT_EQ(position(), (geometry::ScrollPosition{c.horizontal, c.vertical}));
-        EXPECT_EQ(marksBounds(), frameOfView());
+        EXPECT_EQ(marksBounds(), c.frame);
         EXPECT_EQ(panel(0), QStringLiteral("Bleak Flats Cave")) << "scrolling names nothing";
     }
     ui().ScrollBox1->setHorizontalPosition(0);

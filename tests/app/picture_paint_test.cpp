@@ -86,7 +86,10 @@ TEST(MapPicture, FirstFrameDrawsTheRowsInViewWhileTheRestAreStillDecoding) {
     EXPECT_EQ(drawn.first().first().toInt(), ViewRows);
     held.goOn();
     EXPECT_EQ(holder.image().size(), QSize(3248, 2633));
-    QTest::qWait(50);
+    // The decode has ended: whatever it asked of the picture is posted by now, and two rounds of
+    // events deliver it and the paint it would bring.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(drawn.count(), 1) << "the rows in view were drawn again after the decode";
 }
 

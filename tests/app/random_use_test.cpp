@@ -396,23 +396,33 @@ protected:
         const QImage& drawn = ui().Image2->picture();
         ASSERT_EQ(drawn.size(), unmarked_.size());
         if (form().bigMapShown()) {
-            const geo::Rect inView =
-                geo::viewRectangle(ui().ScrollBox1->position(), ui().ScrollBox1->outerSize());
-            const geo::Rect f = geo::overviewFrame(inView, ui().ScrollBox1->pictureControlSize(),
-                                                   {ui().Image2->width(), ui().Image2->height()});
+            // Worked out here, not by the window's arithmetic: the view's corners on the picture,
+            // each scaled to the overview and rounded down.
+            const geo::ScrollPosition at = ui().ScrollBox1->position();
+            const geo::Size outer = ui().ScrollBox1->outerSize();
+            const geo::Size picture = ui().ScrollBox1->pictureControlSize();
+            const int across = ui().Image2->width();
+            const int down = ui().Image2->height();
+            const int left = at.horizontal * across / picture.width;
+            const int top = at.vertical * down / picture.height;
+            const int right = (at.horizontal + outer.width) * across / picture.width;
+            const int bottom = (at.vertical + outer.height) * down / picture.height;
             QImage expected = unmarked_.copy();
             auto mark = [&](int x, int y) {
                 if (expected.rect().contains(x, y)) {
                     expected.setPixel(x, y, qRgb(0, 0, 0));
                 }
             };
-            // The outline is four pen lines round the corners, each without its last pixel.
-            const geo::OverviewPoint corners[] = {
-                {f.left, f.top}, {f.left, f.bottom}, {f.right, f.bottom}, {f.right, f.top}};
-            for (std::size_t i = 0; i < 4; ++i) {
-                for (const geo::OverviewPoint p :
-                     geo::linePixels(corners[i], corners[(i + 1) % 4])) {
-                    mark(p.x, p.y);
+            // The outline is the rectangle's border; a frame of one point draws nothing, since
+            // each of its four pen lines leaves out its last pixel.
+            if (left != right || top != bottom) {
+                for (int x = left; x <= right; ++x) {
+                    mark(x, top);
+                    mark(x, bottom);
+                }
+                for (int y = top; y <= bottom; ++y) {
+                    mark(left, y);
+                    mark(right, y);
                 }
             }
             checkSame(drawn, expected, "the overview frame is not the view's");

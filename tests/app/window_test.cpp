@@ -65,7 +65,7 @@ TEST_F(WindowTest, StartsWithTheProvinceMapAtTheTopLeftAndEverythingUnchosen) {
 
 TEST_F(WindowTest, KeepsTheSidePanelAndStatusBarSizesWhenResized) {
     form().resize(1100, 800);
-    QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form().size() == QSize(1100, 800); }));
     EXPECT_EQ(ui().Panel1->width(), 200);
     EXPECT_EQ(ui().StatusBar1->height(), 19);
     EXPECT_EQ(ui().ScrollBox1->outerSize(), (geometry::Size{900, 781}));
@@ -310,7 +310,7 @@ TEST_F(OverviewTest, FrameFollowsScrollingAndResizing) {
     expectOnlyFrame(97, 11, 136, 49);
 
     form().resize(846 + 300, 629 + 100);
-    QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form().size() == QSize(846 + 300, 629 + 100); }));
     ASSERT_EQ(position(), (geometry::ScrollPosition{1597, 181}));
     // The view is now 946 x 710: 2543 * 198 div 3248 = 155 and 891 * 164 div 2633 = 55.
     expectOnlyFrame(97, 11, 155, 55);

@@ -1,5 +1,5 @@
-#include "../support/counting_new.h"
 #include "finder/finder.h"
+#include "tests/support/counting_new.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -93,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Ritual (Birthsign Doomstones, row 7)"}},
         FirstResults{
             "a changed letter is forgiven", "rituel", {"Ritual (Birthsign Doomstones, row 7)"}},
+        FirstResults{"a slip is forgiven in a word of four letters",
+                     "lsdy",
+                     {"Lady (Birthsign Doomstones, row 3)"}},
         FirstResults{
             "a letter too many is forgiven", "rittual", {"Ritual (Birthsign Doomstones, row 7)"}},
         FirstResults{"the whole name comes before a name that starts with it",

@@ -1,8 +1,8 @@
-#include "../support/counting_new.h"
 #include "catalogue/doomstones.h"
 #include "catalogue/hover_regions.h"
 #include "geometry/pointer.h"
 #include "printers.h"
+#include "tests/support/counting_new.h"
 
 #include <gtest/gtest.h>
 #include <vector>

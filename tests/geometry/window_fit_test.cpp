@@ -45,6 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {0, 0, 640, 480},
                 {0, 24, 640, 456},
                 {{0, 24}, {638, 432}}},
+        // The screen would hold the window, but the panel leaves too little of it.
+        FitCase{"ScreenFitsButItsAvailableAreaDoesNot",
+                {2, 24},
+                {0, 0, 848, 653},
+                {0, 32, 848, 621},
+                {{0, 32}, {846, 597}}},
         FitCase{
             "OnlyTooShort", {2, 24}, {0, 0, 1024, 600}, {0, 0, 1024, 600}, {{88, 0}, {846, 576}}},
         FitCase{"SecondScreen",

@@ -1,6 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "geometry/overview.h"
-#include "tests/pictures/gui.h"
+#include "gui.h"
 #include "tools/mapgen/constants.h"
 #include "tools/mapgen/file_formats.h"
 #include "tools/mapgen/layout.h"

@@ -1,4 +1,4 @@
-#include "tests/pictures/gui.h"
+#include "gui.h"
 #include "tools/mapgen/land_plan.h"
 #include "tools/mapgen/sheet.h"
 
