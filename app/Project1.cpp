@@ -18,8 +18,6 @@
 
 namespace velmora::app {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 geometry::ScreenRect screenRect(const QRect& r) {
@@ -81,15 +79,6 @@ void placeOnScreen(QWidget& window, const geometry::AskedGeometry& asked) {
     }
 }
 
-bool platformCanOpen(int argc, char** argv) {
-    const PlatformRequest request = platformRequest({argv, static_cast<std::size_t>(argc)});
-    const std::string problem = platformProblemBeforeStart(request);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "velmora-map: %s\n", problem.c_str());
-    }
-    return problem.empty();
-}
-
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     const PlatformRequest request = platformRequest({argv, static_cast<std::size_t>(argc)});
     auto application = [&] {
@@ -113,9 +102,6 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
         return 1;
     }
     endOnOutOfMemory();
-    if (!platformCanOpen(argc, argv)) {
-        return 1;
-    }
     // The province map takes longest to decode: it starts first, beside everything else; the
     // faces' reading of the font configuration goes beside it.
     prefetchPicture(ProvinceMapResource);
@@ -126,14 +112,12 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     QThreadPool::globalInstance()->setMaxThreadCount(
         std::min(QThread::idealThreadCount(), MostPoolThreads));
     TForm1 form;
-    Form1 = &form;
     if (beforeShow) {
         beforeShow(form);
     }
     placeOnScreen(form, asked.value_or(geometry::AskedGeometry{}));
     showAsRequested(form, startRequest());
     const int result = QApplication::exec();
-    Form1 = nullptr;
     return result;
 }
 

@@ -12,17 +12,10 @@ namespace velmora::app {
 
 class TForm1;
 
-// The one window of the program, set while the program runs.
-extern TForm1* Form1;
-
 // Places the window's outer frame in the middle of its screen, or where asked, at its designed
 // size or the size asked where the screen has room for it, otherwise at the largest size that
 // fits.
 void placeOnScreen(QWidget& window, const geometry::AskedGeometry& asked = {});
-
-// False, after one line on standard error saying why, when the display platform asked for
-// plainly cannot open a window (no display at all).
-bool platformCanOpen(int argc, char** argv);
 
 // Creates the application object with the program's settings. A platform that fails to open
 // ends the program with one line on standard error and exit status 1.

@@ -86,6 +86,7 @@ void TForm1::wire() {
     connect(c.ScrollBox1, &ScrollBox::Click, this, &TForm1::ScrollBox1Click);
     connect(c.ScrollBox1, &ScrollBox::viewResized, this, &TForm1::ScrollBox1CanResize);
     connect(c.ScrollBox1, &ScrollBox::viewMoved, this, &TForm1::redrawFrameForView);
+    connect(c.ScrollBox1, &ScrollBox::viewMoved, this, &TForm1::describeView);
     connect(c.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     // The finder opens with Ctrl+F anywhere in the window, and with '/' from the map or a list.
@@ -279,6 +280,7 @@ void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_vi
     markChosenKind();
     const geo::Rect shown = geo::viewRectangle(view->position(), viewOuter);
     Ramka(shown.left, shown.top, shown.right, shown.bottom);
+    describeView();
 }
 
 void TForm1::Ramka(int x1, int y1, int x2, int y2) {
@@ -333,6 +335,25 @@ void TForm1::redrawFrameForView() {
     Ramka(view.left, view.top, view.right, view.bottom);
 }
 
+void TForm1::describeView() {
+    const geo::ScrollPosition at = ui_.ScrollBox1->position();
+    const geo::Size seen = ui_.ScrollBox1->visibleSize();
+    const cat::MapPoint middle{at.horizontal + seen.width / 2, at.vertical + seen.height / 2};
+    const std::string located =
+        ui_.Label1->isVisibleTo(ui_.ScrollBox1) ? ui_.Label1->text().toStdString() : std::string();
+    std::string words;
+    if (BigMapShown) {
+        words = cat::provinceViewInWords(middle, located, {});
+    } else {
+        for (const cat::CityDirectory& city : cat::CityDirectories) {
+            if (ui_.RadioButton(city.button)->isChecked()) {
+                words = cat::cityViewInWords(city, middle, located, {});
+            }
+        }
+    }
+    ui_.ScrollBox1->setAccessibleDescription(QString::fromStdString(words));
+}
+
 void TForm1::scrollViewTo(geometry::ScrollPosition target) {
     {
         // One redraw of the frame for the whole move, not one per scroll bar.
@@ -376,6 +397,7 @@ void TForm1::duzamapa() {
     showAtScale();
     // The overview shows what is in view as soon as the province map is back.
     redrawFrameForView();
+    describeView();
 }
 
 void TForm1::zerowanie() {
@@ -391,6 +413,7 @@ void TForm1::zerowanie() {
     ui_.ScrollBox1->setHorizontalPosition(0);
     showAtScale();
     Ramka(1, 2, 3, 4);
+    describeView();
 }
 
 void TForm1::sprawdz(int x, int y) {

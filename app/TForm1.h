@@ -112,6 +112,8 @@ private:
     void locateRow(std::span<const catalogue::PlaceEntry> table, int listPosition);
     void scrollViewTo(geometry::ScrollPosition target);
     void redrawFrameForView();
+    // Tells assistive technology, in words, what the view shows.
+    void describeView();
     geometry::Size image1Size() const;
 
     // The size of the picture in view, in picture pixels, at whatever scale it is drawn.

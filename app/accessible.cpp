@@ -7,6 +7,7 @@
 #include "app/text_line.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QPointer>
 #include <array>
 
@@ -46,7 +47,10 @@ public:
         const QRect r = bar_->panelRect(panel_);
         return screenPixels(*bar_, {bar_->mapToGlobal(r.topLeft()), r.size()});
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    // Panel 0 tells what is located or pointed at: a notification, spoken as its text changes.
+    QAccessible::Role role() const override {
+        return panel_ == 0 ? QAccessible::Notification : QAccessible::StaticText;
+    }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
@@ -128,6 +132,59 @@ public:
     }
 };
 
+// A widget whose children are in the tree only while shown: a hidden label or a blank line of
+// text is nothing a screen reader should find.
+class ShownChildrenAccessible : public ScreenAccessibleWidget {
+public:
+    ShownChildrenAccessible(QWidget* widget, QAccessible::Role role)
+        : ScreenAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return static_cast<int>(shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = shown();
+        return index >= 0 && index < children.size()
+                   ? QAccessible::queryAccessibleInterface(children.at(index))
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr || child->object() == nullptr || !child->object()->isWidgetType()) {
+            return -1;
+        }
+        return static_cast<int>(shown().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> shown() const {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child == nullptr || child->isWindow() || child->isHidden()) {
+                continue;
+            }
+            if (const auto* line = qobject_cast<const TextLine*>(child);
+                line != nullptr && line->text().trimmed().isEmpty()) {
+                continue;
+            }
+            children.push_back(child);
+        }
+        return children;
+    }
+};
+
+// A framed group of controls, named by its title.
+class GroupAccessible final : public ShownChildrenAccessible {
+public:
+    explicit GroupAccessible(QGroupBox* box)
+        : ShownChildrenAccessible(box, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const QGroupBox*>(widget())->title();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 // A plain widget: a window while it is one (a page is one until the notebook takes it).
 class PlainWidgetAccessible final : public ScreenAccessibleWidget {
 public:
@@ -138,6 +195,20 @@ public:
     }
 };
 
+// An announcer: a notification named by what it said last.
+class AnnouncerAccessible final : public ScreenAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : ScreenAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const Announcer*>(widget())->said();
+        }
+        return {};
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
@@ -145,6 +216,9 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String(StatusBar::staticMetaObject.className())) {
         return new StatusBarAccessible(static_cast<StatusBar*>(widget));
+    }
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new AnnouncerAccessible(static_cast<Announcer*>(widget));
     }
     if (className == QLatin1String(TextLine::staticMetaObject.className())) {
         return new TextLineAccessible(static_cast<TextLine*>(widget));
@@ -163,12 +237,49 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     // The pictures are named by the window; they take no input of their own.
     if (className == QLatin1String(MapPicture::staticMetaObject.className()) ||
         className == QLatin1String(OverviewPicture::staticMetaObject.className())) {
-        return new ScreenAccessibleWidget(widget, QAccessible::Graphic);
+        return new ShownChildrenAccessible(widget, QAccessible::Graphic);
+    }
+    if (className == QLatin1String("QGroupBox") &&
+        !static_cast<QGroupBox*>(widget)->isCheckable()) {
+        return new GroupAccessible(static_cast<QGroupBox*>(widget));
+    }
+    // The notebook's stack of pages is no layer of its own to a reader: a plain unnamed pane.
+    if (className == QLatin1String("QStackedWidget")) {
+        return new ScreenAccessibleWidget(widget, QAccessible::Pane);
     }
     return nullptr;
 }
 
 } // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    installAccessibleInterfaces();
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(0, 0);
+    // Never shown on screen: it appears to assistive technology only when it has something to say.
+    setVisible(false);
+}
+
+void Announcer::say(const QString& text) {
+    if (text.isEmpty() || text == said_) {
+        said_ = text;
+        return;
+    }
+    said_ = text;
+    announceShown(QAccessible::queryAccessibleInterface(this));
+}
+
+void announceShown(QAccessibleInterface* object) {
+    if (object == nullptr || !QAccessible::isActive()) {
+        return;
+    }
+    // Hidden and shown again: a screen reader speaks a notification as it shows.
+    QAccessibleEvent hidden(object, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+    QAccessibleEvent shown(object, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
 
 void installAccessibleInterfaces() {
     static const bool installed = [] {

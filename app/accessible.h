@@ -1,6 +1,33 @@
 #pragma once
 
+#include <QString>
+#include <QWidget>
+
+class QAccessibleInterface;
+
 namespace velmora::app {
+
+// Says a short text to a screen reader without taking the focus: to assistive technology it is
+// a notification, shown anew with each text, which a screen reader speaks as it appears (a
+// change of a name or a description alone is not spoken by every reader). It takes no room and
+// draws nothing.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget* parent);
+
+    // Tells `text`; the empty text, or the text told last, tells nothing.
+    void say(const QString& text);
+    const QString& said() const { return said_; }
+
+private:
+    QString said_;
+};
+
+// Tells assistive technology that the object has just appeared, with its present name: how a
+// notification is announced.
+void announceShown(QAccessibleInterface* object);
 
 // Makes the window's own controls known to assistive technology: the status bar with its three
 // panels as readable children, the map view as a panel, the map and the overview as pictures,

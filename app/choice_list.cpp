@@ -1,5 +1,6 @@
 #include "app/choice_list.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -92,6 +93,20 @@ void ChoiceList::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     if (ItemIndex() < 0 && currentIndex().isValid()) {
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    // Coming in on a chosen entry, a screen reader hears that entry, not the list alone: told
+    // once the platform has told of the list's own focus, which comes after this handler.
+    if (ItemIndex() >= 0 && QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && ItemIndex() >= 0) {
+                    QAccessibleEvent entered(this, QAccessible::Focus);
+                    entered.setChild(ItemIndex());
+                    QAccessible::updateAccessibility(&entered);
+                }
+            },
+            Qt::QueuedConnection);
     }
 }
 

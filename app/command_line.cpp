@@ -191,23 +191,7 @@ PlatformRequest platformRequest(std::span<char* const> arguments) {
         request.platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
     }
     request.pluginPath = optionValue(arguments, "platformpluginpath");
-    request.display = optionValue(arguments, "display");
-    if (request.display.empty()) {
-        request.display = qEnvironmentVariable("DISPLAY").toStdString();
-    }
-    request.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     return request;
-}
-
-std::string platformProblemBeforeStart(const PlatformRequest& request) {
-    // Without a platform named, Qt opens an X display or a Wayland one; neither is there.
-    if (request.platform.empty() && request.display.empty() && !request.waylandDisplay) {
-        return std::string(NoDisplay);
-    }
-    if (request.platform == "xcb" && request.display.empty()) {
-        return std::string(NoDisplay);
-    }
-    return {};
 }
 
 PlatformStartGuard::PlatformStartGuard(const PlatformRequest& request) {

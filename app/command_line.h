@@ -30,15 +30,10 @@ std::string takeWindowGeometry(int& argc, char** argv);
 struct PlatformRequest {
     std::string platform;   // -platform or QT_QPA_PLATFORM, as given
     std::string pluginPath; // -platformpluginpath
-    std::string display;    // -display or DISPLAY
-    bool waylandDisplay = false;
 };
 
 // The display platform the program was asked for, from its arguments and environment.
 PlatformRequest platformRequest(std::span<char* const> arguments);
-
-// Why no window could be opened with this request, before trying; empty when it may work.
-std::string platformProblemBeforeStart(const PlatformRequest& request);
 
 // Guards the creation of the application object: while it lives, a platform that cannot be
 // opened ends the program with one line on standard error and exit status 1, instead of

@@ -1,5 +1,6 @@
 #include "app/finder_panel.h"
 
+#include "app/accessible.h"
 #include "catalogue/where.h"
 
 #include <QAccessible>
@@ -51,6 +52,33 @@ QListWidgetItem* resultItem(const finder::Result& result) {
     return item;
 }
 
+// The list of results. While the field has the keyboard, moving through the list is told by the
+// field, so the list sends no focus or selection of its own then: a screen reader would follow
+// it into the list, away from where the user types.
+class ResultList final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (hasFocus()) {
+            QListWidget::currentChanged(current, previous);
+        } else {
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call): past the list's own telling
+            QAbstractItemView::currentChanged(current, previous);
+        }
+    }
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override {
+        if (hasFocus()) {
+            QListWidget::selectionChanged(selected, deselected);
+        } else {
+            // NOLINTNEXTLINE(bugprone-parent-virtual-call): past the list's own telling
+            QAbstractItemView::selectionChanged(selected, deselected);
+        }
+    }
+};
+
 QString countText(std::size_t count, bool more) {
     if (count == 0) {
         return FinderPanel::NothingFound;
@@ -67,7 +95,8 @@ QString countText(std::size_t count, bool more) {
 const QString FinderPanel::NothingFound = QStringLiteral("No place of that name");
 
 FinderPanel::FinderPanel(QWidget* parent)
-    : QFrame(parent), field_(new QLineEdit(this)), results_(new QListWidget(this)) {
+    : QFrame(parent), field_(new QLineEdit(this)), results_(new ResultList(this)),
+      announcer_(new Announcer(this)) {
     setObjectName(QStringLiteral("Finder"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
@@ -107,7 +136,9 @@ void FinderPanel::open(QWidget* returnTo) {
     }
     show();
     raise();
-    field_->setFocus(Qt::ShortcutFocusReason);
+    // The focus first, then the selection: a screen reader names the field on its focus, and a
+    // selection made as the focus arrives would make it take the field as already named.
+    field_->setFocus(Qt::OtherFocusReason);
     field_->selectAll();
 }
 
@@ -161,6 +192,7 @@ void FinderPanel::announce(const QString& count) {
     }
     results_->setAccessibleDescription(count);
     field_->setAccessibleDescription(count);
+    announcer_->say(count);
 }
 
 void FinderPanel::moveCurrent(int by) {
@@ -169,6 +201,10 @@ void FinderPanel::moveCurrent(int by) {
     }
     const int last = static_cast<int>(found_.size()) - 1;
     results_->setCurrentRow(std::clamp(results_->currentRow() + by, 0, last));
+    // The field keeps the keyboard, so the result now under the cursor is told beside it.
+    const QListWidgetItem* current = results_->currentItem();
+    announcer_->say(current->data(Qt::AccessibleTextRole).toString() + QStringLiteral(". ") +
+                    current->data(Qt::AccessibleDescriptionRole).toString());
 }
 
 void FinderPanel::choose(int row) {

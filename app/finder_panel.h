@@ -11,6 +11,8 @@ class QListWidget;
 
 namespace velmora::app {
 
+class Announcer;
+
 // The finder: a field to type a name in, over the top of the map view, and the places it finds
 // in a list under it, each with where it is. Up and Down in the field move through the list,
 // Enter or a click chooses, Escape closes and gives the focus back to where it was; Tab goes
@@ -51,6 +53,7 @@ private:
 
     QLineEdit* field_;
     QListWidget* results_;
+    Announcer* announcer_;
     finder::Index index_;
     std::vector<finder::Result> found_;
     QPointer<QWidget> returnTo_;

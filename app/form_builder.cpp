@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -246,6 +247,8 @@ void styleWindow(QWidget& window) {
 // The map view, with the picture and the floating label inside.
 void buildView(FormControls& c, QWidget& window) {
     c.ScrollBox1 = new ScrollBox(&window);
+    c.ScrollBox1->horizontalScrollBar()->setAccessibleName(QStringLiteral("Map, horizontal"));
+    c.ScrollBox1->verticalScrollBar()->setAccessibleName(QStringLiteral("Map, vertical"));
     c.ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     c.Image1 = c.ScrollBox1->picture();
     c.Image1->setObjectName(QStringLiteral("Image1"));

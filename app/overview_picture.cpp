@@ -1,6 +1,7 @@
 #include "app/overview_picture.h"
 
 #include "app/accessible.h"
+#include "catalogue/where.h"
 #include "geometry/drag.h"
 
 #include <QApplication>
@@ -12,23 +13,6 @@
 #include <array>
 
 namespace velmora::app {
-namespace {
-
-// Where a point lies on the picture, in the words of a compass: the picture cut in thirds.
-QString compassPart(int x, int y, int width, int height) {
-    static constexpr std::array<std::array<const char*, 3>, 3> parts{{
-        {"north-west", "north", "north-east"},
-        {"west", "middle", "east"},
-        {"south-west", "south", "south-east"},
-    }};
-    auto third = [](int at, int extent) {
-        return extent <= 0 ? 1 : std::clamp(3 * at / extent, 0, 2);
-    };
-    return QString::fromLatin1(parts.at(static_cast<std::size_t>(third(y, height)))
-                                   .at(static_cast<std::size_t>(third(x, width))));
-}
-
-} // namespace
 
 OverviewPicture::OverviewPicture(QWidget* parent) : Clickable(parent) {
     installAccessibleInterfaces();
@@ -83,14 +67,15 @@ void OverviewPicture::describeMarks(std::optional<geometry::Rect> frame,
     frame_ = frame;
     QStringList parts;
     if (frame) {
+        // Told as the place in the frame's middle, on the province map the overview shows whole.
         const int centreX = (frame->left + frame->right) / 2;
         const int centreY = (frame->top + frame->bottom) / 2;
-        parts.push_back(QStringLiteral("Frame from %1, %2 to %3, %4: the view shows the %5")
-                            .arg(frame->left)
-                            .arg(frame->top)
-                            .arg(frame->right)
-                            .arg(frame->bottom)
-                            .arg(compassPart(centreX, centreY, width(), height())));
+        const catalogue::MapPoint middle{
+            width() > 0 ? centreX * catalogue::ProvinceMapSize.width / width() : 0,
+            height() > 0 ? centreY * catalogue::ProvinceMapSize.height / height() : 0};
+        QString where = QString::fromStdString(catalogue::pointSentence(middle));
+        where[0] = where[0].toLower();
+        parts.push_back(QStringLiteral("Frame ") + where);
     }
     if (!markedCity.isEmpty()) {
         parts.push_back(QStringLiteral("Marker on %1").arg(markedCity));

@@ -15,6 +15,7 @@ constexpr int TextInset = 3;
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent), grip_(new QSizeGrip(this)) {
     installAccessibleInterfaces();
+    setAccessibleName(QStringLiteral("Status"));
 }
 
 void StatusBar::setPanelWidth(int panel, int width) {
@@ -39,6 +40,9 @@ void StatusBar::setPanelText(int panel, const QString& text) {
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     renamed.setChild(panel);
     QAccessible::updateAccessibility(&renamed);
+    if (panel == 0 && !text.isEmpty() && QAccessible::isActive()) {
+        announceShown(QAccessible::queryAccessibleInterface(this)->child(0));
+    }
 }
 
 void StatusBar::setPanelText(int panel, std::string_view latin1Text) {

@@ -33,8 +33,4 @@ constexpr int compareNames(std::string_view a, std::string_view b) {
     }
 }
 
-constexpr bool sortsAfter(std::string_view later, std::string_view earlier) {
-    return compareNames(earlier, later) <= 0;
-}
-
 } // namespace velmora::catalogue

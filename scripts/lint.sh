@@ -2,7 +2,8 @@
 # Format and lint checks: every C++ file as .clang-format lays it out, and every source of every
 # folder (app, geometry, catalogue through its users, tools, tests, bench) clean under
 # .clang-tidy. Needs a configured debug build for its compile commands. LINT_JOBS bounds the
-# number of clang-tidy processes (4 unless set), as the machine may be shared.
+# number of clang-tidy processes (unless set, one a processor and at most 8, as the machine may
+# be shared).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -16,6 +16,8 @@ test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool o
       # the accessibility tests: the platform's private headers, to switch accessibility on without
       # a screen reader; the desktop's accessibility bus and its Python client, to read the window
       qt6-base-private-dev at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon dbus-bin
+      # the screen reader test: Orca, and speech-dispatcher with its Python client for its speech
+      orca speech-dispatcher python3-speechd
       # the window on a headless Wayland compositor, with Qt's Wayland platform plugin
       weston qt6-wayland)
 package=(dpkg-dev file lintian)

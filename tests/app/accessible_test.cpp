@@ -1,12 +1,19 @@
 // What assistive technology reads of the controls: roles, names, states, children and the
 // change events, through the platform's accessibility interface.
+#include "app/accessible.h"
 #include "app/choice_button.h"
+#include "app/finder_panel.h"
 #include "app/status_bar.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QtGui/private/qguiapplication_p.h>
@@ -44,6 +51,8 @@ public:
         QAccessible::Event kind;
         QAccessibleInterface* object;
         QString name;
+        // Taken when sent: the object itself may be gone by the time a test looks.
+        QAccessibleInterface* parent = nullptr;
     };
     // The events of one kind, with the names their objects had when they were sent.
     std::vector<Entry> of(QAccessible::Event kind) const {
@@ -70,8 +79,8 @@ private:
     static void record(QAccessibleEvent* event) {
         QAccessibleInterface* object = event->accessibleInterface();
         current_->entries_.push_back(
-            {event->type(), object,
-             object != nullptr ? object->text(QAccessible::Name) : QString()});
+            {event->type(), object, object != nullptr ? object->text(QAccessible::Name) : QString(),
+             object != nullptr ? object->parent() : nullptr});
     }
     static inline EventLog* current_ = nullptr;
     std::vector<Entry> entries_;
@@ -155,7 +164,7 @@ protected:
     StatusBar bar{nullptr};
 };
 
-TEST_F(StatusBarAccessibleTest, ThePanelsAreItsStaticTextsInOrderAtTheirRectangles) {
+TEST_F(StatusBarAccessibleTest, ThePanelsAreItsTextsInOrderAtTheirRectangles) {
     QAccessibleInterface* status = accessible(&bar);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->role(), QAccessible::StatusBar);
@@ -166,7 +175,8 @@ TEST_F(StatusBarAccessibleTest, ThePanelsAreItsStaticTextsInOrderAtTheirRectangl
         SCOPED_TRACE(i);
         QAccessibleInterface* panel = status->child(i);
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->role(), QAccessible::StaticText);
+        // Panel 0, the place located or pointed at, is a notification, spoken as it changes.
+        EXPECT_EQ(panel->role(), i == 0 ? QAccessible::Notification : QAccessible::StaticText);
         EXPECT_EQ(panel->text(QAccessible::Name), texts[i]);
         EXPECT_EQ(panel->parent(), status);
         EXPECT_EQ(status->indexOfChild(panel), i);
@@ -194,6 +204,21 @@ TEST_F(StatusBarAccessibleTest, APanelsNewTextIsAnnouncedOnceAsItsName) {
     EXPECT_EQ(renamed[1].name, QStringLiteral("Bravil"));
     EXPECT_EQ(renamed[2].object, status->child(0));
     EXPECT_EQ(renamed[2].name, QString());
+}
+
+// A screen reader speaks a notification as it shows: panel 0 shows anew with each new text.
+TEST_F(StatusBarAccessibleTest, PanelZerosNewTextShowsItsNotificationAnew) {
+    QAccessibleInterface* status = accessible(&bar);
+    EventLog log;
+    bar.setPanelText(0, QStringLiteral("Bleak Flats Cave"));
+    bar.setPanelText(0, QStringLiteral("Bleak Flats Cave"));
+    bar.setPanelText(1, std::string_view("Bravil"));
+    bar.setPanelText(0, QString());
+    const std::vector<EventLog::Entry> shown = log.of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u) << "the same text, another panel or no text shows nothing";
+    EXPECT_EQ(shown[0].object, status->child(0));
+    EXPECT_EQ(shown[0].name, QStringLiteral("Bleak Flats Cave"));
+    EXPECT_EQ(log.of(QAccessible::ObjectHide).size(), 1u);
 }
 
 TEST_F(WindowTest, TheTwentyChoiceButtonsAreRadioButtonsNamedByTheirCaptions) {
@@ -267,30 +292,46 @@ TEST_F(WindowTest, TheMapViewIsNamedByTheMapItShows) {
         << "the change is announced";
 }
 
-TEST_F(WindowTest, TheOverviewDescribesWhereItsFrameIs) {
+TEST_F(WindowTest, TheOverviewTellsInWordsWhereItsFrameIs) {
     auto description = [this] { return accessible(ui().Image2)->text(QAccessible::Description); };
     EXPECT_EQ(description(),
-              QStringLiteral("Frame from 0, 0 to 39, 37: the view shows the north-west"));
+              QStringLiteral("Frame in the Greyfell Highlands, north-west of Chorrol"))
+        << description().toStdString();
     ui().RadioButton(9)->click();
     clickEntry(ui().ListBox1, 5);
-    EXPECT_EQ(description(),
-              QStringLiteral("Frame from 46, 52 to 86, 90: the view shows the middle"));
+    EXPECT_EQ(description(), QStringLiteral("Frame in the West Weald, north-west of Skingrad"));
     struct Corner {
         int horizontal;
         int vertical;
-        const char* part;
-    } corners[] = {{3248, 0, "the north-east"},
-                   {0, 2633, "the south-west"},
-                   {3248, 2633, "the south-east"},
-                   {1300, 0, "the north"}};
+        const char* words;
+    } corners[] = {{3248, 0, "Frame in the Jerall Mountains, north-east of Cheydinhal"},
+                   {0, 2633, "Frame in the Gold Coast, south of Anvil"},
+                   {3248, 2633, "Frame in the Sallow Fens, east of Leyawiin"}};
     for (const Corner& c : corners) {
         ui().ScrollBox1->setHorizontalPosition(c.horizontal);
         ui().ScrollBox1->setVerticalPosition(c.vertical);
-        EXPECT_TRUE(description().endsWith(QLatin1String(c.part))) << description().toStdString();
+        EXPECT_EQ(description(), QLatin1String(c.words)) << description().toStdString();
     }
     ui().TabbedNotebook1->setCurrentIndex(1);
     ui().RadioButton(13)->click();
     EXPECT_EQ(description(), QStringLiteral("Marker on Bravil"));
+}
+
+TEST_F(WindowTest, TheMapViewTellsInWordsWhatItShows) {
+    auto description = [this] {
+        return accessible(ui().ScrollBox1)->text(QAccessible::Description);
+    };
+    ui().RadioButton(9)->click();
+    clickEntry(ui().ListBox1, 5);
+    EXPECT_EQ(description(), QStringLiteral("In the West Weald, north-west of Skingrad. Located: "
+                                            "Bleak Flats Cave"));
+    // Scrolled on by hand, the view tells its new middle.
+    ui().ScrollBox1->setPosition({1500, 500});
+    EXPECT_TRUE(description().startsWith(QLatin1String("On the Reedmere")))
+        << description().toStdString();
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(13)->click();
+    EXPECT_EQ(description(), QStringLiteral("Bravil, north-west"));
 }
 
 TEST_F(WindowTest, TheLabelAndTheEffectLinesReadAsTheyShow) {
@@ -342,6 +383,28 @@ TEST_F(WindowTest, EveryListEntryTellsWhereItIsBesideItsName) {
     }
 }
 
+// What is not on screen, or says nothing, is not in the tree; the scroll bars and the status bar
+// say what they belong to.
+TEST_F(WindowTest, HiddenAndBlankControlsAreNotInTheTreeAndTheRestAreNamed) {
+    QAccessibleInterface* picture = accessible(ui().Image1);
+    QAccessibleInterface* effects = accessible(ui().GroupBox1);
+    EXPECT_EQ(picture->childCount(), 0) << "the hidden label";
+    EXPECT_EQ(effects->childCount(), 0) << "nine blank lines";
+    ui().TabbedNotebook1->setCurrentIndex(2);
+    ui().RadioButton(11)->click();
+    clickEntry(ui().ListBox2, 0);
+    ASSERT_EQ(effects->childCount(), 4) << "the condition's two lines and two effects";
+    EXPECT_EQ(effects->child(3)->text(QAccessible::Name), QStringLiteral("Resist Magic 20"));
+    EXPECT_EQ(effects->indexOfChild(effects->child(3)), 3);
+    ASSERT_EQ(picture->childCount(), 1);
+    EXPECT_EQ(picture->child(0)->text(QAccessible::Name), QStringLiteral("Aetherius"));
+    EXPECT_EQ(nameOf(ui().ScrollBox1->horizontalScrollBar()), QStringLiteral("Map, horizontal"));
+    EXPECT_EQ(nameOf(ui().ScrollBox1->verticalScrollBar()), QStringLiteral("Map, vertical"));
+    EXPECT_EQ(nameOf(ui().StatusBar1), QStringLiteral("Status"));
+    EXPECT_NE(accessible(ui().TabbedNotebook1->findChild<QStackedWidget*>())->role(),
+              QAccessible::LayeredPane);
+}
+
 TEST_F(WindowTest, PanelZeroAnnouncesWhatIsLocatedAndWhatThePointerRestsOn) {
     EventLog log;
     ui().RadioButton(9)->click();
@@ -378,6 +441,37 @@ TEST_F(WindowTest, EnteringAListWithNothingChosenNamesTheListAndNoEntry) {
     }
     EXPECT_EQ(focused, std::vector<QString>{QStringLiteral("the list")});
     EXPECT_EQ(ui().ListBox1->ItemIndex(), -1);
+}
+
+// While the field has the keyboard, the finder tells the count and the result under the cursor
+// beside it, and the results list takes no focus from it in a screen reader's eyes.
+TEST_F(WindowTest, TheFinderTellsBesideTheFieldWithoutLeavingIt) {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    ui().ScrollBox1->setFocus();
+    EventLog log;
+    QTest::keyClick(ui().ScrollBox1, Qt::Key_F, Qt::ControlModifier);
+    FinderPanel* finder = ui().Finder;
+    ASSERT_EQ(QApplication::focusWidget(), finder->field());
+    QTest::keyClicks(finder->field(), QStringLiteral("chapel mara"));
+    QTest::keyClick(finder->field(), Qt::Key_Down);
+    QStringList told;
+    QAccessibleInterface* announcer = accessible(finder->findChild<Announcer*>());
+    for (const EventLog::Entry& e : log.of(QAccessible::ObjectShow)) {
+        if (e.object == announcer) {
+            told.push_back(e.name);
+        }
+    }
+    ASSERT_GE(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("3 places found"))) << told.join('|').toStdString();
+    EXPECT_EQ(told.back(), QStringLiteral("Great Chapel of Mara. Bravil, north-west, east side"))
+        << told.join(QLatin1Char('|')).toStdString();
+    QAccessibleInterface* results = accessible(finder->results());
+    for (const EventLog::Entry& e : log.of(QAccessible::Focus)) {
+        EXPECT_NE(e.parent, results) << "a result took the focus";
+        EXPECT_NE(e.object, results) << "the list took the focus";
+    }
+    EXPECT_EQ(QApplication::focusWidget(), finder->field());
 }
 
 } // namespace

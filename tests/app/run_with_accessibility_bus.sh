@@ -4,6 +4,12 @@
 # (its registry starts when it is first asked for). Each step waits for the one before it to say
 # that it is ready, and gives up loudly when it does not.
 set -euo pipefail
+# The bus and the server outlive a run that is killed; they must not keep open what the caller
+# had open (such as a lock held while the tests run), so this script lets go of all but 0 to 2.
+for fd in /proc/$$/fd/*; do
+  fd=${fd##*/}
+  if [ "$fd" -gt 2 ] 2>/dev/null; then eval "exec $fd>&-" 2>/dev/null || true; fi
+done
 work=$(mktemp -d)
 pids=()
 cleanup() {

@@ -1,17 +1,19 @@
 // Drives the window through a series of states and saves a picture of each: the start, a place
-// located in every category, every city map, a doomstone, the Info page and the whole province
-// with its caves marked. Without a platform asked for, it draws off screen, so it needs no
-// display.
+// located in every category, every city map, a doomstone, the Info page, the finder and the whole
+// province with its caves marked. Without a platform asked for, it draws off screen, so it needs
+// no display.
 #include "app/Project1.h"
 #include "app/TForm1.h"
 #include "app/choice_button.h"
 #include "app/choice_list.h"
+#include "app/finder_panel.h"
 #include "app/map_view.h"
 #include "app/picture_holder.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
@@ -165,6 +167,13 @@ int main(int argc, char** argv) {
     ok = save(form, folder, QStringLiteral("doomstone")) && ok;
     notebook->setCurrentIndex(3);
     ok = save(form, folder, QStringLiteral("info")) && ok;
+
+    // The finder with rows of one name, told apart by where they are.
+    auto* finder = control<velmora::app::FinderPanel>(form, QStringLiteral("Finder"));
+    finder->open(nullptr);
+    finder->field()->setText(QStringLiteral("chapel mara"));
+    ok = save(form, folder, QStringLiteral("finder")) && ok;
+    QTest::keyClick(finder->field(), Qt::Key_Escape);
 
     // Zoomed out as far as the view goes, drawn from the copies made once the map is decoded.
     notebook->setCurrentIndex(0);

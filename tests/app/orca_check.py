@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+"""Runs the program with the desktop's screen reader, Orca, and checks what it says. Speech goes
+through speech-dispatcher to its generic output module, which writes every text it is asked to
+say into a file instead of a sound card. The keys are pressed on the display as a user presses
+them; each step waits until the words it expects have been said, and prints what was said.
+
+Run it on a display of its own with the accessibility bus (run_with_accessibility_bus.sh)."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+# Every wait ends by itself; the whole run ends within the test's own time limit.
+STEP_SECONDS = float(os.environ.get("VELMORA_ORCA_STEP_SECONDS", "30"))
+START_SECONDS = 60.0
+failures = []
+
+
+class StepFailed(Exception):
+    """A step did not hear what it waited for: the steps after it would not start where they
+    expect, so the run stops there."""
+
+
+def check(condition, what):
+    print(("ok      " if condition else "FAILED  ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+class Speech:
+    """speech-dispatcher with a module that writes what it is to say, one text a line."""
+
+    def __init__(self, work):
+        self.said = os.path.join(work, "said.txt")
+        self.read = 0
+        config = os.path.join(work, "speech")
+        os.makedirs(os.path.join(config, "modules"))
+        open(self.said, "w").close()
+        with open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write('LogLevel 3\nLogDir "%s"\n' % work)
+            # No sound card: the module never plays, but the server opens an output first.
+            f.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n')
+            f.write('AddModule "recorder" "sd_generic" "recorder.conf"\n')
+            f.write('DefaultModule recorder\nDefaultLanguage "en"\n')
+        with open(os.path.join(config, "modules", "recorder.conf"), "w") as f:
+            # The module puts the text in $DATA with its single quotes escaped for the shell.
+            f.write('GenericExecuteSynth "printf \'%%s\\\\n\' \\\'$DATA\\\' >> %s"\n' % self.said)
+            f.write('AddVoice "en" "MALE1" "recorder"\nDefaultVoice "recorder"\n')
+            f.write('GenericLanguage "en" "en" "utf-8"\n')
+        socket = os.path.join(work, "speechd.sock")
+        self.process = subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+             "--socket-path", socket, "--log-dir", work],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.address = "unix_socket:" + socket
+        deadline = time.monotonic() + START_SECONDS
+        while not os.path.exists(socket) and time.monotonic() < deadline:
+            time.sleep(0.05)
+
+    def new_lines(self):
+        with open(self.said, encoding="utf-8", errors="replace") as f:
+            f.seek(self.read)
+            text = f.read()
+        # Only whole lines: the module may be writing the last one.
+        end = text.rfind("\n") + 1
+        self.read += len(text[:end].encode("utf-8"))
+        return [line.strip() for line in text[:end].splitlines() if line.strip()]
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+class Listener:
+    """Gathers what is said, step by step."""
+
+    def __init__(self, speech):
+        self.speech = speech
+        self.step_lines = []
+
+    def wait_for(self, pattern, seconds=STEP_SECONDS):
+        """Waits until a line said in this step matches; returns it, or None when time is up."""
+        expression = re.compile(pattern)
+        deadline = time.monotonic() + seconds
+        while True:
+            self.step_lines += self.speech.new_lines()
+            found = next((l for l in self.step_lines if expression.search(l)), None)
+            if found is not None or time.monotonic() > deadline:
+                return found
+            time.sleep(0.05)
+
+    def heard(self, pattern):
+        expression = re.compile(pattern)
+        return any(expression.search(l) for l in self.step_lines)
+
+    def settle(self, seconds=0.6):
+        """Lets the screen reader finish what it says about the last key."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            before = len(self.step_lines)
+            self.step_lines += self.speech.new_lines()
+            if len(self.step_lines) != before:
+                end = time.monotonic() + seconds
+            time.sleep(0.05)
+
+    def step(self, title, keys=(), typed=None, expect=None, what=None, required=True,
+             seconds=STEP_SECONDS):
+        """Presses keys (or types a text) and waits for a line matching `expect`; a required
+        step that does not hear it stops the run."""
+        self.step_lines = []
+        for key in keys:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+            time.sleep(0.05)
+        if typed is not None:
+            subprocess.run(["xdotool", "type", "--delay", "120", typed], check=True)
+        found = self.wait_for(expect, seconds) if expect else None
+        self.settle()
+        print("-- " + title)
+        for line in self.step_lines:
+            print("   says: " + line)
+        if expect and (required or what):
+            check(found is not None, what or ("said: /%s/" % expect))
+        if expect and required and found is None:
+            raise StepFailed(title)
+        return found
+
+
+def main(program):
+    work = tempfile.mkdtemp(prefix="velmora-orca-")
+    env = dict(os.environ)
+    for folder in ("home", "config", "data", "cache"):
+        os.makedirs(os.path.join(work, folder))
+    # The screen reader's settings and caches stay in the run's own folder.
+    env.update(HOME=os.path.join(work, "home"), XDG_CONFIG_HOME=os.path.join(work, "config"),
+               XDG_DATA_HOME=os.path.join(work, "data"), XDG_CACHE_HOME=os.path.join(work, "cache"))
+    speech = Speech(work)
+    env["SPEECHD_ADDRESS"] = speech.address
+    listen = Listener(speech)
+    orca = window = None
+    try:
+        orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + os.path.join(work, "orca")],
+                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not check(listen.wait_for(r"Screen reader on", START_SECONDS) is not None,
+                     "Orca starts and speaks"):
+            return
+        app_env = dict(env)
+        app_env["QT_QPA_PLATFORM"] = "xcb"
+        app_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        window = subprocess.Popen([program], env=app_env)
+        # A busy machine may start the window late; the window manager may leave it inactive.
+        if listen.step("the window opens", expect=r"^Map of Velmora frame", required=False,
+                       seconds=START_SECONDS) is None:
+            subprocess.run(["xdotool", "search", "--sync", "--name", "^Map of Velmora$",
+                            "windowactivate"], check=False, timeout=STEP_SECONDS)
+            listen.step("the window activated", expect=r"^Map of Velmora frame",
+                        what="the window is announced as the frame \"Map of Velmora\"")
+        # The pointer rests outside the window, so the hover poll leaves panel 0 alone.
+        subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+
+        # The typical request, by keyboard alone: the tabs, the category buttons, Caves, the
+        # list, the sixth entry.
+        listen.step("Tab to the tabs", ["Tab"], expect=r"Standard")
+        listen.step("Tab to the category buttons", ["Tab"], expect=r"Elven Ruins")
+        for key, name in (("Down", "Landmarks"), ("Down", "Daedric Shrines"),
+                          ("Down", "Fort Ruins"), ("Right", "Caves")):
+            listen.step(key + " to " + name, [key], expect=r"\b%s\b" % name)
+        listen.step("Space on Caves", ["space"], expect=r"selected|checked")
+        listen.step("Shift+Tab to the places list", ["shift+Tab"], expect=r"Places")
+        listen.step("Home", ["Home"], expect=r"Amelion Tomb")
+        for name in ("Arrowshaft Cavern", "Barren Cave", "Basalt Hollow", "Bearclaw Grotto"):
+            listen.step("Down to " + name, ["Down"], expect=re.escape(name))
+        listen.step("Down to Bleak Flats Cave", ["Down"], expect=r"Bleak Flats Cave")
+        check(listen.heard(r"Cave in the West Weald, north-west of Skingrad"),
+              "Bleak Flats Cave is told with where it is")
+
+        # A doomstone: the Extras page, the Heavenly kind, the first stone with its effects.
+        # A page turned puts the focus on its first control.
+        listen.step("Ctrl+Tab to the Cities page", ["ctrl+Tab"], expect=r"Bravil")
+        listen.step("Ctrl+Tab to the Extras page", ["ctrl+Tab"], expect=r"Doomstones")
+        found = None
+        for _ in range(6):
+            found = listen.step("Tab", ["Tab"], expect=r"Heavenly Doomstones", required=False,
+                                seconds=5)
+            if found:
+                break
+        check(found is not None, "Tab reaches the Heavenly Doomstones button")
+        listen.step("Space on Heavenly Doomstones", ["space"], expect=r"selected|checked")
+        for _ in range(4):
+            listen.step("Shift+Tab", ["shift+Tab"], expect=r"Doomstones")
+            if listen.heard(r"^Doomstones"):
+                break
+        listen.step("Home, to the first stone", ["Home"], expect=r"Aetherius")
+        check(listen.heard(r"Fortify Magicka 50"), "the stone's effects are told")
+
+        # The finder: opened, typed into, a result chosen.
+        listen.step("Ctrl+F", ["ctrl+f"], expect=r"Find a place",
+                    what="Ctrl+F names the field \"Find a place\"")
+        listen.step("\"bleak\" typed", typed="bleak", expect=r"places? found",
+                    what="the count is told")
+        check(not listen.heard(r"Places found.*[Ll]ist"), "typing stays in the field")
+        listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, north-west of Skingrad",
+                    what="the place gone to is told with where it is")
+        check(listen.heard(r"^Bleak Flats Cave"), "the place gone to is named")
+    except StepFailed as stop:
+        print("stopped after the step: " + str(stop))
+    finally:
+        for process in (window, orca):
+            if process is not None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        speech.stop()
+        if failures:
+            print("the screen reader's log and what it said are kept in " + work)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        sys.exit(1)
