@@ -163,7 +163,7 @@ void TForm1::showAtScale() {
                          geo::toView(located_->y, scale_) + labelFromPlace_.y);
     }
     markChosenKind();
-    view->setMapScale(mapScaleText(scale_, wholePicture_, BigMapShown));
+    describeView();
 }
 
 void TForm1::resetScale() {
@@ -338,7 +338,10 @@ void TForm1::redrawFrameForView() {
 void TForm1::describeView() {
     const geo::ScrollPosition at = ui_.ScrollBox1->position();
     const geo::Size seen = ui_.ScrollBox1->visibleSize();
-    const cat::MapPoint middle{at.horizontal + seen.width / 2, at.vertical + seen.height / 2};
+    // The middle of the view in picture pixels, at whatever scale the picture is drawn.
+    const geo::PicturePoint centre =
+        geo::picturePointAtScale({seen.width / 2, seen.height / 2}, at, scale_);
+    const cat::MapPoint middle{centre.x, centre.y};
     const std::string located =
         ui_.Label1->isVisibleTo(ui_.ScrollBox1) ? ui_.Label1->text().toStdString() : std::string();
     std::string words;
@@ -351,7 +354,13 @@ void TForm1::describeView() {
             }
         }
     }
-    ui_.ScrollBox1->setAccessibleDescription(QString::fromStdString(words));
+    // Zoomed out, the scale is told after where the view is.
+    QString described = QString::fromStdString(words);
+    const QString scale = mapScaleText(scale_, wholePicture_, BigMapShown);
+    if (!scale.isEmpty()) {
+        described = described.isEmpty() ? scale : described + QStringLiteral(", ") + scale;
+    }
+    ui_.ScrollBox1->setAccessibleDescription(described);
 }
 
 void TForm1::scrollViewTo(geometry::ScrollPosition target) {

@@ -422,8 +422,11 @@ protected:
             << "a scale that is no zoom step: " << scale.numerator << "/" << scale.denominator;
         const geo::Size ranges = view->ranges();
         EXPECT_EQ(ranges, geo::scaledSize(picture, scale)) << "ranges of another map or scale";
-        EXPECT_EQ(view->accessibleDescription().isEmpty(), scale == geo::OneToOne)
-            << "the map does not tell its scale";
+        if (scale != geo::OneToOne) {
+            const QString told = mapScaleText(scale, scale == steps.back(), f.bigMapShown());
+            EXPECT_TRUE(view->accessibleDescription().endsWith(told))
+                << "the map does not tell its scale";
+        }
         if (mapSwitched) {
             EXPECT_EQ(scale, geo::OneToOne) << "a new map not at 1:1";
         }

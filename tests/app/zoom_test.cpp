@@ -170,7 +170,8 @@ TEST_F(ZoomTest, TheWholeProvinceStaysWholeAsTheWindowChangesSize) {
         const geo::Scale whole = geo::wholePictureScale({3248, 2633}, ui().ScrollBox1->room());
         EXPECT_EQ(scale(), whole);
         EXPECT_EQ(ranges(), geo::scaledSize({3248, 2633}, whole));
-        EXPECT_EQ(ui().ScrollBox1->accessibleDescription(), QStringLiteral("whole province"));
+        EXPECT_TRUE(
+            ui().ScrollBox1->accessibleDescription().endsWith(QStringLiteral("whole province")));
     }
 }
 
@@ -264,11 +265,16 @@ TEST_F(ZoomTest, ZoomedOutTheChosenKindIsMarkedAndAt1To1NothingIs) {
 }
 
 TEST_F(ZoomTest, TheMapTellsItsScale) {
-    const QString texts[] = {QString(), QStringLiteral("1:2"), QStringLiteral("1:4"),
-                             QStringLiteral("whole province")};
-    for (const QString& text : texts) {
-        EXPECT_EQ(ui().ScrollBox1->accessibleDescription(), text);
+    const QString scales[] = {QStringLiteral("1:2"), QStringLiteral("1:4"),
+                              QStringLiteral("whole province")};
+    const QString atOneToOne = ui().ScrollBox1->accessibleDescription();
+    for (const QString& scale : scales) {
+        EXPECT_FALSE(atOneToOne.endsWith(scale)) << "1:1 tells no scale";
+    }
+    for (const QString& scale : scales) {
         zoomOut();
+        EXPECT_TRUE(ui().ScrollBox1->accessibleDescription().endsWith(QStringLiteral(", ") + scale))
+            << ui().ScrollBox1->accessibleDescription().toStdString();
     }
 }
 
