@@ -6,6 +6,7 @@
 #include "app/finder_panel.h"
 #include "app/map_view.h"
 #include "app/window_probe.h"
+#include "bench_figures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,15 +18,11 @@
 
 namespace {
 
+using velmora::bench::median;
+using velmora::bench::msSince;
+
 using velmora::app::TForm1;
 using velmora::app::WindowProbe;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
 // The letters of a query typed one by one, each timed until painted; the field is emptied
 // between rounds.

@@ -4,6 +4,7 @@
 #include "app/TForm1.h"
 #include "app/map_view.h"
 #include "app/window_probe.h"
+#include "bench_figures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,17 +22,14 @@
 
 namespace {
 
+using velmora::bench::median;
+
 constexpr int StepsPerRound = 50;
 constexpr int Rounds = 9;
 // What the map view moves for one arrow key, and the scroll bars' step: the minimal scroll area
 // is set to move as far.
 constexpr int ArrowStep = 32;
 constexpr int BarStep = 1;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void settle() {
     QCoreApplication::sendPostedEvents();

@@ -13,6 +13,7 @@
 #include "app/map_view.h"
 #include "app/window_probe.h"
 #include "assets/pictures.h"
+#include "bench_figures.h"
 
 // clang-format off
 #include <cstdio>
@@ -44,6 +45,9 @@
 extern char** environ;
 
 namespace {
+
+using velmora::bench::median;
+using velmora::bench::statusMiB;
 
 // Starts measured, unless the command line asks for another number.
 constexpr int DefaultRuns = 9;
@@ -190,18 +194,6 @@ namespace {
 
 void markApplicationMade() { mark(ApplicationMade); }
 
-// A field of /proc/self/status, in MiB.
-double statusMiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) {
-            return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
-        }
-    }
-    return -1;
-}
-
 void printMarks(double residentMiB) {
     for (std::size_t i = 0; i < MarkCount; ++i) {
         const std::int64_t at = marks.at(i).load();
@@ -324,14 +316,6 @@ std::vector<double> numbers(const std::string& text) {
         at = end;
     }
     return values;
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return -1;
-    }
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/map_view.h"
 #include "app/picture_holder.h"
 #include "app/window_probe.h"
+#include "bench_figures.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>
@@ -31,31 +32,16 @@
 
 namespace {
 
+using velmora::bench::median;
+using velmora::bench::msSince;
+using velmora::bench::statusMiB;
+
 using velmora::app::PictureHolder;
 using velmora::app::TForm1;
 using velmora::app::WindowProbe;
 
 // The lists' width in the side panel.
 constexpr int ListWidth = 190;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
-// A field of /proc/self/status, in MiB.
-double statusMiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) {
-            return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
-        }
-    }
-    return -1;
-}
 
 // A round trip to the X server, where there is one: everything sent before it is on screen.
 void syncWithDisplay() {

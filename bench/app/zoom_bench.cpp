@@ -8,6 +8,7 @@
 #include "app/picture_holder.h"
 #include "app/picture_levels.h"
 #include "app/window_probe.h"
+#include "bench_figures.h"
 #include "catalogue/catalogue.h"
 #include "geometry/scale.h"
 
@@ -28,28 +29,14 @@
 
 namespace {
 
+using velmora::bench::median;
+using velmora::bench::msSince;
+using velmora::bench::statusMiB;
+
 using velmora::app::ScrollBox;
 using velmora::app::TForm1;
 using velmora::app::WindowProbe;
 namespace geo = velmora::geometry;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
-double statusMiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) {
-            return std::stod(line.substr(std::string(field).size() + 1)) / 1024.0;
-        }
-    }
-    return -1;
-}
 
 // The time from `act` until the view has painted its picture; -1 where it never did.
 double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
