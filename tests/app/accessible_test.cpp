@@ -237,6 +237,42 @@ TEST_F(WindowTest, TheTwentyChoiceButtonsAreRadioButtonsNamedByTheirCaptions) {
     EXPECT_TRUE(accessible(ui().RadioButton(13))->state().checked);
 }
 
+// A screen reader names a group once as the focus enters it, from the buttons' parent; a
+// button labelled by its group as well would be told the group's name before every button.
+TEST_F(WindowTest, EveryChoiceButtonIsAChildOfItsNamedGroupAndNotLabelledByIt) {
+    struct Case {
+        int first;
+        int last;
+        QGroupBox* group;
+        QString name;
+    } cases[] = {
+        {1, 10, ui().GroupBox3, "Choose Type"},
+        {13, 20, ui().RadioGroup2, "Choose City"},
+        {11, 12, ui().RadioGroup1, "Choose Type"},
+    };
+    for (int page = 0; page < 3; ++page) {
+        ui().TabbedNotebook1->setCurrentIndex(page);
+        for (const Case& c : cases) {
+            QAccessibleInterface* group = accessible(c.group);
+            if (!c.group->isVisible()) {
+                continue;
+            }
+            EXPECT_EQ(group->role(), QAccessible::Grouping);
+            EXPECT_EQ(group->text(QAccessible::Name), c.name);
+            EXPECT_EQ(group->childCount(), c.last - c.first + 1) << c.name.toStdString();
+            for (int n = c.first; n <= c.last; ++n) {
+                SCOPED_TRACE(n);
+                QAccessibleInterface* button = accessible(ui().RadioButton(n));
+                EXPECT_EQ(button->parent(), group);
+                EXPECT_GE(group->indexOfChild(button), 0);
+                for (const auto& relation : button->relations(QAccessible::Label)) {
+                    EXPECT_NE(relation.first, group) << "labelled by its group";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(WindowTest, EveryControlAPersonLooksForHasARoleAndAName) {
     struct Case {
         QObject* control;

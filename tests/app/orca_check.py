@@ -98,8 +98,12 @@ class Listener:
             time.sleep(0.05)
 
     def heard(self, pattern):
+        return self.count(pattern) > 0
+
+    def count(self, pattern):
+        """How many lines said in this step match."""
         expression = re.compile(pattern)
-        return any(expression.search(l) for l in self.step_lines)
+        return sum(1 for l in self.step_lines if expression.search(l))
 
     def settle(self, seconds=0.6):
         """Lets the screen reader finish what it says about the last key."""
@@ -169,9 +173,13 @@ def main(program):
         # list, the sixth entry.
         listen.step("Tab to the tabs", ["Tab"], expect=r"Standard")
         listen.step("Tab to the category buttons", ["Tab"], expect=r"Elven Ruins")
+        check(listen.count(r"Choose Type") == 1, "entering the group names it once")
+        # Down goes from the foot of the first column to the top of the second, Up back.
         for key, name in (("Down", "Landmarks"), ("Down", "Daedric Shrines"),
-                          ("Down", "Fort Ruins"), ("Right", "Caves")):
+                          ("Down", "Fort Ruins"), ("Down", "Cities"), ("Down", "Camps"),
+                          ("Up", "Cities"), ("Right", "Inns"), ("Up", "Caves")):
             listen.step(key + " to " + name, [key], expect=r"\b%s\b" % name)
+            check(not listen.heard(r"Choose Type"), "within the group its name is not told")
         listen.step("Space on Caves", ["space"], expect=r"selected|checked")
         listen.step("Shift+Tab to the places list", ["shift+Tab"], expect=r"Places")
         listen.step("Home", ["Home"], expect=r"Amelion Tomb")
@@ -184,6 +192,7 @@ def main(program):
         # A doomstone: the Extras page, the Heavenly kind, the first stone with its effects.
         # A page turned puts the focus on its first control.
         listen.step("Ctrl+Tab to the Cities page", ["ctrl+Tab"], expect=r"Bravil")
+        check(listen.count(r"Choose City") == 1, "the city group is named once")
         listen.step("Ctrl+Tab to the Extras page", ["ctrl+Tab"], expect=r"Doomstones")
         found = None
         for _ in range(6):
@@ -192,6 +201,7 @@ def main(program):
             if found:
                 break
         check(found is not None, "Tab reaches the Heavenly Doomstones button")
+        check(listen.count(r"Choose Type") == 1, "the doomstone kinds' group is named once")
         listen.step("Space on Heavenly Doomstones", ["space"], expect=r"selected|checked")
         for _ in range(4):
             listen.step("Shift+Tab", ["shift+Tab"], expect=r"Doomstones")
