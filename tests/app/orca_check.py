@@ -6,6 +6,7 @@ them; each step waits until the words it expects have been said, and prints what
 
 Run it on a display of its own with the accessibility bus (run_with_accessibility_bus.sh)."""
 
+import fcntl
 import os
 import re
 import shutil
@@ -17,6 +18,8 @@ import time
 # Every wait ends by itself; the whole run ends within the test's own time limit.
 STEP_SECONDS = float(os.environ.get("VELMORA_ORCA_STEP_SECONDS", "30"))
 START_SECONDS = 60.0
+# How long a run waits for another run's screen reader to finish.
+TURN_SECONDS = float(os.environ.get("VELMORA_ORCA_TURN_SECONDS", "300"))
 failures = []
 
 
@@ -137,7 +140,28 @@ class Listener:
         return found
 
 
+def one_screen_reader_at_a_time():
+    """Orca runs once per user: a second one started with --replace kills the first, and one
+    started without it refuses to run. Runs of this check on other displays at the same time
+    (another build tree, another checkout) take turns through a lock of the user's; the lock
+    goes with the process. Returns the open lock, or None when the turn did not come."""
+    lock = open(os.path.join(tempfile.gettempdir(), "velmora-orca-%d.lock" % os.getuid()), "w")
+    deadline = time.monotonic() + TURN_SECONDS
+    while True:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return lock
+        except BlockingIOError:
+            if time.monotonic() > deadline:
+                lock.close()
+                return None
+            time.sleep(0.2)
+
+
 def main(program):
+    turn = one_screen_reader_at_a_time()
+    if not check(turn is not None, "no other run of this check keeps the screen reader"):
+        return
     work = tempfile.mkdtemp(prefix="velmora-orca-")
     env = dict(os.environ)
     for folder in ("home", "config", "data", "cache"):
