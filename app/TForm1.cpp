@@ -34,8 +34,10 @@ namespace cat = velmora::catalogue;
 namespace geo = velmora::geometry;
 
 constexpr int HoverPollMs = 100;
-// What assistive technology calls the view while it shows the province map.
+// What status panel 1 names the province map by, and what assistive technology calls the view
+// while it shows it: not the window's own title, so that the two are told apart.
 const QString ProvinceMapName = QStringLiteral("Map of Velmora");
+const QString ProvinceViewName = QStringLiteral("Province of Velmora");
 
 QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -128,7 +130,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormCreate() {
     ui_.Image1->setPicture(pictures_->province());
     // Panel 1 keeps the program's title until a map is chosen; the view is named at once.
-    ui_.ScrollBox1->setMapName(ProvinceMapName);
+    ui_.ScrollBox1->setMapName(ProvinceViewName);
     BigMapShown = true;
     enableControls();
     ui_.ScrollBox1->setRanges(ui_.Image1->width(), ui_.Image1->height());
@@ -373,9 +375,9 @@ void TForm1::scrollViewTo(geometry::ScrollPosition target) {
     redrawFrameForView();
 }
 
-void TForm1::nameMap(const QString& name) {
-    ui_.StatusBar1->setPanelText(1, name);
-    ui_.ScrollBox1->setMapName(name);
+void TForm1::nameMap(const QString& panelText, const QString& viewName) {
+    ui_.StatusBar1->setPanelText(1, panelText);
+    ui_.ScrollBox1->setMapName(viewName);
 }
 
 void TForm1::enableControls() {
@@ -386,7 +388,7 @@ void TForm1::enableControls() {
 }
 
 void TForm1::duzamapa() {
-    nameMap(ProvinceMapName);
+    nameMap(ProvinceMapName, ProvinceViewName);
     provinceListsOpened_ = true;
     enableControls();
     ui_.ListBox2->clear();
@@ -504,7 +506,7 @@ void TForm1::showPicture(PictureHolder& holder) {
 
 void TForm1::openCity(int button) {
     const cat::CityDirectory& city = cat::cityOnButton(button);
-    nameMap(ui_.RadioButton(button)->text());
+    nameMap(ui_.RadioButton(button)->text(), ui_.RadioButton(button)->text());
     showPicture(pictures_->city(city.id));
     zerowanie();
     ui_.ListBox3->fill(cat::listContent(city.places), cat::buildingDescriptions(city));

@@ -101,7 +101,7 @@ private:
 
     // Writes the name of the map in view where it is told: status panel 1 and the view's own
     // name for assistive technology.
-    void nameMap(const QString& name);
+    void nameMap(const QString& panelText, const QString& viewName);
     // Decides which controls can be used, from what was chosen so far.
     void enableControls();
 

@@ -378,7 +378,8 @@ void buildSidePanel(FormControls& c, QWidget& window) {
     c.Panel1->setObjectName(QStringLiteral("Panel1"));
     c.Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     c.Panel1->setLineWidth(1);
-    c.Panel1->setAccessibleName(QStringLiteral("Side panel"));
+    // A reader tells the name with the role: "Side panel".
+    c.Panel1->setAccessibleName(QStringLiteral("Side"));
     c.Image2 = new OverviewPicture(c.Panel1);
     c.Image2->setObjectName(QStringLiteral("Image2"));
     c.Image2->setGeometry(1, 1, OverviewWidth, OverviewHeight);

@@ -279,11 +279,11 @@ TEST_F(WindowTest, EveryControlAPersonLooksForHasARoleAndAName) {
         QAccessible::Role role;
         QString name;
     } cases[] = {
-        {ui().ScrollBox1, QAccessible::Pane, "Map of Velmora"},
-        {ui().Image1, QAccessible::Graphic, "Map of Velmora"},
+        {ui().ScrollBox1, QAccessible::Pane, "Province of Velmora"},
+        {ui().Image1, QAccessible::Graphic, "Province of Velmora"},
         {ui().Image2, QAccessible::Graphic, "Overview"},
         {&form(), QAccessible::Window, "Map of Velmora"},
-        {ui().Panel1, QAccessible::Pane, "Side panel"},
+        {ui().Panel1, QAccessible::Pane, "Side"},
         {ui().TabbedNotebook1, QAccessible::Client, "Pages"},
         {ui().TabbedNotebook1->widget(0), QAccessible::Client, "Standard"},
         {ui().TabbedNotebook1->widget(1), QAccessible::Client, "Cities"},
@@ -323,7 +323,8 @@ TEST_F(WindowTest, TheMapViewIsNamedByTheMapItShows) {
     EXPECT_EQ(nameOf(ui().ScrollBox1), QStringLiteral("Imperial City"));
     ui().TabbedNotebook1->setCurrentIndex(0);
     ui().RadioButton(9)->click();
-    EXPECT_EQ(nameOf(ui().ScrollBox1), QStringLiteral("Map of Velmora"));
+    EXPECT_EQ(nameOf(ui().ScrollBox1), QStringLiteral("Province of Velmora"));
+    EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora")) << "the status bar names it as before";
     EXPECT_TRUE(log.namesChanged().contains(QStringLiteral("Imperial City")))
         << "the change is announced";
 }

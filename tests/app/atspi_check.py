@@ -151,7 +151,7 @@ def main(program):
         panels = [status.getChildAtIndex(i) for i in range(3)]
         check(panels[1].name == "Map of Velmora v1.5", "panel 1 names the map: " + panels[1].name)
         check(panels[2].name.startswith("contact: "), "panel 2 holds the contact line")
-        for role, label in (("panel", "Map of Velmora"), ("image", "Overview"), ("list", "Places"),
+        for role, label in (("panel", "Province of Velmora"), ("image", "Overview"), ("list", "Places"),
                             ("list", "Buildings"), ("list", "Doomstones")):
             check(find(frame, role, label) is not None, "there is a %s named %s" % (role, label))
         step("the window opens")
@@ -161,7 +161,7 @@ def main(program):
 
         # The typical request from the keyboard alone, from the map that has the focus at the
         # start: the tabs, the first category button, the arrows to Caves.
-        map_view = find(frame, "panel", "Map of Velmora")
+        map_view = find(frame, "panel", "Province of Velmora")
         if not map_view.getState().contains(pyatspi.STATE_FOCUSED):
             map_view.queryComponent().grabFocus()
         wait_for(lambda: map_view.getState().contains(pyatspi.STATE_FOCUSED))
@@ -217,7 +217,7 @@ def main(program):
                 break
             key("Tab")
         key("space")
-        check(wait_for(lambda: map_view.name == "Map of Velmora") is not None,
+        check(wait_for(lambda: map_view.name == "Province of Velmora") is not None,
               "a category brings the province map back: " + repr(map_view.name))
         step("Tab to the category buttons, entered at Caves, and Space")
 

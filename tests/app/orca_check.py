@@ -88,6 +88,7 @@ class Listener:
     def __init__(self, speech):
         self.speech = speech
         self.step_lines = []
+        self.all_lines = []
 
     def wait_for(self, pattern, seconds=STEP_SECONDS):
         """Waits until a line said in this step matches; returns it, or None when time is up."""
@@ -130,6 +131,7 @@ class Listener:
             subprocess.run(["xdotool", "type", "--delay", "120", typed], check=True)
         found = self.wait_for(expect, seconds) if expect else None
         self.settle()
+        self.all_lines += self.step_lines
         print("-- " + title)
         for line in self.step_lines:
             print("   says: " + line)
@@ -216,7 +218,11 @@ def main(program):
         # A doomstone: the Extras page, the Heavenly kind, the first stone with its effects.
         # A page turned puts the focus on its first control.
         listen.step("Ctrl+Tab to the Cities page", ["ctrl+Tab"], expect=r"Bravil")
-        check(listen.count(r"Choose City") == 1, "the city group is named once")
+        # The list entry the focus left is gone with the page's reset, so the reader tells no
+        # context; entered from the tabs, the group is named.
+        listen.step("Shift+Tab to the tabs", ["shift+Tab"], expect=r"Cities")
+        listen.step("Tab to the city buttons", ["Tab"], expect=r"Bravil")
+        check(listen.count(r"Choose City") == 1, "entering the city group names it once")
         listen.step("Ctrl+Tab to the Extras page", ["ctrl+Tab"], expect=r"Doomstones")
         found = None
         for _ in range(6):
@@ -243,6 +249,12 @@ def main(program):
         listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, north-west of Skingrad",
                     what="the place gone to is told with where it is")
         check(listen.heard(r"^Bleak Flats Cave"), "the place gone to is named")
+        noise = [l for l in listen.all_lines if re.search(r"\bpanel panel\b", l)]
+        check(not noise, "nothing is told as a panel twice over: %s" % noise)
+        check(any(l.startswith("Side panel") for l in listen.all_lines),
+              "the side panel is told as one")
+        check(not any(l.startswith("Map of Velmora panel") for l in listen.all_lines),
+              "the map is not told by the window's name")
     except StepFailed as stop:
         print("stopped after the step: " + str(stop))
     finally:
