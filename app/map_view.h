@@ -27,7 +27,8 @@ public:
     explicit MapPicture(QWidget* parent);
     ~MapPicture() override;
 
-    // Shows the holder's picture and takes its size at once, decoded or not.
+    // Shows the holder's picture and takes its size at 1:1 at once, decoded or not; another
+    // scale is set again, with the new picture's copies.
     void setPicture(PictureHolder& holder);
     PictureHolder* picture() const { return holder_; }
 
