@@ -213,14 +213,6 @@ void ScrollBox::setMapName(const QString& name) {
     picture_->setAccessibleName(name);
 }
 
-void ScrollBox::setMapScale(const QString& scale) {
-    if (accessibleDescription() == scale) {
-        return;
-    }
-    setAccessibleDescription(scale);
-    picture_->setAccessibleDescription(scale);
-}
-
 geometry::Size ScrollBox::room() const {
     const QSize most = maximumViewportSize();
     return {most.width(), most.height()};

@@ -103,8 +103,6 @@ public:
 
     // The name of the map shown, as assistive technology reads it for the view and the picture.
     void setMapName(const QString& name);
-    // What assistive technology tells of the map beside its name: how large it is drawn.
-    void setMapScale(const QString& scale);
 
     // The inner area the view has for the picture when no scroll bar is needed.
     geometry::Size room() const;
