@@ -156,7 +156,9 @@ std::vector<geometry::Scale> TForm1::zoomSteps() const {
 
 void TForm1::showAtScale() {
     ScrollBox* view = ui_.ScrollBox1;
-    ui_.Image1->setScale(scale_, &pictures_->levels(*ui_.Image1->picture()));
+    // The halved copies are made the first time the picture is zoomed out.
+    ui_.Image1->setScale(
+        scale_, scale_ == geo::OneToOne ? nullptr : &pictures_->levels(*ui_.Image1->picture()));
     const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale_);
     view->setRanges(ranges.width, ranges.height);
     // The label stays beside its place, as far from it as at 1:1.
@@ -499,9 +501,9 @@ void TForm1::ListBox2Click() {
 }
 
 void TForm1::showPicture(PictureHolder& holder) {
+    // Its callers go on to draw it at 1:1, with no copies to make.
     ui_.Image1->setPicture(holder);
     pictures_->shown(holder);
-    ui_.Image1->setScale(scale_, &pictures_->levels(holder));
 }
 
 void TForm1::openCity(int button) {

@@ -31,8 +31,7 @@ MapPictures::MapPictures()
     : province_(latin1(cat::ProvinceMapPicture), ProvinceMapResource), cities_(cityMapHolders()) {
     // The province map decodes on a worker thread while the window is built.
     province_.startDecoding();
-    overview_ =
-        readBitmap24(QResource(QStringLiteral(":/pictures/overview.bmp")).uncompressedData());
+    overview_ = readBitmap24(QResource(latin1(cat::OverviewResource)).uncompressedData());
 }
 
 } // namespace velmora::app

@@ -47,6 +47,8 @@ MapPicture::~MapPicture() { repaint_->close(); }
 
 void MapPicture::setPicture(PictureHolder& holder) {
     holder_ = &holder;
+    // The copies set with the scale were those of the picture shown before.
+    levels_ = nullptr;
     // The decode runs while the rest of the handler that showed the picture does.
     holder.startDecoding();
     resize(holder.size());
@@ -209,14 +211,6 @@ void ScrollBox::setMapName(const QString& name) {
     }
     setAccessibleName(name);
     picture_->setAccessibleName(name);
-}
-
-void ScrollBox::setMapScale(const QString& scale) {
-    if (accessibleDescription() == scale) {
-        return;
-    }
-    setAccessibleDescription(scale);
-    picture_->setAccessibleDescription(scale);
 }
 
 geometry::Size ScrollBox::room() const {

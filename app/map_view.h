@@ -27,7 +27,8 @@ public:
     explicit MapPicture(QWidget* parent);
     ~MapPicture() override;
 
-    // Shows the holder's picture and takes its size at once, decoded or not.
+    // Shows the holder's picture and takes its size at 1:1 at once, decoded or not; another
+    // scale is set again, with the new picture's copies.
     void setPicture(PictureHolder& holder);
     PictureHolder* picture() const { return holder_; }
 
@@ -102,8 +103,6 @@ public:
 
     // The name of the map shown, as assistive technology reads it for the view and the picture.
     void setMapName(const QString& name);
-    // What assistive technology tells of the map beside its name: how large it is drawn.
-    void setMapScale(const QString& scale);
 
     // The inner area the view has for the picture when no scroll bar is needed.
     geometry::Size room() const;

@@ -7,6 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The copies a merge tool leaves beside a file are not sources: none may be committed.
+leftovers=$(git ls-files '*.orig' '*.rej' '*_BACKUP_*' '*_BASE_*' '*_LOCAL_*' '*_REMOTE_*')
+[ -z "$leftovers" ] || { printf 'lint: merge leftovers in the tree:\n%s\n' "$leftovers"; exit 1; }
+
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 
