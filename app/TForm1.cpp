@@ -278,7 +278,11 @@ void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_vi
     view->setLabelPosition(
         geo::fitLabel(view->labelPosition(), {ui_.Label1->width(), ui_.Label1->height()},
                       geo::placeInView(place, view->position()), view->visibleSize()));
-    ui_.StatusBar1->setPanelText(0, Name);
+    // A list with the keyboard has its entry told as it becomes current, with where it is: the
+    // name is not told again.
+    const bool toldByList = qobject_cast<const ChoiceList*>(QApplication::focusWidget()) != nullptr;
+    ui_.StatusBar1->setPanelText(
+        0, Name, toldByList ? StatusBar::Notice::AlreadyTold : StatusBar::Notice::Told);
     located_ = place;
     labelFromPlace_ = {ui_.Label1->x() - place.x, ui_.Label1->y() - place.y};
     markChosenKind();
@@ -631,9 +635,11 @@ void TForm1::FinderChosen(finder::Location where) {
         where.group);
     ui_.TabbedNotebook1->setCurrentIndex(static_cast<int>(where.page()));
     ui_.RadioButton(way.button)->click();
+    // The list takes the focus before its entry is chosen, so that a screen reader tells the
+    // entry, with where it is, as it becomes current.
     ChoiceList* list = way.list;
-    list->choose(static_cast<int>(where.row) - 1);
     list->setFocus(Qt::OtherFocusReason);
+    list->choose(static_cast<int>(where.row) - 1);
 }
 
 } // namespace velmora::app

@@ -19,6 +19,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <functional>
 #include <vector>
 
 namespace velmora::app::testing {
@@ -463,6 +464,63 @@ TEST_F(WindowTest, PanelZeroAnnouncesWhatIsLocatedAndWhatThePointerRestsOn) {
     EXPECT_EQ(panel0, (QStringList{"Bleak Flats Cave", "Anga", ""}));
     EXPECT_EQ(panel1, QStringList{"Map of Velmora"});
     EXPECT_EQ(panels->child(2)->text(QAccessible::Name).left(9), QStringLiteral("contact: "));
+}
+
+// A place chosen in a list that has the keyboard is told once, by its entry with where it is;
+// panel 0 tells it as a notification only where no entry does: for the pointer's hover name,
+// and for a locate while the focus is elsewhere.
+TEST_F(WindowTest, PanelZeroTellsANameOnlyWhereNoListEntryTellsIt) {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QStringList told;
+    } cases[] = {
+        {"the list's keys choose an entry",
+         [this] {
+             ui().ListBox1->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(ui().ListBox1, Qt::Key_Home);
+             for (int i = 0; i < 5; ++i) {
+                 QTest::keyClick(ui().ListBox1, Qt::Key_Down);
+             }
+         },
+         {}},
+        {"a click chooses an entry", [this] { clickEntry(ui().ListBox1, 5); }, {}},
+        {"the finder goes to a place",
+         [this] {
+             ui().ScrollBox1->setFocus();
+             QTest::keyClick(ui().ScrollBox1, Qt::Key_F, Qt::ControlModifier);
+             QTest::keyClicks(ui().Finder->field(), QStringLiteral("bleak"));
+             QTest::keyClick(ui().Finder->field(), Qt::Key_Return);
+         },
+         {}},
+        {"the pointer rests on a place", [this] { form().sprawdz(1920, 486); }, {"Anga"}},
+        {"a place is located while the map has the focus",
+         [this] {
+             ui().ScrollBox1->setFocus();
+             ui().ListBox1->choose(5);
+         },
+         {"Bleak Flats Cave"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().TabbedNotebook1->setCurrentIndex(3);
+        ui().TabbedNotebook1->setCurrentIndex(0);
+        ui().RadioButton(9)->click();
+        ui().StatusBar1->setPanelText(0, QString());
+        EventLog log;
+        c.act();
+        QAccessibleInterface* panel0 = accessible(ui().StatusBar1)->child(0);
+        QStringList told;
+        for (const EventLog::Entry& e : log.of(QAccessible::ObjectShow)) {
+            if (e.object == panel0) {
+                told.push_back(e.name);
+            }
+        }
+        EXPECT_EQ(told, c.told) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(panel(0).isEmpty()) << "panel 0 shows the name all the same";
+    }
 }
 
 TEST_F(WindowTest, EnteringAListWithNothingChosenNamesTheListAndNoEntry) {

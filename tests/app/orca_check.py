@@ -214,6 +214,7 @@ def main(program):
         listen.step("Down to Bleak Flats Cave", ["Down"], expect=r"Bleak Flats Cave")
         check(listen.heard(r"Cave in the West Weald, north-west of Skingrad"),
               "Bleak Flats Cave is told with where it is")
+        check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place located is named once")
 
         # A doomstone: the Extras page, the Heavenly kind, the first stone with its effects.
         # A page turned puts the focus on its first control.
@@ -248,7 +249,7 @@ def main(program):
         check(not listen.heard(r"Places found.*[Ll]ist"), "typing stays in the field")
         listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, north-west of Skingrad",
                     what="the place gone to is told with where it is")
-        check(listen.heard(r"^Bleak Flats Cave"), "the place gone to is named")
+        check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place gone to is named once")
         noise = [l for l in listen.all_lines if re.search(r"\bpanel panel\b", l)]
         check(not noise, "nothing is told as a panel twice over: %s" % noise)
         check(any(l.startswith("Side panel") for l in listen.all_lines),
