@@ -88,7 +88,10 @@ void TForm1::wire() {
     connect(c.ScrollBox1, &ScrollBox::Click, this, &TForm1::ScrollBox1Click);
     connect(c.ScrollBox1, &ScrollBox::viewResized, this, &TForm1::ScrollBox1CanResize);
     connect(c.ScrollBox1, &ScrollBox::viewMoved, this, &TForm1::redrawFrameForView);
-    connect(c.ScrollBox1, &ScrollBox::viewMoved, this, &TForm1::describeView);
+    // Every scroll step moves the middle the view's description tells of; the words are worked
+    // out for every step only while assistive technology listens.
+    connect(c.ScrollBox1, &ScrollBox::viewMoved, c.ScrollBox1, &ScrollBox::describeWhenAsked);
+    c.ScrollBox1->setDescriber([this] { return viewInWords(); });
     connect(c.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     // The finder opens with Ctrl+F anywhere in the window, and with '/' from the map or a list.
@@ -343,7 +346,7 @@ void TForm1::redrawFrameForView() {
     Ramka(view.left, view.top, view.right, view.bottom);
 }
 
-void TForm1::describeView() {
+QString TForm1::viewInWords() const {
     const geo::ScrollPosition at = ui_.ScrollBox1->position();
     const geo::Size seen = ui_.ScrollBox1->visibleSize();
     // The middle of the view in picture pixels, at whatever scale the picture is drawn.
@@ -368,8 +371,10 @@ void TForm1::describeView() {
     if (!scale.isEmpty()) {
         described = described.isEmpty() ? scale : described + QStringLiteral(", ") + scale;
     }
-    ui_.ScrollBox1->setAccessibleDescription(described);
+    return described;
 }
+
+void TForm1::describeView() { ui_.ScrollBox1->describeNow(); }
 
 void TForm1::scrollViewTo(geometry::ScrollPosition target) {
     {

@@ -114,6 +114,7 @@ private:
     void redrawFrameForView();
     // Tells assistive technology, in words, what the view shows.
     void describeView();
+    QString viewInWords() const;
     geometry::Size image1Size() const;
 
     // The size of the picture in view, in picture pixels, at whatever scale it is drawn.

@@ -241,6 +241,19 @@ private:
     ChoiceButton* button() const { return static_cast<ChoiceButton*>(widget()); }
 };
 
+// The map view: a panel whose description is worked out when it is read.
+class MapViewAccessible final : public ScreenAccessibleWidget {
+public:
+    explicit MapViewAccessible(ScrollBox* view) : ScreenAccessibleWidget(view, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) {
+            return static_cast<ScrollBox*>(widget())->description();
+        }
+        return ScreenAccessibleWidget::text(kind);
+    }
+};
+
 // A plain widget: a window while it is one (a page is one until the notebook takes it).
 class PlainWidgetAccessible final : public ScreenAccessibleWidget {
 public:
@@ -283,7 +296,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
         return new TextLineAccessible(static_cast<TextLine*>(widget));
     }
     if (className == QLatin1String(ScrollBox::staticMetaObject.className())) {
-        return new ScreenAccessibleWidget(widget, QAccessible::Pane);
+        return new MapViewAccessible(static_cast<ScrollBox*>(widget));
     }
     // Assistive technology takes a frame for a window: the window is one, the side panel's
     // framed box is a panel. Both come here only as plain widgets, past their own classes.

@@ -6,6 +6,7 @@
 #include "geometry/drag.h"
 #include "geometry/view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -211,6 +212,28 @@ void ScrollBox::setMapName(const QString& name) {
     }
     setAccessibleName(name);
     picture_->setAccessibleName(name);
+}
+
+void ScrollBox::describeNow() {
+    descriptionDue_ = false;
+    if (describe_) {
+        setAccessibleDescription(describe_());
+    }
+}
+
+void ScrollBox::describeWhenAsked() {
+    if (QAccessible::isActive()) {
+        describeNow();
+    } else {
+        descriptionDue_ = true;
+    }
+}
+
+QString ScrollBox::description() {
+    if (descriptionDue_) {
+        describeNow();
+    }
+    return accessibleDescription();
 }
 
 geometry::Size ScrollBox::room() const {

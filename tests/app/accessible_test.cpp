@@ -19,6 +19,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -31,14 +32,15 @@ QAccessibleInterface* accessible(QObject* object) {
 
 QString nameOf(QObject* object) { return accessible(object)->text(QAccessible::Name); }
 
-// The events that reach assistive technology while it lives, as (kind, name of the object).
+// The events that reach assistive technology while it lives, as (kind, name of the object);
+// `listening` as when a screen reader listens, or else as when none does.
 class EventLog {
 public:
-    EventLog() {
+    explicit EventLog(bool listening = true) {
         current_ = this;
         QAccessible::installUpdateHandler(&EventLog::record);
-        // As when a screen reader listens: only then do events leave the controls.
-        platform()->setActive(true);
+        // Only while one listens do events leave the controls.
+        platform()->setActive(listening);
     }
     ~EventLog() {
         platform()->setActive(false);
@@ -370,6 +372,40 @@ TEST_F(WindowTest, TheMapViewTellsInWordsWhatItShows) {
     ui().TabbedNotebook1->setCurrentIndex(1);
     ui().RadioButton(13)->click();
     EXPECT_EQ(description(), QStringLiteral("Bravil, north-west"));
+}
+
+TEST_F(WindowTest, EveryScrollStepIsToldOnlyWhileAReaderListens) {
+    struct Case {
+        const char* name;
+        bool listening;
+        // Whether each step works the view's words out and tells them.
+        bool toldAtEachStep;
+    };
+    const Case cases[] = {
+        {"with a reader listening, each step tells the view's new words", true, true},
+        {"with none, no step works them out, yet they are right when read", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().ScrollBox1->setPosition({0, 0});
+        const QString before = ui().ScrollBox1->accessibleDescription();
+        EventLog log(c.listening);
+        for (const geometry::ScrollPosition at :
+             {geometry::ScrollPosition{1500, 500}, geometry::ScrollPosition{1532, 500},
+              geometry::ScrollPosition{1564, 500}}) {
+            ui().ScrollBox1->setPosition(at);
+        }
+        const std::vector<EventLog::Entry> changes = log.of(QAccessible::DescriptionChanged);
+        EXPECT_EQ(std::count_if(changes.begin(), changes.end(),
+                                [this](const EventLog::Entry& e) {
+                                    return e.object != nullptr &&
+                                           e.object->object() == ui().ScrollBox1;
+                                }),
+                  c.toldAtEachStep ? 3 : 0);
+        EXPECT_EQ(ui().ScrollBox1->accessibleDescription() != before, c.toldAtEachStep);
+        const QString words = accessible(ui().ScrollBox1)->text(QAccessible::Description);
+        EXPECT_TRUE(words.startsWith(QLatin1String("On the Reedmere"))) << words.toStdString();
+    }
 }
 
 TEST_F(WindowTest, TheLabelAndTheEffectLinesReadAsTheyShow) {
