@@ -254,10 +254,12 @@ public:
     }
 };
 
-// A plain widget: a window while it is one (a page is one until the notebook takes it).
-class PlainWidgetAccessible final : public ScreenAccessibleWidget {
+// A plain widget: a window while it is one (a page is one until the notebook takes it). Its
+// hidden children, such as the closed finder, are not in the tree.
+class PlainWidgetAccessible final : public ShownChildrenAccessible {
 public:
-    explicit PlainWidgetAccessible(QWidget* widget) : ScreenAccessibleWidget(widget) {}
+    explicit PlainWidgetAccessible(QWidget* widget)
+        : ShownChildrenAccessible(widget, QAccessible::Client) {}
 
     QAccessible::Role role() const override {
         return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;

@@ -559,6 +559,72 @@ TEST_F(WindowTest, PanelZeroTellsANameOnlyWhereNoListEntryTellsIt) {
     }
 }
 
+// Every object of the tree under `root`, depth first.
+void collectTree(QAccessibleInterface* root, std::vector<QAccessibleInterface*>& found) {
+    found.push_back(root);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* child = root->child(i); child != nullptr) {
+            collectTree(child, found);
+        }
+    }
+}
+
+// A hidden finder is nowhere in the tree, so a screen reader finds no field or list of it to
+// take for focused or to go to; shown, it is there.
+TEST_F(WindowTest, TheHiddenFinderIsNotInTheTreeAndClaimsNoFocus) {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    FinderPanel* finder = ui().Finder;
+    auto finderObjects = [&] {
+        std::vector<QAccessibleInterface*> tree;
+        collectTree(accessible(&form()), tree);
+        int inFinder = 0;
+        for (QAccessibleInterface* object : tree) {
+            QObject* o = object->object();
+            const bool ofFinder = o == finder || (o != nullptr && o->isWidgetType() &&
+                                                  finder->isAncestorOf(static_cast<QWidget*>(o)));
+            inFinder += ofFinder ? 1 : 0;
+            if (ofFinder && !finder->isVisible()) {
+                EXPECT_FALSE(object->state().focused)
+                    << object->text(QAccessible::Name).toStdString();
+            }
+        }
+        return inFinder;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool shown;
+    } cases[] = {
+        {"at the start", [] {}, false},
+        {"opened",
+         [this] {
+             ui().ScrollBox1->setFocus();
+             QTest::keyClick(ui().ScrollBox1, Qt::Key_F, Qt::ControlModifier);
+             QTest::keyClicks(ui().Finder->field(), QStringLiteral("bleak"));
+         },
+         true},
+        {"closed with Escape", [this] { QTest::keyClick(ui().Finder->field(), Qt::Key_Escape); },
+         false},
+        {"closed by going to a place",
+         [this] {
+             QTest::keyClick(ui().ScrollBox1, Qt::Key_F, Qt::ControlModifier);
+             QTest::keyClick(ui().Finder->field(), Qt::Key_Return);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        ASSERT_EQ(finder->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_GE(finderObjects(), 3) << "the finder, its field and its list";
+        } else {
+            EXPECT_EQ(finderObjects(), 0);
+        }
+    }
+}
+
 TEST_F(WindowTest, EnteringAListWithNothingChosenNamesTheListAndNoEntry) {
     ui().RadioButton(9)->click();
     form().activateWindow();

@@ -14,6 +14,8 @@ from gi.repository import GLib
 
 CATEGORIES = ["Elven Ruins", "Landmarks", "Daedric Shrines", "Fort Ruins", "Cities",
               "Camps", "Settlements", "Mines", "Caves", "Inns"]
+CITIES = ["Bravil", "Bruma", "Cheydinhal", "Chorrol", "Imperial City", "Anvil", "Skingrad",
+          "Leyawiin"]
 failures = []
 heard = []
 
@@ -144,6 +146,14 @@ def main(program):
         check(all(buttons.values()), "the ten category buttons are radio buttons")
         check(all(not b.getState().contains(pyatspi.STATE_CHECKED)
                   for b in buttons.values() if b), "none is checked at the start")
+        # Each group of choice buttons is their parent, named by its caption, and holds them all.
+        for group, names in (("Choose Type", CATEGORIES),
+                             ("Choose City", CITIES),
+                             ("Choose Type", ["Heavenly Doomstones", "Birthsign Doomstones"])):
+            members = [find(frame, "radio button", name) for name in names]
+            parents = {(m.parent.name, m.parent.childCount) for m in members if m is not None}
+            check(all(members) and parents == {(group, len(names))},
+                  "the group %s holds its %d buttons: %s" % (group, len(names), parents))
         status = find(frame, "status bar")
         check(status is not None and status.childCount == 3, "the status bar has three panels")
         if status is None or status.childCount != 3:
