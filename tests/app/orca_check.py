@@ -6,6 +6,7 @@ them; each step waits until the words it expects have been said, and prints what
 
 Run it on a display of its own with the accessibility bus (run_with_accessibility_bus.sh)."""
 
+import fcntl
 import os
 import re
 import shutil
@@ -18,11 +19,29 @@ import time
 STEP_SECONDS = float(os.environ.get("VELMORA_ORCA_STEP_SECONDS", "30"))
 START_SECONDS = 60.0
 failures = []
+# Orca runs once per user: one started with --replace kills any other. Checks from other build
+# trees take turns on this lock rather than end each other's screen reader.
+LOCK_FILE = os.path.join(tempfile.gettempdir(), "velmora-orca-check-%d.lock" % os.getuid())
+LOCK_SECONDS = float(os.environ.get("VELMORA_ORCA_LOCK_SECONDS", "600"))
 
 
 class StepFailed(Exception):
     """A step did not hear what it waited for: the steps after it would not start where they
     expect, so the run stops there."""
+
+
+def take_turn():
+    """Waits until no other check runs the screen reader; returns the held lock."""
+    lock = open(LOCK_FILE, "a")
+    deadline = time.monotonic() + LOCK_SECONDS
+    while True:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return lock
+        except BlockingIOError:
+            if time.monotonic() > deadline:
+                sys.exit("another screen reader check held %s for %d s" % (LOCK_FILE, LOCK_SECONDS))
+            time.sleep(0.2)
 
 
 def check(condition, what):
@@ -133,6 +152,30 @@ class Listener:
         return found
 
 
+def review_down_to(listen, page, pattern, presses=18):
+    """Reads the window in flat review (the desktop layout's keypad: 8 the line, 9 the next one)
+    from the focused control's line down, until a line matches `pattern` or the status bar,
+    the window's last line, is read."""
+    for key in ["KP_Up"] + ["KP_Page_Up"] * presses:
+        line = listen.step("flat review of the %s page, %s" % (page, key), [key], expect=r"\S",
+                           required=False, seconds=10)
+        if line is None or re.search(r"contact: ", line) or re.search(pattern, line):
+            break
+    check(listen.heard(pattern), "flat review reads the %s page: /%s/" % (page, pattern))
+
+
+def flat_review_of_pages(listen):
+    """Pages turned to while the screen reader runs are read in flat review: Extras with the
+    chosen stone's effects, Info and Cities. Starts on the Extras page, a stone chosen."""
+    review_down_to(listen, "Extras", r"^Aetherius$")
+    review_down_to(listen, "Extras", r"^Fortify Magicka 50$")
+    listen.step("Ctrl+Tab to the Info page", ["ctrl+Tab"], expect=r"Doomstones' Info")
+    review_down_to(listen, "Info", r"Interactive Map of Velmora")
+    listen.step("Ctrl+Tab to the Standard page", ["ctrl+Tab"], expect=r"Elven Ruins|Places")
+    listen.step("Ctrl+Tab to the Cities page", ["ctrl+Tab"], expect=r"Bravil")
+    review_down_to(listen, "Cities", r"\bSkingrad\b")
+
+
 def main(program):
     work = tempfile.mkdtemp(prefix="velmora-orca-")
     env = dict(os.environ)
@@ -199,6 +242,7 @@ def main(program):
                 break
         listen.step("Home, to the first stone", ["Home"], expect=r"Aetherius")
         check(listen.heard(r"Fortify Magicka 50"), "the stone's effects are told")
+        flat_review_of_pages(listen)
 
         # The finder: opened, typed into, a result chosen.
         listen.step("Ctrl+F", ["ctrl+f"], expect=r"Find a place",
@@ -227,6 +271,7 @@ def main(program):
 
 
 if __name__ == "__main__":
+    turn = take_turn()
     main(sys.argv[1])
     if failures:
         print("%d check(s) failed" % len(failures))
