@@ -22,7 +22,7 @@ failures = []
 # Orca runs once per user: one started with --replace kills any other. Checks from other build
 # trees take turns on this lock rather than end each other's screen reader.
 LOCK_FILE = os.path.join(tempfile.gettempdir(), "velmora-orca-check-%d.lock" % os.getuid())
-LOCK_SECONDS = float(os.environ.get("VELMORA_ORCA_LOCK_SECONDS", "600"))
+LOCK_SECONDS = float(os.environ.get("VELMORA_ORCA_LOCK_SECONDS", "300"))
 
 
 class StepFailed(Exception):
