@@ -29,7 +29,9 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && QAccessible::isActive()) {
+        // A window brought back from the task bar shows its pages again as they were, focus and
+        // all: only a page that was hidden itself is renewed.
+        if (event->type() == QEvent::Show && !event->spontaneous() && QAccessible::isActive()) {
             renew(static_cast<QWidget*>(watched));
         }
         return false;

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -123,6 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RenewalCase{"OfButtons", Content::Button, 3},
                       RenewalCase{"WithAListOfThreeEntries", Content::List, 6}),
     [](const ::testing::TestParamInfo<RenewalCase>& info) { return info.param.name; });
+
+TEST(ShownPageEvents, KeepTheObjectsOfAPageShownAgainWithItsWindow) {
+    Pages pages(Content::List);
+    Listening listening;
+    const std::vector<QAccessible::Id> before = idsBelow(&pages.first);
+    pages.tabs.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages.tabs.isMinimized(); }));
+    pages.tabs.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pages.tabs.isMinimized(); }));
+
+    EXPECT_EQ(idsBelow(&pages.first), before) << "the focus may be on the page: it stays";
+}
 
 TEST(ShownPageEvents, TellItsParentOfTheNewObject) {
     Pages pages(Content::Button);
