@@ -34,8 +34,10 @@ namespace cat = velmora::catalogue;
 namespace geo = velmora::geometry;
 
 constexpr int HoverPollMs = 100;
-// What assistive technology calls the view while it shows the province map.
+// What status panel 1 names the province map by, and what assistive technology calls the view
+// while it shows it: not the window's own title, so that the two are told apart.
 const QString ProvinceMapName = QStringLiteral("Map of Velmora");
+const QString ProvinceViewName = QStringLiteral("Province of Velmora");
 
 QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -86,7 +88,10 @@ void TForm1::wire() {
     connect(c.ScrollBox1, &ScrollBox::Click, this, &TForm1::ScrollBox1Click);
     connect(c.ScrollBox1, &ScrollBox::viewResized, this, &TForm1::ScrollBox1CanResize);
     connect(c.ScrollBox1, &ScrollBox::viewMoved, this, &TForm1::redrawFrameForView);
-    connect(c.ScrollBox1, &ScrollBox::viewMoved, this, &TForm1::describeView);
+    // Every scroll step moves the middle the view's description tells of; the words are worked
+    // out for every step only while assistive technology listens.
+    connect(c.ScrollBox1, &ScrollBox::viewMoved, c.ScrollBox1, &ScrollBox::describeWhenAsked);
+    c.ScrollBox1->setDescriber([this] { return viewInWords(); });
     connect(c.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     // The finder opens with Ctrl+F anywhere in the window, and with '/' from the map or a list.
@@ -128,7 +133,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormCreate() {
     ui_.Image1->setPicture(pictures_->province());
     // Panel 1 keeps the program's title until a map is chosen; the view is named at once.
-    ui_.ScrollBox1->setMapName(ProvinceMapName);
+    ui_.ScrollBox1->setMapName(ProvinceViewName);
     BigMapShown = true;
     enableControls();
     ui_.ScrollBox1->setRanges(ui_.Image1->width(), ui_.Image1->height());
@@ -154,7 +159,9 @@ std::vector<geometry::Scale> TForm1::zoomSteps() const {
 
 void TForm1::showAtScale() {
     ScrollBox* view = ui_.ScrollBox1;
-    ui_.Image1->setScale(scale_, &pictures_->levels(*ui_.Image1->picture()));
+    // The halved copies are made the first time the picture is zoomed out.
+    ui_.Image1->setScale(
+        scale_, scale_ == geo::OneToOne ? nullptr : &pictures_->levels(*ui_.Image1->picture()));
     const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale_);
     view->setRanges(ranges.width, ranges.height);
     // The label stays beside its place, as far from it as at 1:1.
@@ -274,7 +281,11 @@ void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_vi
     view->setLabelPosition(
         geo::fitLabel(view->labelPosition(), {ui_.Label1->width(), ui_.Label1->height()},
                       geo::placeInView(place, view->position()), view->visibleSize()));
-    ui_.StatusBar1->setPanelText(0, Name);
+    // A list with the keyboard has its entry told as it becomes current, with where it is: the
+    // name is not told again.
+    const bool toldByList = qobject_cast<const ChoiceList*>(QApplication::focusWidget()) != nullptr;
+    ui_.StatusBar1->setPanelText(
+        0, Name, toldByList ? StatusBar::Notice::AlreadyTold : StatusBar::Notice::Told);
     located_ = place;
     labelFromPlace_ = {ui_.Label1->x() - place.x, ui_.Label1->y() - place.y};
     markChosenKind();
@@ -335,7 +346,7 @@ void TForm1::redrawFrameForView() {
     Ramka(view.left, view.top, view.right, view.bottom);
 }
 
-void TForm1::describeView() {
+QString TForm1::viewInWords() const {
     const geo::ScrollPosition at = ui_.ScrollBox1->position();
     const geo::Size seen = ui_.ScrollBox1->visibleSize();
     // The middle of the view in picture pixels, at whatever scale the picture is drawn.
@@ -360,8 +371,10 @@ void TForm1::describeView() {
     if (!scale.isEmpty()) {
         described = described.isEmpty() ? scale : described + QStringLiteral(", ") + scale;
     }
-    ui_.ScrollBox1->setAccessibleDescription(described);
+    return described;
 }
+
+void TForm1::describeView() { ui_.ScrollBox1->describeNow(); }
 
 void TForm1::scrollViewTo(geometry::ScrollPosition target) {
     {
@@ -373,9 +386,9 @@ void TForm1::scrollViewTo(geometry::ScrollPosition target) {
     redrawFrameForView();
 }
 
-void TForm1::nameMap(const QString& name) {
-    ui_.StatusBar1->setPanelText(1, name);
-    ui_.ScrollBox1->setMapName(name);
+void TForm1::nameMap(const QString& panelText, const QString& viewName) {
+    ui_.StatusBar1->setPanelText(1, panelText);
+    ui_.ScrollBox1->setMapName(viewName);
 }
 
 void TForm1::enableControls() {
@@ -386,7 +399,7 @@ void TForm1::enableControls() {
 }
 
 void TForm1::duzamapa() {
-    nameMap(ProvinceMapName);
+    nameMap(ProvinceMapName, ProvinceViewName);
     provinceListsOpened_ = true;
     enableControls();
     ui_.ListBox2->clear();
@@ -497,14 +510,14 @@ void TForm1::ListBox2Click() {
 }
 
 void TForm1::showPicture(PictureHolder& holder) {
+    // Its callers go on to draw it at 1:1, with no copies to make.
     ui_.Image1->setPicture(holder);
     pictures_->shown(holder);
-    ui_.Image1->setScale(scale_, &pictures_->levels(holder));
 }
 
 void TForm1::openCity(int button) {
     const cat::CityDirectory& city = cat::cityOnButton(button);
-    nameMap(ui_.RadioButton(button)->text());
+    nameMap(ui_.RadioButton(button)->text(), ui_.RadioButton(button)->text());
     showPicture(pictures_->city(city.id));
     zerowanie();
     ui_.ListBox3->fill(cat::listContent(city.places), cat::buildingDescriptions(city));
@@ -627,9 +640,11 @@ void TForm1::FinderChosen(finder::Location where) {
         where.group);
     ui_.TabbedNotebook1->setCurrentIndex(static_cast<int>(where.page()));
     ui_.RadioButton(way.button)->click();
+    // The list takes the focus before its entry is chosen, so that a screen reader tells the
+    // entry, with where it is, as it becomes current.
     ChoiceList* list = way.list;
-    list->choose(static_cast<int>(where.row) - 1);
     list->setFocus(Qt::OtherFocusReason);
+    list->choose(static_cast<int>(where.row) - 1);
 }
 
 } // namespace velmora::app

@@ -101,7 +101,7 @@ private:
 
     // Writes the name of the map in view where it is told: status panel 1 and the view's own
     // name for assistive technology.
-    void nameMap(const QString& name);
+    void nameMap(const QString& panelText, const QString& viewName);
     // Decides which controls can be used, from what was chosen so far.
     void enableControls();
 
@@ -114,6 +114,7 @@ private:
     void redrawFrameForView();
     // Tells assistive technology, in words, what the view shows.
     void describeView();
+    QString viewInWords() const;
     geometry::Size image1Size() const;
 
     // The size of the picture in view, in picture pixels, at whatever scale it is drawn.

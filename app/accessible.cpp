@@ -1,6 +1,7 @@
 #include "app/accessible.h"
 
 #include "app/accessible_rects.h"
+#include "app/choice_button.h"
 #include "app/map_view.h"
 #include "app/overview_picture.h"
 #include "app/status_bar.h"
@@ -185,10 +186,80 @@ public:
     }
 };
 
-// A plain widget: a window while it is one (a page is one until the notebook takes it).
-class PlainWidgetAccessible final : public ScreenAccessibleWidget {
+// A choice button: a radio button of the group it stands in. The group is its parent and
+// names it once as the focus enters; the platform's button would also be labelled by its box,
+// which a screen reader speaks before every button of the group.
+class ChoiceButtonAccessible final : public ScreenAccessibleWidget {
 public:
-    explicit PlainWidgetAccessible(QWidget* widget) : ScreenAccessibleWidget(widget) {}
+    explicit ChoiceButtonAccessible(ChoiceButton* button)
+        : ScreenAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return button()->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        const QObject* group = widget()->parentWidget();
+        related.removeIf([group](const auto& relation) {
+            return relation.second == QAccessible::Label && relation.first->object() == group;
+        });
+        return related;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            names << toggleAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+    // A tool's toggle chooses as a click does: a checked button stays as it is.
+    void doAction(const QString& action) override {
+        if (action == toggleAction()) {
+            if (widget()->isEnabled()) {
+                button()->click();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ChoiceButton* button() const { return static_cast<ChoiceButton*>(widget()); }
+};
+
+// The map view: a panel whose description is worked out when it is read.
+class MapViewAccessible final : public ScreenAccessibleWidget {
+public:
+    explicit MapViewAccessible(ScrollBox* view) : ScreenAccessibleWidget(view, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) {
+            return static_cast<ScrollBox*>(widget())->description();
+        }
+        return ScreenAccessibleWidget::text(kind);
+    }
+};
+
+// A plain widget: a window while it is one (a page is one until the notebook takes it). Its
+// hidden children, such as the closed finder, are not in the tree.
+class PlainWidgetAccessible final : public ShownChildrenAccessible {
+public:
+    explicit PlainWidgetAccessible(QWidget* widget)
+        : ShownChildrenAccessible(widget, QAccessible::Client) {}
 
     QAccessible::Role role() const override {
         return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
@@ -220,11 +291,14 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String(Announcer::staticMetaObject.className())) {
         return new AnnouncerAccessible(static_cast<Announcer*>(widget));
     }
+    if (className == QLatin1String(ChoiceButton::staticMetaObject.className())) {
+        return new ChoiceButtonAccessible(static_cast<ChoiceButton*>(widget));
+    }
     if (className == QLatin1String(TextLine::staticMetaObject.className())) {
         return new TextLineAccessible(static_cast<TextLine*>(widget));
     }
     if (className == QLatin1String(ScrollBox::staticMetaObject.className())) {
-        return new ScreenAccessibleWidget(widget, QAccessible::Pane);
+        return new MapViewAccessible(static_cast<ScrollBox*>(widget));
     }
     // Assistive technology takes a frame for a window: the window is one, the side panel's
     // framed box is a panel. Both come here only as plain widgets, past their own classes.

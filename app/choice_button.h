@@ -14,6 +14,11 @@ namespace velmora::app {
 // technology sees one choice of radio buttons and the arrow keys move within it. Only uncheck()
 // lifts the exclusion, for the moment it takes: setChecked(false) on the checked button of a
 // group is refused, as for any exclusive radio button.
+//
+// Down and Up go through the whole group, column by column: from the foot of a column to the
+// top of the next, from the top of one to the foot of the one before, round from the last
+// button to the first. Left and Right go across to the neighbouring column. Once a button of
+// the group is checked, the check moves with the focus.
 class ChoiceButton : public QRadioButton {
     Q_OBJECT
 
@@ -28,6 +33,11 @@ signals:
 
 protected:
     void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The button Down (`forward`) or Up goes to: the next or the previous in column order.
+    ChoiceButton* neighbour(bool forward) const;
 };
 
 } // namespace velmora::app

@@ -32,9 +32,15 @@ public:
     const QImage& overview() const { return overview_; }
 
     // `picture`, one of these, is now in view.
-    void shown(PictureHolder& picture) { keeper_.shown(picture); }
-    // The halved copies of `picture`, one of these, now in view; made if they are not there.
-    PictureLevels& levels(PictureHolder& picture) { return levels_.shown(picture); }
+    void shown(PictureHolder& picture) {
+        keeper_.shown(picture);
+        levels_.shown(picture);
+    }
+    // The halved copies of `picture`, one of these, now in view and zoomed out; made if they are
+    // not there.
+    PictureLevels& levels(PictureHolder& picture) { return levels_.levels(picture); }
+    // Whether `picture`, one of these, holds its halved copies.
+    bool holdsLevels(const PictureHolder& picture) const { return levels_.holds(picture); }
 
 private:
     PictureHolder province_;

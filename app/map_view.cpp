@@ -6,6 +6,7 @@
 #include "geometry/drag.h"
 #include "geometry/view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -47,6 +48,8 @@ MapPicture::~MapPicture() { repaint_->close(); }
 
 void MapPicture::setPicture(PictureHolder& holder) {
     holder_ = &holder;
+    // The copies set with the scale were those of the picture shown before.
+    levels_ = nullptr;
     // The decode runs while the rest of the handler that showed the picture does.
     holder.startDecoding();
     resize(holder.size());
@@ -209,6 +212,28 @@ void ScrollBox::setMapName(const QString& name) {
     }
     setAccessibleName(name);
     picture_->setAccessibleName(name);
+}
+
+void ScrollBox::describeNow() {
+    descriptionDue_ = false;
+    if (describe_) {
+        setAccessibleDescription(describe_());
+    }
+}
+
+void ScrollBox::describeWhenAsked() {
+    if (QAccessible::isActive()) {
+        describeNow();
+    } else {
+        descriptionDue_ = true;
+    }
+}
+
+QString ScrollBox::description() {
+    if (descriptionDue_) {
+        describeNow();
+    }
+    return accessibleDescription();
 }
 
 geometry::Size ScrollBox::room() const {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     explicit MapPicture(QWidget* parent);
     ~MapPicture() override;
 
-    // Shows the holder's picture and takes its size at once, decoded or not.
+    // Shows the holder's picture and takes its size at 1:1 at once, decoded or not; another
+    // scale is set again, with the new picture's copies.
     void setPicture(PictureHolder& holder);
     PictureHolder* picture() const { return holder_; }
 
@@ -102,6 +104,14 @@ public:
 
     // The name of the map shown, as assistive technology reads it for the view and the picture.
     void setMapName(const QString& name);
+    // What the view tells assistive technology beside its name, in words: `describe` works it
+    // out. describeNow() tells it at once; describeWhenAsked(), on every scroll step, only while
+    // assistive technology listens, and otherwise leaves it to be worked out when it is asked for
+    // (description()).
+    void setDescriber(std::function<QString()> describe) { describe_ = std::move(describe); }
+    void describeNow();
+    void describeWhenAsked();
+    QString description();
 
     // The inner area the view has for the picture when no scroll bar is needed.
     geometry::Size room() const;
@@ -128,6 +138,9 @@ private:
 
     MapPicture* picture_;
     QLabel* label_;
+    std::function<QString()> describe_;
+    // Whether the view has moved since its description was last worked out.
+    bool descriptionDue_ = false;
 
     // A left press on the picture: where it was on the screen, and where the view was.
     struct Press {

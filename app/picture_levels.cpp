@@ -8,14 +8,15 @@
 namespace velmora::app {
 namespace {
 
-// Each channel of the four pixels averaged, rounding halves up.
+// Each channel of the four pixels averaged, rounding halves up. Red and blue are summed side by
+// side in one word, green alone, each in a lane of 16 bits that four bytes cannot overflow.
 QRgb average(QRgb a, QRgb b, QRgb c, QRgb d) {
-    const auto channel = [&](int shift) {
-        const std::uint32_t sum = ((a >> shift) & 0xffU) + ((b >> shift) & 0xffU) +
-                                  ((c >> shift) & 0xffU) + ((d >> shift) & 0xffU);
-        return ((sum + 2) / 4) << shift;
-    };
-    return 0xff000000U | channel(16) | channel(8) | channel(0);
+    constexpr std::uint32_t Lanes = 0x00ff00ffU;
+    constexpr std::uint32_t HalfUp = 0x00020002U;
+    const std::uint32_t redBlue = (a & Lanes) + (b & Lanes) + (c & Lanes) + (d & Lanes) + HalfUp;
+    const std::uint32_t green =
+        ((a >> 8) & Lanes) + ((b >> 8) & Lanes) + ((c >> 8) & Lanes) + ((d >> 8) & Lanes) + HalfUp;
+    return 0xff000000U | ((redBlue >> 2) & Lanes) | (((green >> 2) & 0xffU) << 8);
 }
 
 QImage halved(const QImage& from) {
@@ -144,11 +145,18 @@ const QImage* PictureLevels::drawnAt(geometry::Scale scale, geometry::Size size)
     return &scaled_;
 }
 
-PictureLevelsKeeper::PictureLevelsKeeper(PictureHolder& kept)
-    : kept_(&kept), keptLevels_(PictureLevels::of(kept)) {}
+void PictureLevelsKeeper::shown(PictureHolder& holder) {
+    if (&holder != kept_ && &holder != current_) {
+        current_ = nullptr;
+        currentLevels_.reset();
+    }
+}
 
-PictureLevels& PictureLevelsKeeper::shown(PictureHolder& holder) {
+PictureLevels& PictureLevelsKeeper::levels(PictureHolder& holder) {
     if (&holder == kept_) {
+        if (!keptLevels_) {
+            keptLevels_ = PictureLevels::of(holder);
+        }
         return *keptLevels_;
     }
     if (&holder != current_ || !currentLevels_) {
@@ -156,6 +164,11 @@ PictureLevels& PictureLevelsKeeper::shown(PictureHolder& holder) {
         currentLevels_ = PictureLevels::of(holder);
     }
     return *currentLevels_;
+}
+
+bool PictureLevelsKeeper::holds(const PictureHolder& holder) const {
+    return &holder == kept_ ? keptLevels_ != nullptr
+                            : &holder == current_ && currentLevels_ != nullptr;
 }
 
 } // namespace velmora::app

@@ -54,17 +54,23 @@ private:
 };
 
 // Which pictures have their copies: the one kept for good (the province map) and the one shown;
-// any other lets its copies go when it is no longer shown.
+// any other lets its copies go when it is no longer shown. A picture's copies are made only when
+// it is first drawn zoomed out, so a map never zoomed out holds none.
 class PictureLevelsKeeper {
 public:
-    explicit PictureLevelsKeeper(PictureHolder& kept);
+    explicit PictureLevelsKeeper(PictureHolder& kept) : kept_(&kept) {}
 
+    // `holder` is now in view: the copies of the city map shown before it go.
+    void shown(PictureHolder& holder);
     // The copies of the picture now shown, their making started if need be.
-    PictureLevels& shown(PictureHolder& holder);
+    PictureLevels& levels(PictureHolder& holder);
+    // Whether the holder's copies are held, made or being made.
+    bool holds(const PictureHolder& holder) const;
 
 private:
     PictureHolder* kept_;
     std::shared_ptr<PictureLevels> keptLevels_;
+    // The city map with copies, and its copies.
     PictureHolder* current_ = nullptr;
     std::shared_ptr<PictureLevels> currentLevels_;
 };

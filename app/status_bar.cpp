@@ -30,7 +30,7 @@ void StatusBar::setPanelAlignment(int panel, Qt::Alignment alignment) {
     update();
 }
 
-void StatusBar::setPanelText(int panel, const QString& text) {
+void StatusBar::setPanelText(int panel, const QString& text, Notice notice) {
     Panel& p = panels_.at(panel);
     if (p.text == text) {
         return;
@@ -40,17 +40,17 @@ void StatusBar::setPanelText(int panel, const QString& text) {
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     renamed.setChild(panel);
     QAccessible::updateAccessibility(&renamed);
-    if (panel == 0 && !text.isEmpty() && QAccessible::isActive()) {
+    if (panel == 0 && !text.isEmpty() && notice == Notice::Told && QAccessible::isActive()) {
         announceShown(QAccessible::queryAccessibleInterface(this)->child(0));
     }
 }
 
-void StatusBar::setPanelText(int panel, std::string_view latin1Text) {
+void StatusBar::setPanelText(int panel, std::string_view latin1Text, Notice notice) {
     const QLatin1StringView view(latin1Text.data(), static_cast<qsizetype>(latin1Text.size()));
     if (panels_.at(panel).text == view) {
         return;
     }
-    setPanelText(panel, QString(view));
+    setPanelText(panel, QString(view), notice);
 }
 
 QRect StatusBar::panelRect(int panel) const {

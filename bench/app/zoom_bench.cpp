@@ -1,7 +1,7 @@
-// Zooming in the window, in one run: a zoom step by key until the view is painted, at each
-// scale; one scroll step at the zoomed-out scales against one at 1:1; the time the halved copies
-// take to make, off the window's thread; and the peak memory once all nine maps have been shown
-// and each zoomed out as far as it goes.
+// Zooming in the window, in one run: the first zoom out, which makes the halved copies; a zoom
+// step by key until the view is painted, at each scale; one scroll step at the zoomed-out scales
+// against one at 1:1; the time the halved copies take to make, off the window's thread; and the
+// peak memory once all nine maps have been shown and each zoomed out as far as it goes.
 #include "app/TForm1.h"
 #include "app/choice_button.h"
 #include "app/map_view.h"
@@ -100,7 +100,14 @@ int main(int argc, char** argv) {
     WindowProbe::pictures(form).province().image();
     QTest::qWait(100);
 
-    // The copies of the province map alone, as the decoding thread makes them.
+    // The first zoom out makes the province map's copies, off the window's thread: the view is
+    // drawn once they are there.
+    WindowProbe::controls(form).ScrollBox1->setPosition({1200, 900});
+    std::printf("first zoom out, to painted, its copies made then: %.1f ms\n",
+                msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_Minus); }));
+    msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_0); });
+
+    // The copies of the province map alone, as a worker thread makes them.
     {
         std::vector<double> times;
         for (int i = 0; i < 5; ++i) {

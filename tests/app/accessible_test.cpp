@@ -19,6 +19,8 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace velmora::app::testing {
@@ -30,14 +32,15 @@ QAccessibleInterface* accessible(QObject* object) {
 
 QString nameOf(QObject* object) { return accessible(object)->text(QAccessible::Name); }
 
-// The events that reach assistive technology while it lives, as (kind, name of the object).
+// The events that reach assistive technology while it lives, as (kind, name of the object);
+// `listening` as when a screen reader listens, or else as when none does.
 class EventLog {
 public:
-    EventLog() {
+    explicit EventLog(bool listening = true) {
         current_ = this;
         QAccessible::installUpdateHandler(&EventLog::record);
-        // As when a screen reader listens: only then do events leave the controls.
-        platform()->setActive(true);
+        // Only while one listens do events leave the controls.
+        platform()->setActive(listening);
     }
     ~EventLog() {
         platform()->setActive(false);
@@ -237,17 +240,53 @@ TEST_F(WindowTest, TheTwentyChoiceButtonsAreRadioButtonsNamedByTheirCaptions) {
     EXPECT_TRUE(accessible(ui().RadioButton(13))->state().checked);
 }
 
+// A screen reader names a group once as the focus enters it, from the buttons' parent; a
+// button labelled by its group as well would be told the group's name before every button.
+TEST_F(WindowTest, EveryChoiceButtonIsAChildOfItsNamedGroupAndNotLabelledByIt) {
+    struct Case {
+        int first;
+        int last;
+        QGroupBox* group;
+        QString name;
+    } cases[] = {
+        {1, 10, ui().GroupBox3, "Choose Type"},
+        {13, 20, ui().RadioGroup2, "Choose City"},
+        {11, 12, ui().RadioGroup1, "Choose Type"},
+    };
+    for (int page = 0; page < 3; ++page) {
+        ui().TabbedNotebook1->setCurrentIndex(page);
+        for (const Case& c : cases) {
+            QAccessibleInterface* group = accessible(c.group);
+            if (!c.group->isVisible()) {
+                continue;
+            }
+            EXPECT_EQ(group->role(), QAccessible::Grouping);
+            EXPECT_EQ(group->text(QAccessible::Name), c.name);
+            EXPECT_EQ(group->childCount(), c.last - c.first + 1) << c.name.toStdString();
+            for (int n = c.first; n <= c.last; ++n) {
+                SCOPED_TRACE(n);
+                QAccessibleInterface* button = accessible(ui().RadioButton(n));
+                EXPECT_EQ(button->parent(), group);
+                EXPECT_GE(group->indexOfChild(button), 0);
+                for (const auto& relation : button->relations(QAccessible::Label)) {
+                    EXPECT_NE(relation.first, group) << "labelled by its group";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(WindowTest, EveryControlAPersonLooksForHasARoleAndAName) {
     struct Case {
         QObject* control;
         QAccessible::Role role;
         QString name;
     } cases[] = {
-        {ui().ScrollBox1, QAccessible::Pane, "Map of Velmora"},
-        {ui().Image1, QAccessible::Graphic, "Map of Velmora"},
+        {ui().ScrollBox1, QAccessible::Pane, "Province of Velmora"},
+        {ui().Image1, QAccessible::Graphic, "Province of Velmora"},
         {ui().Image2, QAccessible::Graphic, "Overview"},
         {&form(), QAccessible::Window, "Map of Velmora"},
-        {ui().Panel1, QAccessible::Pane, "Side panel"},
+        {ui().Panel1, QAccessible::Pane, "Side"},
         {ui().TabbedNotebook1, QAccessible::Client, "Pages"},
         {ui().TabbedNotebook1->widget(0), QAccessible::Client, "Standard"},
         {ui().TabbedNotebook1->widget(1), QAccessible::Client, "Cities"},
@@ -287,7 +326,8 @@ TEST_F(WindowTest, TheMapViewIsNamedByTheMapItShows) {
     EXPECT_EQ(nameOf(ui().ScrollBox1), QStringLiteral("Imperial City"));
     ui().TabbedNotebook1->setCurrentIndex(0);
     ui().RadioButton(9)->click();
-    EXPECT_EQ(nameOf(ui().ScrollBox1), QStringLiteral("Map of Velmora"));
+    EXPECT_EQ(nameOf(ui().ScrollBox1), QStringLiteral("Province of Velmora"));
+    EXPECT_EQ(panel(1), QStringLiteral("Map of Velmora")) << "the status bar names it as before";
     EXPECT_TRUE(log.namesChanged().contains(QStringLiteral("Imperial City")))
         << "the change is announced";
 }
@@ -332,6 +372,40 @@ TEST_F(WindowTest, TheMapViewTellsInWordsWhatItShows) {
     ui().TabbedNotebook1->setCurrentIndex(1);
     ui().RadioButton(13)->click();
     EXPECT_EQ(description(), QStringLiteral("Bravil, north-west"));
+}
+
+TEST_F(WindowTest, EveryScrollStepIsToldOnlyWhileAReaderListens) {
+    struct Case {
+        const char* name;
+        bool listening;
+        // Whether each step works the view's words out and tells them.
+        bool toldAtEachStep;
+    };
+    const Case cases[] = {
+        {"with a reader listening, each step tells the view's new words", true, true},
+        {"with none, no step works them out, yet they are right when read", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().ScrollBox1->setPosition({0, 0});
+        const QString before = ui().ScrollBox1->accessibleDescription();
+        EventLog log(c.listening);
+        for (const geometry::ScrollPosition at :
+             {geometry::ScrollPosition{1500, 500}, geometry::ScrollPosition{1532, 500},
+              geometry::ScrollPosition{1564, 500}}) {
+            ui().ScrollBox1->setPosition(at);
+        }
+        const std::vector<EventLog::Entry> changes = log.of(QAccessible::DescriptionChanged);
+        EXPECT_EQ(std::count_if(changes.begin(), changes.end(),
+                                [this](const EventLog::Entry& e) {
+                                    return e.object != nullptr &&
+                                           e.object->object() == ui().ScrollBox1;
+                                }),
+                  c.toldAtEachStep ? 3 : 0);
+        EXPECT_EQ(ui().ScrollBox1->accessibleDescription() != before, c.toldAtEachStep);
+        const QString words = accessible(ui().ScrollBox1)->text(QAccessible::Description);
+        EXPECT_TRUE(words.startsWith(QLatin1String("On the Reedmere"))) << words.toStdString();
+    }
 }
 
 TEST_F(WindowTest, TheLabelAndTheEffectLinesReadAsTheyShow) {
@@ -426,6 +500,129 @@ TEST_F(WindowTest, PanelZeroAnnouncesWhatIsLocatedAndWhatThePointerRestsOn) {
     EXPECT_EQ(panel0, (QStringList{"Bleak Flats Cave", "Anga", ""}));
     EXPECT_EQ(panel1, QStringList{"Map of Velmora"});
     EXPECT_EQ(panels->child(2)->text(QAccessible::Name).left(9), QStringLiteral("contact: "));
+}
+
+// A place chosen in a list that has the keyboard is told once, by its entry with where it is;
+// panel 0 tells it as a notification only where no entry does: for the pointer's hover name,
+// and for a locate while the focus is elsewhere.
+TEST_F(WindowTest, PanelZeroTellsANameOnlyWhereNoListEntryTellsIt) {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QStringList told;
+    } cases[] = {
+        {"the list's keys choose an entry",
+         [this] {
+             ui().ListBox1->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(ui().ListBox1, Qt::Key_Home);
+             for (int i = 0; i < 5; ++i) {
+                 QTest::keyClick(ui().ListBox1, Qt::Key_Down);
+             }
+         },
+         {}},
+        {"a click chooses an entry", [this] { clickEntry(ui().ListBox1, 5); }, {}},
+        {"the finder goes to a place",
+         [this] {
+             ui().ScrollBox1->setFocus();
+             QTest::keyClick(ui().ScrollBox1, Qt::Key_F, Qt::ControlModifier);
+             QTest::keyClicks(ui().Finder->field(), QStringLiteral("bleak"));
+             QTest::keyClick(ui().Finder->field(), Qt::Key_Return);
+         },
+         {}},
+        {"the pointer rests on a place", [this] { form().sprawdz(1920, 486); }, {"Anga"}},
+        {"a place is located while the map has the focus",
+         [this] {
+             ui().ScrollBox1->setFocus();
+             ui().ListBox1->choose(5);
+         },
+         {"Bleak Flats Cave"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().TabbedNotebook1->setCurrentIndex(3);
+        ui().TabbedNotebook1->setCurrentIndex(0);
+        ui().RadioButton(9)->click();
+        ui().StatusBar1->setPanelText(0, QString());
+        EventLog log;
+        c.act();
+        QAccessibleInterface* panel0 = accessible(ui().StatusBar1)->child(0);
+        QStringList told;
+        for (const EventLog::Entry& e : log.of(QAccessible::ObjectShow)) {
+            if (e.object == panel0) {
+                told.push_back(e.name);
+            }
+        }
+        EXPECT_EQ(told, c.told) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(panel(0).isEmpty()) << "panel 0 shows the name all the same";
+    }
+}
+
+// Every object of the tree under `root`, depth first.
+void collectTree(QAccessibleInterface* root, std::vector<QAccessibleInterface*>& found) {
+    found.push_back(root);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* child = root->child(i); child != nullptr) {
+            collectTree(child, found);
+        }
+    }
+}
+
+// A hidden finder is nowhere in the tree, so a screen reader finds no field or list of it to
+// take for focused or to go to; shown, it is there.
+TEST_F(WindowTest, TheHiddenFinderIsNotInTheTreeAndClaimsNoFocus) {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    FinderPanel* finder = ui().Finder;
+    auto finderObjects = [&] {
+        std::vector<QAccessibleInterface*> tree;
+        collectTree(accessible(&form()), tree);
+        int inFinder = 0;
+        for (QAccessibleInterface* object : tree) {
+            QObject* o = object->object();
+            const bool ofFinder = o == finder || (o != nullptr && o->isWidgetType() &&
+                                                  finder->isAncestorOf(static_cast<QWidget*>(o)));
+            inFinder += ofFinder ? 1 : 0;
+            if (ofFinder && !finder->isVisible()) {
+                EXPECT_FALSE(object->state().focused)
+                    << object->text(QAccessible::Name).toStdString();
+            }
+        }
+        return inFinder;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool shown;
+    } cases[] = {
+        {"at the start", [] {}, false},
+        {"opened",
+         [this] {
+             ui().ScrollBox1->setFocus();
+             QTest::keyClick(ui().ScrollBox1, Qt::Key_F, Qt::ControlModifier);
+             QTest::keyClicks(ui().Finder->field(), QStringLiteral("bleak"));
+         },
+         true},
+        {"closed with Escape", [this] { QTest::keyClick(ui().Finder->field(), Qt::Key_Escape); },
+         false},
+        {"closed by going to a place",
+         [this] {
+             QTest::keyClick(ui().ScrollBox1, Qt::Key_F, Qt::ControlModifier);
+             QTest::keyClick(ui().Finder->field(), Qt::Key_Return);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        ASSERT_EQ(finder->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_GE(finderObjects(), 3) << "the finder, its field and its list";
+        } else {
+            EXPECT_EQ(finderObjects(), 0);
+        }
+    }
 }
 
 TEST_F(WindowTest, EnteringAListWithNothingChosenNamesTheListAndNoEntry) {

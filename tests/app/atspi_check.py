@@ -14,6 +14,8 @@ from gi.repository import GLib
 
 CATEGORIES = ["Elven Ruins", "Landmarks", "Daedric Shrines", "Fort Ruins", "Cities",
               "Camps", "Settlements", "Mines", "Caves", "Inns"]
+CITIES = ["Bravil", "Bruma", "Cheydinhal", "Chorrol", "Imperial City", "Anvil", "Skingrad",
+          "Leyawiin"]
 failures = []
 heard = []
 
@@ -144,6 +146,14 @@ def main(program):
         check(all(buttons.values()), "the ten category buttons are radio buttons")
         check(all(not b.getState().contains(pyatspi.STATE_CHECKED)
                   for b in buttons.values() if b), "none is checked at the start")
+        # Each group of choice buttons is their parent, named by its caption, and holds them all.
+        for group, names in (("Choose Type", CATEGORIES),
+                             ("Choose City", CITIES),
+                             ("Choose Type", ["Heavenly Doomstones", "Birthsign Doomstones"])):
+            members = [find(frame, "radio button", name) for name in names]
+            parents = {(m.parent.name, m.parent.childCount) for m in members if m is not None}
+            check(all(members) and parents == {(group, len(names))},
+                  "the group %s holds its %d buttons: %s" % (group, len(names), parents))
         status = find(frame, "status bar")
         check(status is not None and status.childCount == 3, "the status bar has three panels")
         if status is None or status.childCount != 3:
@@ -151,7 +161,7 @@ def main(program):
         panels = [status.getChildAtIndex(i) for i in range(3)]
         check(panels[1].name == "Map of Velmora v1.5", "panel 1 names the map: " + panels[1].name)
         check(panels[2].name.startswith("contact: "), "panel 2 holds the contact line")
-        for role, label in (("panel", "Map of Velmora"), ("image", "Overview"), ("list", "Places"),
+        for role, label in (("panel", "Province of Velmora"), ("image", "Overview"), ("list", "Places"),
                             ("list", "Buildings"), ("list", "Doomstones")):
             check(find(frame, role, label) is not None, "there is a %s named %s" % (role, label))
         step("the window opens")
@@ -161,7 +171,7 @@ def main(program):
 
         # The typical request from the keyboard alone, from the map that has the focus at the
         # start: the tabs, the first category button, the arrows to Caves.
-        map_view = find(frame, "panel", "Map of Velmora")
+        map_view = find(frame, "panel", "Province of Velmora")
         if not map_view.getState().contains(pyatspi.STATE_FOCUSED):
             map_view.queryComponent().grabFocus()
         wait_for(lambda: map_view.getState().contains(pyatspi.STATE_FOCUSED))
@@ -220,7 +230,7 @@ def main(program):
                 break
             key("Tab")
         key("space")
-        check(wait_for(lambda: map_view.name == "Map of Velmora") is not None,
+        check(wait_for(lambda: map_view.name == "Province of Velmora") is not None,
               "a category brings the province map back: " + repr(map_view.name))
         step("Tab to the category buttons, entered at Caves, and Space")
 

@@ -104,6 +104,46 @@ TEST_F(KeyboardTest, ArrowsMoveWithinAGroupAndMoveTheCheckOnceOneIsChecked) {
     EXPECT_EQ(focused(), ui().RadioButton(9)) << "the group is entered where it was left";
 }
 
+// Down and Up go through a whole group, column by column and round, and carry the check with
+// them once one is checked.
+TEST_F(KeyboardTest, DownAndUpWrapFromTheFootOfAColumnToTheNextAndRound) {
+    struct Case {
+        const char* name;
+        int page;
+        int from;
+        Qt::Key key;
+        int to;
+        bool checked;
+    } cases[] = {
+        {"Cities, at the foot of the first column, to Camps", 0, 5, Qt::Key_Down, 6, false},
+        {"Camps, at the top of the second column, to Cities", 0, 6, Qt::Key_Up, 5, false},
+        {"Inns, the last, round to Elven Ruins", 0, 10, Qt::Key_Down, 1, false},
+        {"Elven Ruins, the first, round to Inns", 0, 1, Qt::Key_Up, 10, false},
+        {"Chorrol to Imperial City, with the check", 1, 16, Qt::Key_Down, 17, true},
+        {"Imperial City to Chorrol, with the check", 1, 17, Qt::Key_Up, 16, true},
+        {"Skingrad, the last city, round to Anvil", 1, 19, Qt::Key_Down, 18, false},
+        {"Birthsign Doomstones round to Heavenly Doomstones, with the check", 2, 12, Qt::Key_Down,
+         11, true},
+        {"Heavenly Doomstones round to Birthsign Doomstones", 2, 11, Qt::Key_Up, 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().TabbedNotebook1->setCurrentIndex(c.page);
+        if (c.checked) {
+            ui().RadioButton(c.from)->click();
+        }
+        ui().RadioButton(c.from)->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(ui().RadioButton(c.to), &ChoiceButton::Click);
+        press(c.key);
+        EXPECT_EQ(focused(), ui().RadioButton(c.to));
+        EXPECT_EQ(ui().RadioButton(c.to)->isChecked(), c.checked);
+        EXPECT_EQ(clicks.count(), c.checked ? 1 : 0);
+        EXPECT_FALSE(ui().RadioButton(c.from)->isChecked());
+        // A page turned unchecks every button for the next case.
+        ui().TabbedNotebook1->setCurrentIndex(3);
+    }
+}
+
 TEST_F(KeyboardTest, ArrowsOpenTheNeighbouringCity) {
     ui().TabbedNotebook1->setCurrentIndex(1);
     ui().RadioButton(18)->setFocus(Qt::TabFocusReason);

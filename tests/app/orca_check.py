@@ -18,30 +18,14 @@ import time
 # Every wait ends by itself; the whole run ends within the test's own time limit.
 STEP_SECONDS = float(os.environ.get("VELMORA_ORCA_STEP_SECONDS", "30"))
 START_SECONDS = 60.0
+# How long a run waits for another run's screen reader to finish.
+TURN_SECONDS = float(os.environ.get("VELMORA_ORCA_TURN_SECONDS", "300"))
 failures = []
-# Orca runs once per user: one started with --replace kills any other. Checks from other build
-# trees take turns on this lock rather than end each other's screen reader.
-LOCK_FILE = os.path.join(tempfile.gettempdir(), "velmora-orca-check-%d.lock" % os.getuid())
-LOCK_SECONDS = float(os.environ.get("VELMORA_ORCA_LOCK_SECONDS", "300"))
 
 
 class StepFailed(Exception):
     """A step did not hear what it waited for: the steps after it would not start where they
     expect, so the run stops there."""
-
-
-def take_turn():
-    """Waits until no other check runs the screen reader; returns the held lock."""
-    lock = open(LOCK_FILE, "a")
-    deadline = time.monotonic() + LOCK_SECONDS
-    while True:
-        try:
-            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-            return lock
-        except BlockingIOError:
-            if time.monotonic() > deadline:
-                sys.exit("another screen reader check held %s for %d s" % (LOCK_FILE, LOCK_SECONDS))
-            time.sleep(0.2)
 
 
 def check(condition, what):
@@ -104,6 +88,7 @@ class Listener:
     def __init__(self, speech):
         self.speech = speech
         self.step_lines = []
+        self.all_lines = []
 
     def wait_for(self, pattern, seconds=STEP_SECONDS):
         """Waits until a line said in this step matches; returns it, or None when time is up."""
@@ -117,8 +102,12 @@ class Listener:
             time.sleep(0.05)
 
     def heard(self, pattern):
+        return self.count(pattern) > 0
+
+    def count(self, pattern):
+        """How many lines said in this step match."""
         expression = re.compile(pattern)
-        return any(expression.search(l) for l in self.step_lines)
+        return sum(1 for l in self.step_lines if expression.search(l))
 
     def settle(self, seconds=0.6):
         """Lets the screen reader finish what it says about the last key."""
@@ -142,6 +131,7 @@ class Listener:
             subprocess.run(["xdotool", "type", "--delay", "120", typed], check=True)
         found = self.wait_for(expect, seconds) if expect else None
         self.settle()
+        self.all_lines += self.step_lines
         print("-- " + title)
         for line in self.step_lines:
             print("   says: " + line)
@@ -176,7 +166,28 @@ def flat_review_of_pages(listen):
     review_down_to(listen, "Cities", r"\bSkingrad\b")
 
 
+def one_screen_reader_at_a_time():
+    """Orca runs once per user: a second one started with --replace kills the first, and one
+    started without it refuses to run. Runs of this check on other displays at the same time
+    (another build tree, another checkout) take turns through a lock of the user's; the lock
+    goes with the process. Returns the open lock, or None when the turn did not come."""
+    lock = open(os.path.join(tempfile.gettempdir(), "velmora-orca-%d.lock" % os.getuid()), "w")
+    deadline = time.monotonic() + TURN_SECONDS
+    while True:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return lock
+        except BlockingIOError:
+            if time.monotonic() > deadline:
+                lock.close()
+                return None
+            time.sleep(0.2)
+
+
 def main(program):
+    turn = one_screen_reader_at_a_time()
+    if not check(turn is not None, "no other run of this check keeps the screen reader"):
+        return
     work = tempfile.mkdtemp(prefix="velmora-orca-")
     env = dict(os.environ)
     for folder in ("home", "config", "data", "cache"):
@@ -212,9 +223,13 @@ def main(program):
         # list, the sixth entry.
         listen.step("Tab to the tabs", ["Tab"], expect=r"Standard")
         listen.step("Tab to the category buttons", ["Tab"], expect=r"Elven Ruins")
+        check(listen.count(r"Choose Type") == 1, "entering the group names it once")
+        # Down goes from the foot of the first column to the top of the second, Up back.
         for key, name in (("Down", "Landmarks"), ("Down", "Daedric Shrines"),
-                          ("Down", "Fort Ruins"), ("Right", "Caves")):
+                          ("Down", "Fort Ruins"), ("Down", "Cities"), ("Down", "Camps"),
+                          ("Up", "Cities"), ("Right", "Inns"), ("Up", "Caves")):
             listen.step(key + " to " + name, [key], expect=r"\b%s\b" % name)
+            check(not listen.heard(r"Choose Type"), "within the group its name is not told")
         listen.step("Space on Caves", ["space"], expect=r"selected|checked")
         listen.step("Shift+Tab to the places list", ["shift+Tab"], expect=r"Places")
         listen.step("Home", ["Home"], expect=r"Amelion Tomb")
@@ -223,10 +238,16 @@ def main(program):
         listen.step("Down to Bleak Flats Cave", ["Down"], expect=r"Bleak Flats Cave")
         check(listen.heard(r"Cave in the West Weald, north-west of Skingrad"),
               "Bleak Flats Cave is told with where it is")
+        check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place located is named once")
 
         # A doomstone: the Extras page, the Heavenly kind, the first stone with its effects.
         # A page turned puts the focus on its first control.
         listen.step("Ctrl+Tab to the Cities page", ["ctrl+Tab"], expect=r"Bravil")
+        # The list entry the focus left is gone with the page's reset, so the reader tells no
+        # context; entered from the tabs, the group is named.
+        listen.step("Shift+Tab to the tabs", ["shift+Tab"], expect=r"Cities")
+        listen.step("Tab to the city buttons", ["Tab"], expect=r"Bravil")
+        check(listen.count(r"Choose City") == 1, "entering the city group names it once")
         listen.step("Ctrl+Tab to the Extras page", ["ctrl+Tab"], expect=r"Doomstones")
         found = None
         for _ in range(6):
@@ -235,6 +256,7 @@ def main(program):
             if found:
                 break
         check(found is not None, "Tab reaches the Heavenly Doomstones button")
+        check(listen.count(r"Choose Type") == 1, "the doomstone kinds' group is named once")
         listen.step("Space on Heavenly Doomstones", ["space"], expect=r"selected|checked")
         for _ in range(4):
             listen.step("Shift+Tab", ["shift+Tab"], expect=r"Doomstones")
@@ -252,7 +274,13 @@ def main(program):
         check(not listen.heard(r"Places found.*[Ll]ist"), "typing stays in the field")
         listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, north-west of Skingrad",
                     what="the place gone to is told with where it is")
-        check(listen.heard(r"^Bleak Flats Cave"), "the place gone to is named")
+        check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place gone to is named once")
+        noise = [l for l in listen.all_lines if re.search(r"\bpanel panel\b", l)]
+        check(not noise, "nothing is told as a panel twice over: %s" % noise)
+        check(any(l.startswith("Side panel") for l in listen.all_lines),
+              "the side panel is told as one")
+        check(not any(l.startswith("Map of Velmora panel") for l in listen.all_lines),
+              "the map is not told by the window's name")
     except StepFailed as stop:
         print("stopped after the step: " + str(stop))
     finally:
@@ -271,7 +299,6 @@ def main(program):
 
 
 if __name__ == "__main__":
-    turn = take_turn()
     main(sys.argv[1])
     if failures:
         print("%d check(s) failed" % len(failures))

@@ -7,6 +7,7 @@
 #include <QPointingDevice>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <functional>
 
 namespace velmora::app::testing {
 namespace {
@@ -19,13 +20,21 @@ constexpr geo::Scale Quarter{1, 4};
 constexpr geo::Scale WholeProvince{321, 1624};
 constexpr int CavesButton = 9;
 constexpr int BleakFlatsCaveEntry = 5;
+constexpr int AnvilButton = 18;
+constexpr int BrumaButton = 14;
 
 class ZoomTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        // The copies are made once the province map is decoded; a zoomed-out view draws them.
         ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().province().decoded(); }, 20000));
+    }
+
+    // A zoomed-out view draws the halved copies, made off the window's thread the first time
+    // the map is zoomed out.
+    void waitForCopies() {
+        PictureLevels& levels = pictures().levels(*ui().Image1->picture());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return levels.ready(); }, 20000));
     }
 
     geo::Scale scale() { return ui().Image1->scale(); }
@@ -254,6 +263,7 @@ TEST_F(ZoomTest, ZoomedOutTheChosenKindIsMarkedAndAt1To1NothingIs) {
     key(ui().ListBox1, Qt::Key_Minus);
     ASSERT_EQ(scale(), WholeProvince);
     EXPECT_EQ(ui().Image1->marks().size(), 89U);
+    waitForCopies();
     const QImage caves = mapShown();
     ui().TabbedNotebook1->setCurrentIndex(2);
     ui().RadioButton(11)->click();
@@ -275,6 +285,37 @@ TEST_F(ZoomTest, TheMapTellsItsScale) {
         zoomOut();
         EXPECT_TRUE(ui().ScrollBox1->accessibleDescription().endsWith(QStringLiteral(", ") + scale))
             << ui().ScrollBox1->accessibleDescription().toStdString();
+    }
+}
+
+TEST_F(ZoomTest, OnlyAMapZoomedOutHoldsItsHalvedCopies) {
+    PictureHolder& province = pictures().province();
+    PictureHolder& anvil = pictures().city(catalogue::CityId::Anvil);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool provinceHolds;
+        bool anvilHolds;
+    };
+    const Step steps[] = {
+        {"the province map decoded and a place located at 1:1 holds none",
+         [&] { locateBleakFlatsCave(); }, false, false},
+        {"zoomed out, the province map has them", [&] { zoomOut(); }, true, false},
+        {"a city map opened at 1:1 has none",
+         [&] {
+             ui().TabbedNotebook1->setCurrentIndex(1);
+             ui().RadioButton(AnvilButton)->click();
+         },
+         true, false},
+        {"zoomed out, the city map has them", [&] { zoomOut(); }, true, true},
+        {"the next city shown lets them go", [&] { ui().RadioButton(BrumaButton)->click(); }, true,
+         false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(pictures().holdsLevels(province), step.provinceHolds);
+        EXPECT_EQ(pictures().holdsLevels(anvil), step.anvilHolds);
     }
 }
 
