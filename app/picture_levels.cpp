@@ -5,6 +5,10 @@
 #include <QThreadPool>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velmora::app {
 namespace {
 
@@ -19,13 +23,41 @@ QRgb average(QRgb a, QRgb b, QRgb c, QRgb d) {
     return 0xff000000U | ((redBlue >> 2) & Lanes) | (((green >> 2) & 0xffU) << 8);
 }
 
+// Two pixels of the half from four of each of its two rows, channel by channel as average()
+// does, with SSE2's 16-bit lanes.
+#if defined(__SSE2__)
+void averageTwo(const QRgb* upper, const QRgb* lower, QRgb* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper));
+    const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower));
+    // The first two and the last two of the four columns, each column's two rows summed.
+    const __m128i left =
+        _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
+    const __m128i right =
+        _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
+    const __m128i sums = _mm_unpacklo_epi64(_mm_add_epi16(left, _mm_srli_si128(left, 8)),
+                                            _mm_add_epi16(right, _mm_srli_si128(right, 8)));
+    const __m128i means = _mm_srli_epi16(_mm_add_epi16(sums, _mm_set1_epi16(2)), 2);
+    const __m128i opaque = _mm_or_si128(_mm_packus_epi16(means, zero), _mm_set1_epi32(-16777216));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), opaque);
+}
+#endif
+
 QImage halved(const QImage& from) {
     QImage half(from.width() / 2, from.height() / 2, QImage::Format_RGB32);
-    for (int y = 0; y < half.height(); ++y) {
+    const int width = half.width();
+    const int height = half.height();
+    for (int y = 0; y < height; ++y) {
         const auto* upper = reinterpret_cast<const QRgb*>(from.constScanLine(2 * y));
         const auto* lower = reinterpret_cast<const QRgb*>(from.constScanLine(2 * y + 1));
         auto* out = reinterpret_cast<QRgb*>(half.scanLine(y));
-        for (int x = 0; x < half.width(); ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 2 <= width; x += 2) {
+            averageTwo(upper + 2 * x, lower + 2 * x, out + x);
+        }
+#endif
+        for (; x < width; ++x) {
             out[x] = average(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
         }
     }

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -55,6 +56,35 @@ TEST(PictureLevels, HalvesAverageEveryFourPixels) {
         EXPECT_EQ(halves[1].size(), QSize(100, 102));
         EXPECT_EQ(halves[0].pixel(0, 0), c.halfAtOrigin);
         EXPECT_EQ(halves[1].pixel(0, 0), c.quarterAtOrigin);
+    }
+}
+
+TEST(PictureLevels, EveryPixelOfAHalfIsTheRoundedMeanOfItsFourInEachChannel) {
+    // Noise in every channel, and an odd number of columns in the half, so that no pixel of any
+    // column and no rounding of any channel goes unchecked.
+    std::uint32_t state = 12345;
+    const QImage whole = pictureOf({406, 204}, [&state](int, int) {
+        state = state * 1664525U + 1013904223U;
+        return state;
+    });
+    const std::vector<QImage> halves = PictureLevels::halves(whole);
+    ASSERT_EQ(halves.size(), 1U);
+    const QImage& half = halves[0];
+    ASSERT_EQ(half.size(), QSize(203, 102));
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const QRgb four[] = {whole.pixel(2 * x, 2 * y), whole.pixel(2 * x + 1, 2 * y),
+                                 whole.pixel(2 * x, 2 * y + 1), whole.pixel(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&four](int (*channel)(QRgb)) {
+                int sum = 0;
+                for (const QRgb pixel : four) {
+                    sum += channel(pixel);
+                }
+                return (sum + 2) / 4;
+            };
+            ASSERT_EQ(half.pixel(x, y), qRgb(mean(qRed), mean(qGreen), mean(qBlue)))
+                << x << "," << y;
+        }
     }
 }
 
