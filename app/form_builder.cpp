@@ -8,6 +8,7 @@
 #include "app/info_texts.h"
 #include "app/map_view.h"
 #include "app/overview_picture.h"
+#include "app/shown_page.h"
 #include "app/status_bar.h"
 #include "app/text_line.h"
 #include "catalogue/catalogue.h"
@@ -395,6 +396,7 @@ void buildSidePanel(FormControls& c, QWidget& window) {
     for (const char* caption : PageCaptions) {
         auto* page = new QWidget;
         page->setAccessibleName(QString::fromLatin1(caption));
+        renewAccessibleWhenShown(page);
         c.TabbedNotebook1->addTab(page, QString::fromLatin1(caption));
     }
     buildStandardPage(c, c.TabbedNotebook1->widget(0));

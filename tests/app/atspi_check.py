@@ -221,6 +221,9 @@ def main(program):
         print("   the overview is described as: " + overview.description)
         key("ctrl+shift+Tab")
         step("Ctrl+Shift+Tab back to the Standard page")
+        # A page shown again is made of new objects, so that no state read while it was hidden
+        # is kept: the button is found anew.
+        caves = find(frame, "radio button", "Caves")
         # The group is entered at the button that had the focus last.
         for _ in range(6):
             if caves.getState().contains(pyatspi.STATE_FOCUSED):

@@ -142,6 +142,30 @@ class Listener:
         return found
 
 
+def review_down_to(listen, page, pattern, presses=18):
+    """Reads the window in flat review (the desktop layout's keypad: 8 the line, 9 the next one)
+    from the focused control's line down, until a line matches `pattern` or the status bar,
+    the window's last line, is read."""
+    for key in ["KP_Up"] + ["KP_Page_Up"] * presses:
+        line = listen.step("flat review of the %s page, %s" % (page, key), [key], expect=r"\S",
+                           required=False, seconds=10)
+        if line is None or re.search(r"contact: ", line) or re.search(pattern, line):
+            break
+    check(listen.heard(pattern), "flat review reads the %s page: /%s/" % (page, pattern))
+
+
+def flat_review_of_pages(listen):
+    """Pages turned to while the screen reader runs are read in flat review: Extras with the
+    chosen stone's effects, Info and Cities. Starts on the Extras page, a stone chosen."""
+    review_down_to(listen, "Extras", r"^Aetherius$")
+    review_down_to(listen, "Extras", r"^Fortify Magicka 50$")
+    listen.step("Ctrl+Tab to the Info page", ["ctrl+Tab"], expect=r"Doomstones' Info")
+    review_down_to(listen, "Info", r"Interactive Map of Velmora")
+    listen.step("Ctrl+Tab to the Standard page", ["ctrl+Tab"], expect=r"Elven Ruins|Places")
+    listen.step("Ctrl+Tab to the Cities page", ["ctrl+Tab"], expect=r"Bravil")
+    review_down_to(listen, "Cities", r"\bSkingrad\b")
+
+
 def one_screen_reader_at_a_time():
     """Orca runs once per user: a second one started with --replace kills the first, and one
     started without it refuses to run. Runs of this check on other displays at the same time
@@ -240,6 +264,7 @@ def main(program):
                 break
         listen.step("Home, to the first stone", ["Home"], expect=r"Aetherius")
         check(listen.heard(r"Fortify Magicka 50"), "the stone's effects are told")
+        flat_review_of_pages(listen)
 
         # The finder: opened, typed into, a result chosen.
         listen.step("Ctrl+F", ["ctrl+f"], expect=r"Find a place",
