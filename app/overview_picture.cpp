@@ -8,14 +8,18 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace velmora::app {
 
 OverviewPicture::OverviewPicture(QWidget* parent) : Clickable(parent) {
     installAccessibleInterfaces();
+    // It paints all of its area itself, so a moved frame repaints nothing beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 namespace {
@@ -27,24 +31,27 @@ QRect changedArea(const QImage& before, const QImage& after) {
         before.format() != QImage::Format_RGB32) {
         return before.rect().united(after.rect());
     }
-    int left = after.width();
+    const int width = after.width();
+    const int height = after.height();
+    int left = width;
     int right = -1;
     int top = -1;
     int bottom = -1;
-    for (int y = 0; y < after.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
         const auto* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        if (std::equal(is, is + after.width(), was)) {
+        if (std::equal(is, is + width, was)) {
             continue;
         }
+        const auto first = std::mismatch(is, is + width, was);
         top = top < 0 ? y : top;
         bottom = y;
-        for (int x = 0; x < after.width(); ++x) {
-            if (was[x] != is[x]) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
+        // The row's first and last differing pixels: nothing between them needs looking at.
+        const auto last =
+            std::mismatch(std::make_reverse_iterator(is + width), std::make_reverse_iterator(is),
+                          std::make_reverse_iterator(was + width));
+        left = std::min(left, static_cast<int>(first.first - is));
+        right = std::max(right, static_cast<int>(last.first.base() - is) - 1);
     }
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -88,6 +95,10 @@ void OverviewPicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), image_, area);
+    // Where the picture does not reach, the window's own background, as it would show through.
+    for (const QRect& uncovered : QRegion(area) - QRegion(image_.rect())) {
+        painter.fillRect(uncovered, palette().window());
+    }
 }
 
 namespace {

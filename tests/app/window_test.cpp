@@ -176,6 +176,24 @@ TEST_F(OverviewTest, AScrollThatLeavesTheFrameWhereItWasDrawsNothingAgain) {
     expectOnlyFrame(1, 0, 40, 37);
 }
 
+TEST_F(OverviewTest, PaintsAllOfItsAreaItselfWithTheWindowsBackgroundBelowThePicture) {
+    // Nothing beneath it is painted again when it changes: whatever it leaves shows the sentinel.
+    const QColor sentinel(255, 0, 255);
+    QImage painted(ui().Image2->size(), QImage::Format_RGB32);
+    painted.fill(sentinel);
+    ui().Image2->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QImage& picture = overview();
+    const QRgb background = form().palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const bool onPicture = picture.rect().contains(x, y);
+            ASSERT_EQ(painted.pixel(x, y), onPicture ? picture.pixel(x, y) : background)
+                << x << "," << y;
+        }
+    }
+    ASSERT_LT(picture.height(), painted.height()) << "no strip below the picture to check";
+}
+
 TEST_F(OverviewTest, OneLocateOrClickRedrawsTheOverviewOnceWithTheViewWhereItEnds) {
     std::vector<QRect> drawn;
     QObject::connect(ui().Image2, &OverviewPicture::pictureChanged,
