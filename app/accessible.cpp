@@ -134,7 +134,8 @@ public:
 };
 
 // A widget whose children are in the tree only while shown: a hidden label or a blank line of
-// text is nothing a screen reader should find.
+// text is nothing a screen reader should find. Choice buttons are the children of their group:
+// those that stand over a box are the box's, not their parent's.
 class ShownChildrenAccessible : public ScreenAccessibleWidget {
 public:
     ShownChildrenAccessible(QWidget* widget, QAccessible::Role role)
@@ -166,7 +167,19 @@ private:
                 line != nullptr && line->text().trimmed().isEmpty()) {
                 continue;
             }
+            if (const auto* button = qobject_cast<const ChoiceButton*>(child);
+                button != nullptr && button->group() != widget()) {
+                continue;
+            }
             children.push_back(child);
+        }
+        if (const QWidget* parent = widget()->parentWidget(); parent != nullptr) {
+            for (QObject* object : parent->children()) {
+                auto* button = qobject_cast<ChoiceButton*>(object);
+                if (button != nullptr && button->group() == widget() && !button->isHidden()) {
+                    children.push_back(button);
+                }
+            }
         }
         return children;
     }
@@ -209,10 +222,14 @@ public:
         return state;
     }
 
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(button()->group());
+    }
+
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
         auto related = QAccessibleWidget::relations(match);
-        const QObject* group = widget()->parentWidget();
+        const QObject* group = button()->group();
         related.removeIf([group](const auto& relation) {
             return relation.second == QAccessible::Label && relation.first->object() == group;
         });

@@ -57,23 +57,24 @@ ChoiceButton* ChoiceButton::neighbour(bool forward) const {
     if (parentWidget() == nullptr) {
         return nullptr;
     }
-    std::vector<ChoiceButton*> group;
+    std::vector<ChoiceButton*> members;
     for (QObject* object : parentWidget()->children()) {
         auto* button = qobject_cast<ChoiceButton*>(object);
-        if (button != nullptr && (button == this || (!button->isHidden() && button->isEnabled()))) {
-            group.push_back(button);
+        if (button != nullptr && button->group() == group() &&
+            (button == this || (!button->isHidden() && button->isEnabled()))) {
+            members.push_back(button);
         }
     }
-    if (group.size() < 2) {
+    if (members.size() < 2) {
         return nullptr;
     }
     // Column by column, each from the top down.
-    std::sort(group.begin(), group.end(), [](const ChoiceButton* a, const ChoiceButton* b) {
+    std::sort(members.begin(), members.end(), [](const ChoiceButton* a, const ChoiceButton* b) {
         return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
     });
-    const auto at = std::find(group.begin(), group.end(), this) - group.begin();
-    const auto count = static_cast<std::ptrdiff_t>(group.size());
-    return group.at(static_cast<std::size_t>((at + (forward ? 1 : count - 1)) % count));
+    const auto at = std::find(members.begin(), members.end(), this) - members.begin();
+    const auto count = static_cast<std::ptrdiff_t>(members.size());
+    return members.at(static_cast<std::size_t>((at + (forward ? 1 : count - 1)) % count));
 }
 
 } // namespace velmora::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRadioButton>
 
 namespace velmora::app {
@@ -15,10 +16,12 @@ namespace velmora::app {
 // lifts the exclusion, for the moment it takes: setChecked(false) on the checked button of a
 // group is refused, as for any exclusive radio button.
 //
-// Down and Up go through the whole group, column by column: from the foot of a column to the
-// top of the next, from the top of one to the foot of the one before, round from the last
-// button to the first. Left and Right go across to the neighbouring column. Once a button of
-// the group is checked, the check moves with the focus.
+// A group is the buttons of one parent that belong to one box: the parent itself when they
+// stand in a box, or the framed box they are said to stand over. Assistive technology finds them
+// as the box's children. Down and Up go through the whole group, column by column: from the foot of
+// a column to the top of the next, from the top of one to the foot of the one before, round from
+// the last button to the first. Left and Right go across to the neighbouring column. Once a button
+// of the group is checked, the check moves with the focus.
 class ChoiceButton : public QRadioButton {
     Q_OBJECT
 
@@ -27,6 +30,12 @@ public:
 
     // Unchecks the button without any signal, also when it is the group's checked one.
     void uncheck();
+
+    // The framed box, one of the parent's other children, that the button lies over: its group
+    // to assistive technology and to the arrow keys.
+    void standOver(QWidget* box) { box_ = box; }
+    // The box the button belongs to: the one it stands over, or else its parent.
+    QWidget* group() const { return box_ != nullptr ? box_.data() : parentWidget(); }
 
 signals:
     void Click();
@@ -38,6 +47,8 @@ protected:
 private:
     // The button Down (`forward`) or Up goes to: the next or the previous in column order.
     ChoiceButton* neighbour(bool forward) const;
+
+    QPointer<QWidget> box_;
 };
 
 } // namespace velmora::app

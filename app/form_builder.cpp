@@ -80,7 +80,7 @@ constexpr std::array<ButtonPlace, 10> CategoryButtonPlaces{{
 }};
 constexpr int ListBox1Tab = 0;
 
-// The city buttons, in RadioGroup2; their captions are the cities'.
+// The city buttons, over RadioGroup2 but children of the page; their captions are the cities'.
 constexpr std::array<ButtonPlace, 8> CityButtonPlaces{{
     {13, 8, 32, 65, 1},
     {14, 8, 48, 57, 2},
@@ -98,7 +98,8 @@ constexpr int CityFirstColumnLeft = 8;
 constexpr int CityFirstColumnWidest = 88;
 constexpr int CitySecondColumnWidest = 90;
 
-// The doomstone kind buttons, in RadioGroup1; their captions are the kinds'.
+// The doomstone kind buttons, over RadioGroup1 but children of the page; their captions are
+// the kinds'.
 constexpr std::array<ButtonPlace, 2> DoomstoneButtonPlaces{{
     {11, 8, 16, 137, 1},
     {12, 8, 32, 129, 2},
@@ -173,8 +174,6 @@ QGroupBox* makeBox(const BoxDesign& design, QWidget* page, const char* name) {
     auto* box = new QGroupBox(QString::fromLatin1(design.caption), page);
     box->setObjectName(QString::fromLatin1(name));
     box->setFixedHeight(design.height);
-    // As wide as the page's layout makes it: the buttons in it are fitted before it runs.
-    box->resize(PageWidth, design.height);
     return box;
 }
 
@@ -308,16 +307,16 @@ void buildCitiesPage(FormControls& c, QWidget* page) {
     layout->addWidget(c.RadioGroup2);
     layout->addWidget(c.ListBox3, 1);
 
-    // The city buttons are the frame's, as the category buttons are their box's: the frame
-    // stands at the page's top-left corner, so they stand where designed, they exclude each
-    // other, and a screen reader finds them in the group it names.
+    // The city buttons lie over the frame but belong to the page, so they exclude each other;
+    // a screen reader finds them in the group the frame names.
     std::vector<std::pair<int, QWidget*>> tabs{{ListBox3Tab, c.ListBox3}};
     for (const ButtonPlace& place : CityButtonPlaces) {
-        ChoiceButton* button =
-            makeButton(c, place, cat::cityOnButton(place.button).caption, c.RadioGroup2);
+        ChoiceButton* button = makeButton(c, place, cat::cityOnButton(place.button).caption, page);
         const int widest =
             place.left == CityFirstColumnLeft ? CityFirstColumnWidest : CitySecondColumnWidest;
         fitWidth(button, std::min(place.width, widest));
+        button->raise();
+        button->standOver(c.RadioGroup2);
         tabs.emplace_back(place.tab, button);
     }
     chainTabOrder(byTabNumber(std::move(tabs)));
@@ -336,8 +335,10 @@ void buildExtrasPage(FormControls& c, QWidget* page) {
     std::vector<std::pair<int, QWidget*>> tabs{{ListBox2Tab, c.ListBox2}};
     for (const ButtonPlace& place : DoomstoneButtonPlaces) {
         ChoiceButton* button =
-            makeButton(c, place, cat::doomstoneKindOnButton(place.button).caption, c.RadioGroup1);
+            makeButton(c, place, cat::doomstoneKindOnButton(place.button).caption, page);
         fitWidth(button, button->width());
+        button->raise();
+        button->standOver(c.RadioGroup1);
         tabs.emplace_back(place.tab, button);
     }
     chainTabOrder(byTabNumber(std::move(tabs)));

@@ -7,11 +7,9 @@
 namespace velmora::app {
 namespace {
 
+// Nothing is announced: a reader keeps no children of a Qt window to correct, and Orca speaks
+// each control a page turn's focus passes through when a children-changed event comes between.
 void renew(QWidget* page) {
-    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(page);
-    // The page leaves its parent's children and comes back as a new one.
-    QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
-    QAccessible::updateAccessibility(&gone);
     QList<QWidget*> widgets = page->findChildren<QWidget*>();
     widgets.push_front(page);
     for (QWidget* widget : widgets) {
@@ -20,8 +18,6 @@ void renew(QWidget* page) {
                 QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
         }
     }
-    QAccessibleEvent created(page, QAccessible::ObjectCreated);
-    QAccessible::updateAccessibility(&created);
 }
 
 class RenewWhenShown final : public QObject {

@@ -242,16 +242,19 @@ TEST_F(WindowTest, TheTwentyChoiceButtonsAreRadioButtonsNamedByTheirCaptions) {
 
 // A screen reader names a group once as the focus enters it, from the buttons' parent; a
 // button labelled by its group as well would be told the group's name before every button.
+// The city and doomstone kind buttons are the page's own widgets lying over their frame, and
+// still the frame's children to a screen reader.
 TEST_F(WindowTest, EveryChoiceButtonIsAChildOfItsNamedGroupAndNotLabelledByIt) {
     struct Case {
         int first;
         int last;
         QGroupBox* group;
         QString name;
+        bool overThePage;
     } cases[] = {
-        {1, 10, ui().GroupBox3, "Choose Type"},
-        {13, 20, ui().RadioGroup2, "Choose City"},
-        {11, 12, ui().RadioGroup1, "Choose Type"},
+        {1, 10, ui().GroupBox3, "Choose Type", false},
+        {13, 20, ui().RadioGroup2, "Choose City", true},
+        {11, 12, ui().RadioGroup1, "Choose Type", true},
     };
     for (int page = 0; page < 3; ++page) {
         ui().TabbedNotebook1->setCurrentIndex(page);
@@ -260,14 +263,20 @@ TEST_F(WindowTest, EveryChoiceButtonIsAChildOfItsNamedGroupAndNotLabelledByIt) {
             if (!c.group->isVisible()) {
                 continue;
             }
+            QWidget* const designedParent =
+                c.overThePage ? c.group->parentWidget() : static_cast<QWidget*>(c.group);
+            QAccessibleInterface* pageOrBox = accessible(c.group->parentWidget());
             EXPECT_EQ(group->role(), QAccessible::Grouping);
             EXPECT_EQ(group->text(QAccessible::Name), c.name);
             EXPECT_EQ(group->childCount(), c.last - c.first + 1) << c.name.toStdString();
             for (int n = c.first; n <= c.last; ++n) {
                 SCOPED_TRACE(n);
+                EXPECT_EQ(ui().RadioButton(n)->parentWidget(), designedParent);
                 QAccessibleInterface* button = accessible(ui().RadioButton(n));
                 EXPECT_EQ(button->parent(), group);
                 EXPECT_GE(group->indexOfChild(button), 0);
+                EXPECT_EQ(group->child(group->indexOfChild(button)), button);
+                EXPECT_EQ(pageOrBox->indexOfChild(button), -1) << "told twice";
                 for (const auto& relation : button->relations(QAccessible::Label)) {
                     EXPECT_NE(relation.first, group) << "labelled by its group";
                 }

@@ -160,9 +160,11 @@ def flat_review_of_pages(listen):
     review_down_to(listen, "Extras", r"^Aetherius$")
     review_down_to(listen, "Extras", r"^Fortify Magicka 50$")
     listen.step("Ctrl+Tab to the Info page", ["ctrl+Tab"], expect=r"Doomstones' Info")
+    check(not listen.heard(r"^Province of Velmora"), "the turn is told without the map between")
     review_down_to(listen, "Info", r"Interactive Map of Velmora")
     listen.step("Ctrl+Tab to the Standard page", ["ctrl+Tab"], expect=r"Elven Ruins|Places")
     listen.step("Ctrl+Tab to the Cities page", ["ctrl+Tab"], expect=r"Bravil")
+    check(not listen.heard(r"^Province of Velmora"), "the turn is told without the map between")
     review_down_to(listen, "Cities", r"\bSkingrad\b")
 
 

@@ -1,5 +1,5 @@
 // A page shown is new to assistive technology: new objects for it and its controls, none with
-// a path a screen reader read before, and its parent told of it.
+// a path a screen reader read before.
 #include "app/shown_page.h"
 
 #include <QAccessible>
@@ -43,41 +43,18 @@ struct Pages {
     QPushButton secondButton{QStringLiteral("Stop"), &second};
 };
 
-// The events sent while it lives, with what their objects told then; a screen reader listens.
+// As while a screen reader listens: only then are pages renewed.
 class Listening {
 public:
-    struct Heard {
-        QAccessible::Event kind;
-        QObject* object;
-        QObject* parent;
-    };
-
-    Listening() {
-        current_ = this;
-        QAccessible::installUpdateHandler(&Listening::record);
-        platform()->setActive(true);
-    }
-    ~Listening() {
-        platform()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-        current_ = nullptr;
-    }
+    Listening() { platform()->setActive(true); }
+    ~Listening() { platform()->setActive(false); }
     Listening(const Listening&) = delete;
     Listening& operator=(const Listening&) = delete;
-
-    std::vector<Heard> heard;
 
 private:
     static QPlatformAccessibility* platform() {
         return QGuiApplicationPrivate::platformIntegration()->accessibility();
     }
-    static void record(QAccessibleEvent* event) {
-        QAccessibleInterface* object = event->accessibleInterface();
-        QAccessibleInterface* parent = object != nullptr ? object->parent() : nullptr;
-        current_->heard.push_back({event->type(), object != nullptr ? object->object() : nullptr,
-                                   parent != nullptr ? parent->object() : nullptr});
-    }
-    static inline Listening* current_ = nullptr;
 };
 
 // The ids of an object and all below it, as a screen reader walking the tree is given them.
@@ -125,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RenewalCase{"WithAListOfThreeEntries", Content::List, 6}),
     [](const ::testing::TestParamInfo<RenewalCase>& info) { return info.param.name; });
 
-TEST(ShownPageEvents, KeepTheObjectsOfAPageShownAgainWithItsWindow) {
+TEST(ShownPageWindow, KeepsThePageObjectsWhenBroughtBack) {
     Pages pages(Content::List);
     Listening listening;
     const std::vector<QAccessible::Id> before = idsBelow(&pages.first);
@@ -135,23 +112,6 @@ TEST(ShownPageEvents, KeepTheObjectsOfAPageShownAgainWithItsWindow) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pages.tabs.isMinimized(); }));
 
     EXPECT_EQ(idsBelow(&pages.first), before) << "the focus may be on the page: it stays";
-}
-
-TEST(ShownPageEvents, TellItsParentOfTheNewObject) {
-    Pages pages(Content::Button);
-    QAccessible::queryAccessibleInterface(&pages.second);
-    Listening listening;
-    pages.tabs.setCurrentIndex(1);
-
-    std::vector<QAccessible::Event> told;
-    for (const Listening::Heard& h : listening.heard) {
-        if ((h.kind == QAccessible::ObjectDestroyed || h.kind == QAccessible::ObjectCreated) &&
-            h.object == &pages.second && h.parent == pages.second.parentWidget()) {
-            told.push_back(h.kind);
-        }
-    }
-    EXPECT_EQ(told, (std::vector{QAccessible::ObjectDestroyed, QAccessible::ObjectCreated}))
-        << "the stack is told that the old page went, then that the new one came";
 }
 
 } // namespace
