@@ -155,8 +155,8 @@ public:
         return static_cast<int>(shown().indexOf(static_cast<QWidget*>(child->object())));
     }
 
-private:
-    QList<QWidget*> shown() const {
+protected:
+    virtual QList<QWidget*> shown() const {
         QList<QWidget*> children;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
@@ -173,14 +173,6 @@ private:
             }
             children.push_back(child);
         }
-        if (const QWidget* parent = widget()->parentWidget(); parent != nullptr) {
-            for (QObject* object : parent->children()) {
-                auto* button = qobject_cast<ChoiceButton*>(object);
-                if (button != nullptr && button->group() == widget() && !button->isHidden()) {
-                    children.push_back(button);
-                }
-            }
-        }
         return children;
     }
 };
@@ -196,6 +188,21 @@ public:
             return static_cast<const QGroupBox*>(widget())->title();
         }
         return QAccessibleWidget::text(kind);
+    }
+
+protected:
+    // Its own children, then the choice buttons that lie over it.
+    QList<QWidget*> shown() const override {
+        QList<QWidget*> children = ShownChildrenAccessible::shown();
+        if (const QWidget* parent = widget()->parentWidget(); parent != nullptr) {
+            for (QObject* object : parent->children()) {
+                auto* button = qobject_cast<ChoiceButton*>(object);
+                if (button != nullptr && button->group() == widget() && !button->isHidden()) {
+                    children.push_back(button);
+                }
+            }
+        }
+        return children;
     }
 };
 

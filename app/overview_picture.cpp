@@ -96,8 +96,10 @@ void OverviewPicture::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), image_, area);
     // Where the picture does not reach, the window's own background, as it would show through.
-    for (const QRect& uncovered : QRegion(area) - QRegion(image_.rect())) {
-        painter.fillRect(uncovered, palette().window());
+    if (!image_.rect().contains(area)) {
+        for (const QRect& uncovered : QRegion(area) - QRegion(image_.rect())) {
+            painter.fillRect(uncovered, palette().window());
+        }
     }
 }
 
