@@ -1,6 +1,10 @@
 // One scroll step of the province map as a user makes it (a wheel notch, an arrow key, a step of
 // the scroll bar), handled and painted, against a minimal QScrollArea showing the same picture
 // that moves the same distance for the same input. Rounds of the two interleave.
+//
+// The minimal area stands where the map view stands, in a plain window of the same size: a step
+// moves the same pixels within a backing store of the same size, so what the two steps cost apart
+// is what the program does beyond a plain scroll area.
 #include "app/TForm1.h"
 #include "app/map_view.h"
 #include "app/window_probe.h"
@@ -25,7 +29,7 @@ namespace {
 using velmora::bench::median;
 
 constexpr int StepsPerRound = 50;
-constexpr int Rounds = 9;
+constexpr int Rounds = 15;
 // What the map view moves for one arrow key, and the scroll bars' step: the minimal scroll area
 // is set to move as far.
 constexpr int ArrowStep = 32;
@@ -93,13 +97,25 @@ int main(int argc, char** argv) {
     const QImage& picture = velmora::app::WindowProbe::pictures(form).province().image();
     QTest::qWait(50);
 
-    QScrollArea minimal;
+    const QAbstractScrollArea& view = *velmora::app::WindowProbe::controls(form).ScrollBox1;
+    QWidget minimalWindow;
+    minimalWindow.resize(form.size());
+    auto* minimalArea = new QScrollArea(&minimalWindow);
+    QScrollArea& minimal = *minimalArea;
     auto* label = new QLabel;
     label->setPixmap(QPixmap::fromImage(picture));
     minimal.setWidget(label);
-    minimal.resize(velmora::app::WindowProbe::controls(form).ScrollBox1->size());
-    minimal.show();
-    if (!QTest::qWaitForWindowExposed(&minimal)) {
+    minimal.setGeometry(view.geometry());
+    minimalWindow.show();
+    if (!QTest::qWaitForWindowExposed(&minimalWindow)) {
+        return 1;
+    }
+    // The same visible area, whatever the two frames are.
+    minimal.resize(minimal.size() + view.viewport()->size() - minimal.viewport()->size());
+    if (minimal.viewport()->size() != view.viewport()->size()) {
+        std::fprintf(stderr, "scroll_bench: the minimal area shows %dx%d, the map %dx%d\n",
+                     minimal.viewport()->width(), minimal.viewport()->height(),
+                     view.viewport()->width(), view.viewport()->height());
         return 1;
     }
     QTest::qWait(50);
