@@ -310,7 +310,7 @@ void TForm1::Ramka(int x1, int y1, int x2, int y2) {
         return;
     }
     drawnMarks_ = marks;
-    QImage overview = pictures_->overview();
+    QImage& overview = markedOverview_.fresh(pictures_->overview());
     Canvas canvas(overview);
     const std::optional<geo::Rect> framed = marks.frame;
     QString marked;
@@ -333,7 +333,8 @@ void TForm1::Ramka(int x1, int y1, int x2, int y2) {
             marked = ui_.RadioButton(cat::city(marker.id).button)->text();
         }
     }
-    ui_.Image2->setPicture(overview);
+    markedOverview_.drawn(canvas.touched());
+    ui_.Image2->setPicture(overview, markedOverview_.changed());
     ui_.Image2->describeMarks(framed, marked);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form_builder.h"
+#include "app/marked_overview.h"
 #include "app/pointer_source.h"
 #include "catalogue/city_places.h"
 #include "finder/finder.h"
@@ -139,6 +140,7 @@ private:
         friend bool operator==(const OverviewMarks&, const OverviewMarks&) = default;
     };
     std::optional<OverviewMarks> drawnMarks_;
+    MarkedOverview markedOverview_;
 
     std::unique_ptr<MapPictures> pictures_;
     FormControls ui_;

@@ -24,22 +24,25 @@ OverviewPicture::OverviewPicture(QWidget* parent) : Clickable(parent) {
 
 namespace {
 
-// The smallest rectangle holding every pixel in which the two pictures differ; all of either
-// where their sizes or formats differ.
-QRect changedArea(const QImage& before, const QImage& after) {
+// The smallest rectangle holding every pixel in which the two pictures differ within `looked`;
+// all of either where their sizes or formats differ.
+QRect changedArea(const QImage& before, const QImage& after, const QRect& looked) {
     if (before.size() != after.size() || before.format() != after.format() ||
         before.format() != QImage::Format_RGB32) {
         return before.rect().united(after.rect());
     }
-    const int width = after.width();
-    const int height = after.height();
-    int left = width;
+    const QRect within = looked & after.rect();
+    if (within.isEmpty()) {
+        return QRect();
+    }
+    const int width = within.width();
+    int left = after.width();
     int right = -1;
     int top = -1;
     int bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y)) + within.left();
+        const auto* is = reinterpret_cast<const QRgb*>(after.constScanLine(y)) + within.left();
         if (std::equal(is, is + width, was)) {
             continue;
         }
@@ -50,18 +53,19 @@ QRect changedArea(const QImage& before, const QImage& after) {
         const auto last =
             std::mismatch(std::make_reverse_iterator(is + width), std::make_reverse_iterator(is),
                           std::make_reverse_iterator(was + width));
-        left = std::min(left, static_cast<int>(first.first - is));
-        right = std::max(right, static_cast<int>(last.first.base() - is) - 1);
+        left = std::min(left, within.left() + static_cast<int>(first.first - is));
+        right = std::max(right, within.left() + static_cast<int>(last.first.base() - is) - 1);
     }
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
 
-void OverviewPicture::setPicture(const QImage& image) {
+void OverviewPicture::setPicture(const QImage& image, const QRect& differsWithin) {
     // Following the view, most redraws move the frame by a pixel or not at all: only what
     // changed is painted again, in the window's next frame.
-    const QRect changed = changedArea(image_, image);
+    const QRect changed =
+        changedArea(image_, image, differsWithin.isNull() ? image.rect() : differsWithin);
     image_ = image;
     if (!changed.isEmpty()) {
         update(changed);

@@ -18,7 +18,9 @@ class OverviewPicture : public Clickable {
 public:
     explicit OverviewPicture(QWidget* parent);
 
-    void setPicture(const QImage& image);
+    // Shows `image`, painting again only where it differs from the picture shown. Where the
+    // caller knows the two can differ only within `differsWithin`, only that part is compared.
+    void setPicture(const QImage& image, const QRect& differsWithin = QRect());
     const QImage& picture() const { return image_; }
 
     // Tells assistive technology what the marks on the picture show: the frame of the part in

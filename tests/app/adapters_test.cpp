@@ -2,6 +2,7 @@
 #include "app/choice_button.h"
 #include "app/choice_list.h"
 #include "app/map_view.h"
+#include "app/marked_overview.h"
 #include "app/overview_picture.h"
 
 #include <QApplication>
@@ -198,13 +199,23 @@ TEST(OverviewPicture, PaintsAgainOnlyWhereTheNewPictureDiffers) {
         const char* name;
         std::vector<QPoint> changed;
         std::vector<QRect> painted;
+        QRect differsWithin;
     };
     const Case cases[] = {
-        {"the same picture again paints nothing", {}, {}},
-        {"one pixel paints that pixel", {{10, 20}}, {QRect(10, 20, 1, 1)}},
+        {"the same picture again paints nothing", {}, {}, {}},
+        {"one pixel paints that pixel", {{10, 20}}, {QRect(10, 20, 1, 1)}, {}},
         {"two pixels paint the rectangle spanning them",
          {{30, 40}, {45, 41}},
-         {QRect(QPoint(30, 40), QPoint(45, 41))}},
+         {QRect(QPoint(30, 40), QPoint(45, 41))},
+         {}},
+        {"told where the pictures can differ, it finds the same there",
+         {{30, 40}, {45, 41}},
+         {QRect(QPoint(30, 40), QPoint(45, 41))},
+         QRect(20, 38, 40, 10)},
+        {"a pixel in the corner of where it is told to look",
+         {{197, 161}},
+         {QRect(197, 161, 1, 1)},
+         QRect(190, 150, 30, 30)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +230,7 @@ TEST(OverviewPicture, PaintsAgainOnlyWhereTheNewPictureDiffers) {
         for (const QPoint& p : c.changed) {
             next.setPixel(p, Black);
         }
-        overview.setPicture(next);
+        overview.setPicture(next, c.differsWithin);
         QApplication::processEvents();
         EXPECT_EQ(recorder.painted, c.painted);
         EXPECT_EQ(overview.picture(), next);
@@ -238,6 +249,31 @@ TEST(Canvas, LineToLeavesOutItsLastPixel) {
     canvas.LineTo(6, 8);
     EXPECT_EQ(image.pixel(2, 8), Black) << "the next line starts where the last ended";
     EXPECT_EQ(image.pixel(6, 8), Paper);
+}
+
+// The canvas writes 32-bit bitmaps in place and hands other formats to QImage: the same lines in
+// each, on a bitmap that shares its pixels with another, which stays untouched.
+TEST(Canvas, DrawsTheSamePixelsInEveryFormatAndLeavesSharedCopiesAlone) {
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+          QImage::Format_RGB888, QImage::Format_RGB16}) {
+        SCOPED_TRACE(int(format));
+        const QImage original = paper().convertToFormat(format);
+        QImage image = original;
+        Canvas canvas(image);
+        canvas.MoveTo(1, 1);
+        canvas.LineTo(18, 1);
+        canvas.LineTo(18, 10);
+        canvas.LineTo(1, 10);
+        const QImage drawn = image.convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(drawn.pixel(1, 1), Black);
+        EXPECT_EQ(drawn.pixel(17, 1), Black);
+        EXPECT_EQ(drawn.pixel(18, 9), Black);
+        EXPECT_EQ(drawn.pixel(2, 10), Black);
+        EXPECT_EQ(drawn.pixel(1, 10), original.convertToFormat(QImage::Format_RGB32).pixel(1, 10));
+        EXPECT_EQ(count(drawn, Black), 17 + 9 + 17);
+        EXPECT_EQ(count(original.convertToFormat(QImage::Format_RGB32), Black), 0);
+    }
 }
 
 TEST(Canvas, DrawsNothingOutsideTheBitmap) {
@@ -272,6 +308,95 @@ TEST(Canvas, EllipseFillsWhiteInsideABlackRimWithinItsBounds) {
     EXPECT_EQ(image.pixel(11, 6), Black);
     EXPECT_EQ(image.pixel(2, 1), Paper);
     EXPECT_GT(count(image, White), count(image, Black));
+}
+
+// Marks drawn on the bitmaps taken in turn: each redraw shows the clean picture with the new marks
+// alone, however the marks before lay, and a bitmap somebody still holds keeps what it showed.
+TEST(MarkedOverview, EachRedrawIsTheCleanPictureWithOnlyItsOwnMarks) {
+    auto gradient = [](int shift) {
+        QImage image(30, 20, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                image.setPixel(x, y, qRgb(x * 8 + shift, y * 12, 40 + shift));
+            }
+        }
+        return image;
+    };
+    struct Marks {
+        QRect frame;   // drawn as its four edges, when not null
+        QRect ellipse; // drawn filled, when not null
+    };
+    auto draw = [](QImage& image, const Marks& marks) {
+        Canvas canvas(image);
+        if (!marks.frame.isNull()) {
+            const QRect f = marks.frame;
+            canvas.MoveTo(f.left(), f.top());
+            canvas.LineTo(f.left(), f.bottom());
+            canvas.LineTo(f.right(), f.bottom());
+            canvas.LineTo(f.right(), f.top());
+            canvas.LineTo(f.left(), f.top());
+        }
+        if (!marks.ellipse.isNull()) {
+            const QRect e = marks.ellipse;
+            canvas.Ellipse(e.left(), e.top(), e.right() + 1, e.bottom() + 1);
+        }
+        return canvas.touched();
+    };
+    const std::vector<Marks> redraws{
+        {QRect(2, 2, 10, 8), QRect()},
+        {QRect(4, 3, 10, 8), QRect()},             // moved by a pixel or two
+        {QRect(15, 9, 12, 9), QRect(3, 12, 6, 6)}, // elsewhere, with a city ring
+        {QRect(), QRect()},                        // no marks at all
+        {QRect(20, 12, 20, 20), QRect()},          // partly off the bitmap
+        {QRect(0, 0, 30, 20), QRect(10, 5, 8, 8)}, // the whole bitmap's edge
+        {QRect(1, 1, 3, 3), QRect()},
+    };
+    // The bounds of the pixels in which two bitmaps differ.
+    auto difference = [](const QImage& a, const QImage& b) {
+        QRect bounds;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    bounds |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return bounds;
+    };
+    const QImage clean = gradient(0);
+    MarkedOverview overview;
+    QImage held;
+    QImage heldAsDrawn;
+    QImage before = clean.copy();
+    for (std::size_t i = 0; i < redraws.size(); ++i) {
+        SCOPED_TRACE(i);
+        QImage& bitmap = overview.fresh(clean);
+        overview.drawn(draw(bitmap, redraws[i]));
+        QImage expected = clean.copy();
+        draw(expected, redraws[i]);
+        EXPECT_EQ(bitmap, expected);
+        const QRect changed = overview.changed();
+        if (i == 0) {
+            EXPECT_TRUE(changed.isNull()) << "the first drawing is not compared with anything";
+        } else {
+            EXPECT_EQ(changed | difference(before, bitmap), changed)
+                << "every pixel that changed lies where the change is said to be";
+        }
+        before = bitmap.copy();
+        if (i == 2) {
+            held = bitmap; // as the overview control holds the bitmap it shows
+            heldAsDrawn = bitmap.copy();
+        }
+    }
+    EXPECT_EQ(held, heldAsDrawn) << "a bitmap still held elsewhere is not drawn over";
+    EXPECT_EQ(clean, gradient(0)) << "the clean picture is never drawn on";
+
+    const QImage other = gradient(60);
+    QImage& bitmap = overview.fresh(other);
+    overview.drawn(draw(bitmap, redraws[0]));
+    QImage expected = other.copy();
+    draw(expected, redraws[0]);
+    EXPECT_EQ(bitmap, expected) << "a new clean picture replaces the old under the marks";
 }
 
 } // namespace
