@@ -241,7 +241,25 @@ geometry::Size ScrollBox::room() const {
     return {most.width(), most.height()};
 }
 
+QRegion ScrollBox::ownArea() const {
+    QRegion area(rect());
+    area -= viewport()->geometry();
+    for (const QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        if (bar->isVisible()) {
+            area -= QRect(bar->mapTo(this, QPoint(0, 0)), bar->size());
+        }
+    }
+    return area;
+}
+
 bool ScrollBox::event(QEvent* event) {
+    // A moved slider repaints its scroll bar and, behind it, the box: a repaint that reaches
+    // nothing the box paints itself is left to the bar, rather than drawing the whole border
+    // again clipped away.
+    if (event->type() == QEvent::Paint &&
+        !static_cast<QPaintEvent*>(event)->region().intersects(ownArea())) {
+        return true;
+    }
     const bool handled = QScrollArea::event(event);
     // The border is all of the box that the viewport leaves uncovered: the focus mark goes there,
     // shown as the platform's style shows its own, once the keyboard has been used in the window.

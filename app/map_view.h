@@ -131,6 +131,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the box paints itself: all of it that the viewport and the scroll bars leave
+    // uncovered (the border, and the corner between the bars).
+    QRegion ownArea() const;
     // Follows a press on the picture; true where the event is used up by a drag.
     bool dragPicture(QMouseEvent* event);
     // Ctrl and the wheel, or a pinch: true where the event is used up as a zoom.
