@@ -7,6 +7,11 @@
 // program is started. In the child it stands between the program and its libraries: the display
 // connection, the frames sent to the X server and the decoder's rows are seen as they happen,
 // without a change to the program.
+//
+// The installed program itself, and feh where it is installed, are also timed from outside: the
+// bench starts each and watches the display until a window shows the province map's pixels. The
+// smallest Qt window, a label alone, is timed to its first frame too: no start of a Qt program
+// comes sooner.
 #include "app/Project1.h"
 #include "app/TForm1.h"
 #include "app/jpeg_decoder.h"
@@ -30,11 +35,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -276,6 +285,210 @@ int runMinimalViewer(int argc, char** argv) {
     return QApplication::exec();
 }
 
+// The smallest Qt window: a label alone, of the window's designed size. It prints when its first
+// frame is at the display.
+int runBareWindow(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QLabel window(QStringLiteral("Velmora"));
+    window.resize(846, 647);
+    window.show();
+    // Without a display server the first pass of the event loop draws the frame.
+    QTimer::singleShot(0, [] {
+        if (display.load() == nullptr) {
+            mark(FirstFlush);
+        }
+    });
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [poll] {
+        if (!marked(FirstFlush)) {
+            return;
+        }
+        poll->stop();
+        syncWithDisplay();
+        std::printf("%.3f\n", double(nowNs() - startNs) / 1e6);
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+    poll->start(1);
+    return QApplication::exec();
+}
+
+// The processors the bench was given: its children run on them, and the watch of the display on
+// another where there is one, so that watching takes nothing from the program watched.
+struct Processors {
+    cpu_set_t given{};
+    std::optional<cpu_set_t> watcher;
+};
+
+Processors processors() {
+    Processors p;
+    sched_getaffinity(0, sizeof p.given, &p.given);
+    cpu_set_t online{};
+    for (int cpu = 0; cpu < int(sysconf(_SC_NPROCESSORS_ONLN)) && cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &p.given)) {
+            CPU_SET(cpu, &online);
+            p.watcher = online;
+            break;
+        }
+    }
+    return p;
+}
+
+// A block of the province map with the most detail near `around`: what the watch looks for.
+struct Sample {
+    static constexpr int Width = 16;
+    static constexpr int Height = 4;
+    static constexpr int MostMissed = Width * Height / 10;
+    std::array<QRgb, Width * Height> pixels{};
+};
+
+Sample sampleOf(const QImage& picture, QPoint around) {
+    Sample best;
+    double bestSpread = -1;
+    for (int by = around.y(); by < around.y() + 32; by += 4) {
+        for (int bx = around.x(); bx < around.x() + 32; bx += 4) {
+            Sample s;
+            double sum = 0;
+            double squares = 0;
+            for (int y = 0; y < Sample::Height; ++y) {
+                for (int x = 0; x < Sample::Width; ++x) {
+                    const QRgb p = picture.pixel(bx + x, by + y) & 0xffffff;
+                    s.pixels.at(std::size_t(y * Sample::Width + x)) = p;
+                    const double grey = qGray(p);
+                    sum += grey;
+                    squares += grey * grey;
+                }
+            }
+            const double n = Sample::Width * Sample::Height;
+            const double spread = squares / n - (sum / n) * (sum / n);
+            if (spread > bestSpread) {
+                bestSpread = spread;
+                best = s;
+            }
+        }
+    }
+    return best;
+}
+
+// Decoders differ a little in how they round and smooth colour: a pixel is the sample's where
+// every channel is within this of it, and the sample is seen where nearly all its pixels are.
+bool near(QRgb a, QRgb b) {
+    constexpr int Slack = 16;
+    return std::abs(qRed(a) - qRed(b)) <= Slack && std::abs(qGreen(a) - qGreen(b)) <= Slack &&
+           std::abs(qBlue(a) - qBlue(b)) <= Slack;
+}
+
+// Whether some viewable top-level window shows `sample` within its first `reach` pixels each way.
+bool displayShows(xcb_connection_t* connection, xcb_window_t root, const Sample& sample,
+                  int reach) {
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    if (tree == nullptr) {
+        return false;
+    }
+    bool found = false;
+    const xcb_window_t* windows = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, windows[i]), nullptr);
+        const bool viewable =
+            attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        if (!viewable) {
+            continue;
+        }
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, windows[i]), nullptr);
+        if (geometry == nullptr) {
+            continue;
+        }
+        const int width = std::min<int>(geometry->width, reach + Sample::Width);
+        const int height = std::min<int>(geometry->height, reach + Sample::Height);
+        std::free(geometry);
+        xcb_get_image_reply_t* image =
+            xcb_get_image_reply(connection,
+                                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, windows[i], 0,
+                                              0, std::uint16_t(width), std::uint16_t(height), ~0u),
+                                nullptr);
+        if (image == nullptr) {
+            continue;
+        }
+        const auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image));
+        const int stride = xcb_get_image_data_length(image) / 4 / std::max(1, height);
+        for (int dy = 0; dy + Sample::Height <= height && !found; ++dy) {
+            for (int dx = 0; dx + Sample::Width <= width && !found; ++dx) {
+                int missed = 0;
+                for (int y = 0; y < Sample::Height && missed <= Sample::MostMissed; ++y) {
+                    for (int x = 0; x < Sample::Width && missed <= Sample::MostMissed; ++x) {
+                        missed += near(data[(dy + y) * stride + dx + x],
+                                       sample.pixels.at(std::size_t(y * Sample::Width + x)))
+                                      ? 0
+                                      : 1;
+                    }
+                }
+                found = missed <= Sample::MostMissed;
+            }
+        }
+        std::free(image);
+    }
+    std::free(tree);
+    return found;
+}
+
+// Starts `argv` on the bench's own processors and watches the display until a window shows
+// `sample`: the milliseconds that took, or nothing after ten seconds.
+std::optional<double> watchStart(xcb_connection_t* connection, const Processors& cpus,
+                                 std::vector<std::string> command, const Sample& sample,
+                                 int reach) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    std::vector<char*> argv;
+    for (std::string& word : command) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    sched_setaffinity(0, sizeof cpus.given, &cpus.given);
+    const std::int64_t begin = nowNs();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    if (cpus.watcher) {
+        sched_setaffinity(0, sizeof *cpus.watcher, &*cpus.watcher);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::optional<double> seen;
+    while (spawned == 0 && nowNs() - begin < 10'000'000'000) {
+        if (displayShows(connection, root, sample, reach)) {
+            seen = double(nowNs() - begin) / 1e6;
+            break;
+        }
+    }
+    if (spawned == 0) {
+        kill(child, SIGTERM);
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    sched_setaffinity(0, sizeof cpus.given, &cpus.given);
+    return seen;
+}
+
+// A program on the PATH, or nothing.
+std::optional<std::string> onPath(const char* name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path == nullptr ? "" : path;
+    for (std::size_t from = 0; from <= folders.size();) {
+        const std::size_t to = std::min(folders.find(':', from), folders.size());
+        const std::string candidate = folders.substr(from, to - from) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+        from = to + 1;
+    }
+    return std::nullopt;
+}
+
 // Runs this program again as a child in `mode` and returns what it printed.
 std::string runChild(const char* self, const char* mode) {
     int pipeEnds[2];
@@ -332,20 +545,65 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--minimal-viewer") {
         return runMinimalViewer(argc, argv);
     }
+    if (argc == 3 && std::string(argv[1]) == "--bare-window") {
+        startNs = std::atoll(argv[2]);
+        return runBareWindow(argc, argv);
+    }
     const int Runs = argc == 2 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
+    const Processors cpus = processors();
+    // What the watch looks for: the map's pixels where the program's view shows them at start
+    // (the picture's top-left corner, inside the view's border), and where feh shows them (the
+    // picture's middle, in a window of the screen's size at most).
+    const QByteArray stream = provinceStream();
+    const QImage province =
+        velmora::app::decodeJpeg({reinterpret_cast<const unsigned char*>(stream.constData()),
+                                  std::size_t(stream.size())},
+                                 QStringLiteral("IC"))
+            .image;
+    const Sample programSample = sampleOf(province, {8, 8});
+    // One connection, held for the whole bench: an X server that has lost its last client starts
+    // itself afresh, and refuses connections meanwhile.
+    xcb_connection_t* watch = xcb_connect(nullptr, nullptr);
+    const bool watching = xcb_connection_has_error(watch) == 0;
+    std::optional<std::string> feh = onPath("feh");
+    std::optional<Sample> fehSample;
+    char fehPicture[] = "/tmp/velmora-startup-XXXXXX.jpg";
+    if (feh) {
+        const int file = mkstemps(fehPicture, 4);
+        const bool written =
+            file >= 0 &&
+            write(file, stream.constData(), std::size_t(stream.size())) == ssize_t(stream.size());
+        if (file >= 0) {
+            close(file);
+        }
+        if (written && watching) {
+            const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(watch)).data;
+            const int shownWidth = std::min<int>(province.width(), screen->width_in_pixels);
+            const int shownHeight = std::min<int>(province.height(), screen->height_in_pixels);
+            fehSample = sampleOf(province, {(province.width() - shownWidth) / 2 + 8,
+                                            (province.height() - shownHeight) / 2 + 8});
+        }
+    }
+    constexpr int Reach = 64;
     std::array<std::vector<double>, MarkCount> timeline;
     std::vector<double> firstFrames;
     std::vector<double> decodes;
     std::vector<double> resident;
     std::vector<double> viewerResident;
+    std::vector<double> bareWindows;
+    std::vector<double> programSeen;
+    std::vector<double> fehSeen;
     for (int i = 0; i < Runs; ++i) {
         const std::vector<double> start = numbers(runChild(argv[0], "--start"));
         const std::vector<double> decode = numbers(runChild(argv[0], "--decode"));
         const std::vector<double> viewer = numbers(runChild(argv[0], "--minimal-viewer"));
-        if (start.size() != MarkCount + 1 || decode.size() != 1 || viewer.size() != 1) {
+        const std::vector<double> bare = numbers(runChild(argv[0], "--bare-window"));
+        if (start.size() != MarkCount + 1 || decode.size() != 1 || viewer.size() != 1 ||
+            bare.size() != 1) {
             std::fprintf(stderr, "startup_bench: run %d gave no figures\n", i + 1);
             return 1;
         }
+        bareWindows.push_back(bare[0]);
         for (std::size_t m = 0; m < MarkCount; ++m) {
             if (start[m] >= 0) {
                 timeline.at(m).push_back(start[m]);
@@ -355,6 +613,18 @@ int main(int argc, char** argv) {
         resident.push_back(start[MarkCount]);
         decodes.push_back(decode[0]);
         viewerResident.push_back(viewer[0]);
+        if (watching) {
+            if (const auto seen =
+                    watchStart(watch, cpus, {VELMORA_PROGRAM}, programSample, Reach)) {
+                programSeen.push_back(*seen);
+            }
+            if (fehSample) {
+                if (const auto seen =
+                        watchStart(watch, cpus, {*feh, fehPicture}, *fehSample, Reach)) {
+                    fehSeen.push_back(*seen);
+                }
+            }
+        }
     }
     std::printf("where a start goes (median of %d starts, ms since the program was started):\n",
                 Runs);
@@ -372,6 +642,29 @@ int main(int argc, char** argv) {
     std::printf("the province map's first decode in a fresh process (median of %d): %.1f ms\n",
                 Runs, decodeMs);
     std::printf("ratio: %.2f\n", frameMs / decodeMs);
+    const double bareMs = median(bareWindows);
+    std::printf("\nthe smallest Qt window (a label alone), start to its first frame at the display "
+                "(median of %d): %.1f ms, %.2f of the decode\n",
+                Runs, bareMs, bareMs / decodeMs);
+    if (!watching) {
+        std::printf("\nfrom outside: no X display to watch\n");
+    } else {
+        std::printf("\nfrom outside: start until the display shows the province map's pixels%s\n",
+                    cpus.watcher ? " (watched from a processor of its own)"
+                                 : " (watched from the program's own processors)");
+        const double programMs = median(programSeen);
+        std::printf("  %-12s %7.1f ms (%zu of %d starts seen), %.2f of the decode\n", "velmora-map",
+                    programMs, programSeen.size(), Runs, programMs / decodeMs);
+        if (!feh) {
+            std::printf("  %-12s not installed: not compared\n", "feh");
+        } else {
+            const double fehMs = median(fehSeen);
+            std::printf("  %-12s %7.1f ms (%zu of %d starts seen); velmora-map / feh: %.2f\n",
+                        "feh", fehMs, fehSeen.size(), Runs, programMs / fehMs);
+            unlink(fehPicture);
+        }
+    }
+    xcb_disconnect(watch);
     const double ours = median(resident);
     const double theirs = median(viewerResident);
     std::printf("\nresident memory, the province map shown: %.1f MiB; a minimal Qt viewer "
