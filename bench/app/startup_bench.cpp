@@ -442,6 +442,7 @@ std::optional<double> watchStart(xcb_connection_t* connection, const Processors&
                                  int reach) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& word : command) {
         argv.push_back(word.data());
     }
