@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <algorithm>
+#include <array>
 
 namespace velmora::app {
 namespace {
@@ -241,15 +243,15 @@ geometry::Size ScrollBox::room() const {
     return {most.width(), most.height()};
 }
 
-QRegion ScrollBox::ownArea() const {
-    QRegion area(rect());
-    area -= viewport()->geometry();
-    for (const QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-        if (bar->isVisible()) {
-            area -= QRect(bar->mapTo(this, QPoint(0, 0)), bar->size());
-        }
-    }
-    return area;
+bool ScrollBox::coveredByChildren(const QRegion& region) const {
+    const std::array<const QWidget*, 3> children{viewport(), horizontalScrollBar(),
+                                                 verticalScrollBar()};
+    return std::all_of(region.begin(), region.end(), [&](const QRect& part) {
+        return std::any_of(children.begin(), children.end(), [&](const QWidget* child) {
+            return child->isVisible() &&
+                   QRect(child->mapTo(this, QPoint(0, 0)), child->size()).contains(part);
+        });
+    });
 }
 
 bool ScrollBox::event(QEvent* event) {
@@ -257,7 +259,7 @@ bool ScrollBox::event(QEvent* event) {
     // nothing the box paints itself is left to the bar, rather than drawing the whole border
     // again clipped away.
     if (event->type() == QEvent::Paint &&
-        !static_cast<QPaintEvent*>(event)->region().intersects(ownArea())) {
+        coveredByChildren(static_cast<QPaintEvent*>(event)->region())) {
         return true;
     }
     const bool handled = QScrollArea::event(event);

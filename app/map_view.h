@@ -131,9 +131,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the box paints itself: all of it that the viewport and the scroll bars leave
-    // uncovered (the border, and the corner between the bars).
-    QRegion ownArea() const;
+    // Whether every part of `region` lies under the viewport or a scroll bar: none of it is the
+    // box's own to paint (its border, and the corner between the bars).
+    bool coveredByChildren(const QRegion& region) const;
     // Follows a press on the picture; true where the event is used up by a drag.
     bool dragPicture(QMouseEvent* event);
     // Ctrl and the wheel, or a pinch: true where the event is used up as a zoom.

@@ -1,5 +1,6 @@
 #include "app/marked_overview.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace velmora::app {
@@ -11,9 +12,8 @@ QImage& MarkedOverview::fresh(const QImage& clean) {
         cleanKey_ = clean.cacheKey();
         bitmaps_ = {};
         marked_ = {};
-        drawnSinceClean_ = false;
+        drawings_ = 0;
     }
-    followsOwn_ = drawnSinceClean_;
     if (bitmap.isNull() || clean.depth() % 8 != 0) {
         bitmap = clean.copy();
         return bitmap;
@@ -35,11 +35,11 @@ QImage& MarkedOverview::fresh(const QImage& clean) {
 void MarkedOverview::drawn(const QRect& marks) {
     marked_.at(next_) = marks;
     next_ = 1 - next_;
-    drawnSinceClean_ = true;
+    drawings_ = std::min(drawings_ + 1, 2);
 }
 
 QRect MarkedOverview::changed() const {
-    if (!followsOwn_) {
+    if (drawings_ < 2) {
         return QRect();
     }
     // Both bitmaps are the clean picture but for their own marks.

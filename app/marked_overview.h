@@ -25,9 +25,9 @@ private:
     std::array<QRect, 2> marked_;
     std::size_t next_ = 0;
     qint64 cleanKey_ = 0;
-    // Whether the bitmap drawn before the last was of the same clean picture.
-    bool followsOwn_ = false;
-    bool drawnSinceClean_ = false;
+    // Drawings since the clean picture was last new, counted up to two: from the second on, the
+    // bitmap drawn before the last is this one's too.
+    int drawings_ = 0;
 };
 
 } // namespace velmora::app

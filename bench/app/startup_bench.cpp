@@ -290,7 +290,7 @@ int runMinimalViewer(int argc, char** argv) {
 int runBareWindow(int argc, char** argv) {
     QApplication application(argc, argv);
     QLabel window(QStringLiteral("Velmora"));
-    window.resize(846, 647);
+    window.resize(velmora::app::DesignedClientWidth, velmora::app::DesignedClientHeight);
     window.show();
     // Without a display server the first pass of the event loop draws the frame.
     QTimer::singleShot(0, [] {
