@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/mapgen/drawing/levels.h"
 #include "tools/mapgen/province/layout.h"
 
 #include <QImage>
@@ -39,10 +40,17 @@ struct ProvinceMap {
     QImage image; // MapWidth x MapHeight
     PlaceMarks marks;
     std::vector<QRectF> names;
+    // The map before its compass, title, symbols, names and border: what its levels reduce.
+    QImage ground;
 };
 
 // The province map: terrain and water, roads, cities, the places' symbols, the doomstones and
 // the names, in that order of layers.
 ProvinceMap renderProvinceMap(const ProvinceLayout& layout);
+
+// The map drawn for each of its zoom levels (catalogue::MapLevels, in that order): its ground
+// reduced by area, then the compass, the title, the symbols and the names drawn for the level.
+std::vector<LevelPicture> renderProvinceLevels(const ProvinceLayout& layout,
+                                               const ProvinceMap& map);
 
 } // namespace velmora::mapgen
