@@ -1,7 +1,7 @@
 // Drives the window through a series of states and saves a picture of each: the start, a place
-// located in every category, every city map, a doomstone, the Info page, the finder and the whole
-// province with its caves marked. Without a platform asked for, it draws off screen, so it needs
-// no display.
+// located in every category, every city map, a doomstone, the Info page, the finder, the province
+// with its caves marked at 1:2, 1:4 and whole, and the Imperial City's map whole. Without a
+// platform asked for, it draws off screen, so it needs no display.
 #include "app/start/Project1.h"
 #include "app/window/TForm1.h"
 #include "app/window/choice_button.h"
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     ok = save(form, folder, QStringLiteral("finder")) && ok;
     QTest::keyClick(finder->field(), Qt::Key_Escape);
 
-    // Zoomed out as far as the view goes, drawn from the copies made once the map is decoded.
+    // Zoomed out a step at a time, as far as the view goes, each step drawn from the map's level.
     notebook->setCurrentIndex(0);
     button(form, category(CategoryId::Caves).button)->click();
     velmora::app::PictureHolder* province =
@@ -184,9 +184,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora-screenshots: the province map was not decoded in time\n");
         return 1;
     }
-    for (int step = 0; step < 4; ++step) {
+    for (const char* step : {"province-1to2-caves", "province-1to4-caves"}) {
+        QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+        ok = save(form, folder, QLatin1String(step)) && ok;
+    }
+    for (int step = 0; step < 2; ++step) {
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     }
     ok = save(form, folder, QStringLiteral("whole-province-caves")) && ok;
+    // A city map, whole in the view.
+    notebook->setCurrentIndex(1);
+    button(form, city(CityId::ImperialCity).button)->click();
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    }
+    ok = save(form, folder, QStringLiteral("city-icmap-whole")) && ok;
     return ok ? 0 : 1;
 }
