@@ -18,6 +18,7 @@
 #include "pictures/canvas.h"
 #include "pictures/map_pictures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QShortcut>
@@ -39,6 +40,19 @@ constexpr int HoverPollMs = 100;
 // while it shows it: not the window's own title, so that the two are told apart.
 const QString ProvinceMapName = QStringLiteral("Map of Velmora");
 const QString ProvinceViewName = QStringLiteral("Province of Velmora");
+
+// The platform's keys for a standard action, then those the program has always had, each once:
+// one key twice on an action would be taken as two shortcuts competing for it.
+QList<QKeySequence> standardKeysAnd(QKeySequence::StandardKey standard,
+                                    std::initializer_list<QKeySequence> ours) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : ours) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
+    }
+    return keys;
+}
 
 QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -95,32 +109,41 @@ void TForm1::wire() {
     c.ScrollBox1->setDescriber([this] { return viewInWords(); });
     connect(c.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    // The finder opens with Ctrl+F anywhere in the window, and with '/' from the map or a list.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
-            &TForm1::FinderOpen);
+    // Finding and zooming are the window's actions, on the platform's own keys and ours, from
+    // anywhere in the window; the finder also opens with '/' from the map or a list.
+    const auto action = [this](const QString& text, const QList<QKeySequence>& keys,
+                               void (TForm1::*slot)()) {
+        auto* made = new QAction(text, this);
+        made->setShortcuts(keys);
+        addAction(made);
+        connect(made, &QAction::triggered, this, slot);
+        return made;
+    };
+    QAction* find =
+        action(QStringLiteral("Find"),
+               standardKeysAnd(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}),
+               &TForm1::FinderOpen);
     for (QWidget* from :
          std::initializer_list<QWidget*>{c.ScrollBox1, c.ListBox1, c.ListBox2, c.ListBox3}) {
         connect(
             new QShortcut(QKeySequence(Qt::Key_Slash), from, nullptr, nullptr, Qt::WidgetShortcut),
-            &QShortcut::activated, this, &TForm1::FinderOpen);
+            &QShortcut::activated, find, &QAction::trigger);
     }
     connect(c.Finder, &FinderPanel::chosen, this, &TForm1::FinderChosen);
-
-    // Zooming, from anywhere in the window like the finder; Ctrl and the wheel over the map.
-    const auto zoomKeys = [this](std::initializer_list<QKeySequence> keys, void (TForm1::*zoom)()) {
-        for (const QKeySequence& key : keys) {
-            connect(new QShortcut(key, this), &QShortcut::activated, this, zoom);
-        }
-    };
-    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
-              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
-             &TForm1::ZoomOut);
-    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
-             &TForm1::ZoomIn);
-    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0),
-              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
-             &TForm1::ZoomReset);
+    constexpr auto CtrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
+    action(QStringLiteral("Zoom Out"),
+           standardKeysAnd(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                                                   QKeySequence(CtrlKeypad | Qt::Key_Minus)}),
+           &TForm1::ZoomOut);
+    action(QStringLiteral("Zoom In"),
+           standardKeysAnd(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                                  QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                                                  QKeySequence(CtrlKeypad | Qt::Key_Plus)}),
+           &TForm1::ZoomIn);
+    action(QStringLiteral("Actual Size"),
+           {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(CtrlKeypad | Qt::Key_0)},
+           &TForm1::ZoomReset);
+    // Ctrl and the wheel, or a pinch, over the map.
     connect(c.ScrollBox1, &ScrollBox::wheelZoomed, this, &TForm1::ScrollBox1Wheel);
     connect(c.ScrollBox1, &ScrollBox::pinchZoomed, this, &TForm1::ScrollBox1Pinch);
     connect(c.ScrollBox1, &ScrollBox::gestureEdge, this, &TForm1::ScrollBox1GestureEdge);
