@@ -15,7 +15,7 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 
 build=${1:-build/debug}
-git ls-files 'app/*.cpp' 'geometry/*.cpp' 'catalogue/*.cpp' 'finder/*.cpp' 'tools/*.cpp' 'tests/*.cpp' \
-  'bench/*.cpp' |
+git ls-files 'app/*.cpp' 'geometry/*.cpp' 'catalogue/*.cpp' 'finder/*.cpp' 'found/*.cpp' 'tools/*.cpp' \
+  'tests/*.cpp' 'bench/*.cpp' |
   xargs -P "${LINT_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}" -n 1 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option
 echo "lint: clean"
