@@ -206,7 +206,9 @@ std::optional<StoreFailure> keepAside(const fs::path& folder, std::time_t when, 
     for (int n = 1; n <= NameTries; ++n) {
         aside = folder / (n == 1 ? stem : stem + "-" + std::to_string(n));
         if (renameWithoutReplacing(record, aside)) {
-            return syncFolder(folder);
+            // The folder is flushed again once the new record is in place.
+            syncFolder(folder);
+            return std::nullopt;
         }
         if (errno != EEXIST) {
             return StoreFailure{aside, lastError()};

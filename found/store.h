@@ -37,7 +37,8 @@ struct Change {
     bool found = true;
 };
 
-// What the store could not do, with the path it failed on and the system's reason.
+// What the store could not do, with the path it failed on and the system's reason; the path is
+// empty when the user has no data folder at all.
 struct StoreFailure {
     std::filesystem::path path;
     std::error_code error;
