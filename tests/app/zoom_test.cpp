@@ -1,5 +1,5 @@
-#include "app/picture_levels.h"
 #include "geometry/scale.h"
+#include "pictures/picture_levels.h"
 #include "window_fixture.h"
 
 #include <QApplication>
