@@ -2,7 +2,7 @@
 // the generator drew in this build, its table of packages with the lists the set-up script
 // installs, its presets with CMakePresets.json, its limits (and the manual page's) with the
 // program's, and its count of lintian overrides with the overrides file.
-#include "app/process_limits.h"
+#include "app/start/process_limits.h"
 #include "catalogue/catalogue.h"
 
 #include <QFile>
