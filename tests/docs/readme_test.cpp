@@ -215,7 +215,7 @@ TEST(Readme, PresetsAndTheirWorkflowsAreCMakePresetsOwn) {
     const QJsonObject presets =
         QJsonDocument::fromJson(readText(VELMORA_PRESETS).toUtf8()).object();
     std::set<QString> configured;
-    for (const QJsonValue& preset : presets[QStringLiteral("configurePresets")].toArray()) {
+    for (const auto& preset : presets[QStringLiteral("configurePresets")].toArray()) {
         if (!preset[QStringLiteral("hidden")].toBool()) {
             configured.insert(preset[QStringLiteral("name")].toString());
         }
@@ -224,12 +224,12 @@ TEST(Readme, PresetsAndTheirWorkflowsAreCMakePresetsOwn) {
     std::set<QString> workflows;
     std::set<QString> withWorkflow;
     std::set<QString> tested;
-    for (const QJsonValue& workflow : presets[QStringLiteral("workflowPresets")].toArray()) {
+    for (const auto& workflow : presets[QStringLiteral("workflowPresets")].toArray()) {
         workflows.insert(workflow[QStringLiteral("name")].toString());
         const QJsonArray steps = workflow[QStringLiteral("steps")].toArray();
         const QString preset = steps.first()[QStringLiteral("name")].toString();
         withWorkflow.insert(preset);
-        for (const QJsonValue& step : steps) {
+        for (const auto& step : steps) {
             if (step[QStringLiteral("type")].toString() == QStringLiteral("test")) {
                 tested.insert(preset);
             }
