@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Format and lint checks: every C++ file as .clang-format lays it out, and every source of every
-# folder (app, geometry, catalogue through its users, tools, tests, bench) clean under
+# folder (app, pictures, found, geometry, catalogue through its users, tools, tests, bench) clean under
 # .clang-tidy. Needs a configured debug build for its compile commands. LINT_JOBS bounds the
 # number of clang-tidy processes (unless set, one a processor and at most 8, as the machine may
 # be shared).
@@ -15,7 +15,7 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 
 build=${1:-build/debug}
-git ls-files 'app/*.cpp' 'geometry/*.cpp' 'catalogue/*.cpp' 'finder/*.cpp' 'tools/*.cpp' 'tests/*.cpp' \
+git ls-files 'app/*.cpp' 'pictures/*.cpp' 'found/*.cpp' 'geometry/*.cpp' 'catalogue/*.cpp' 'finder/*.cpp' 'tools/*.cpp' 'tests/*.cpp' \
   'bench/*.cpp' |
   xargs -P "${LINT_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}" -n 1 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option
 echo "lint: clean"

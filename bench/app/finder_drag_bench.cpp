@@ -2,10 +2,10 @@
 // (the letter typed, the search, the result list refilled and the finder painted), against the
 // search alone; and one pointer move of a map drag (the view scrolled, the overview's frame
 // redrawn, the whole painted).
-#include "app/TForm1.h"
-#include "app/finder_panel.h"
-#include "app/map_view.h"
-#include "app/window_probe.h"
+#include "app/window/TForm1.h"
+#include "app/window/finder_panel.h"
+#include "app/window/map_view.h"
+#include "app/window/window_probe.h"
 #include "bench_figures.h"
 
 #include <QApplication>

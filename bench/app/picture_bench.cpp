@@ -1,7 +1,7 @@
 // What it costs to decode each map picture, and so what keeping the decoded pixels saves.
-#include "app/jpeg_decoder.h"
 #include "assets/pictures.h"
 #include "catalogue/city_places.h"
+#include "pictures/jpeg_decoder.h"
 
 #include <QResource>
 #include <benchmark/benchmark.h>

@@ -5,9 +5,9 @@
 // The minimal area stands where the map view stands, in a plain window of the same size: a step
 // moves the same pixels within a backing store of the same size, so what the two steps cost apart
 // is what the program does beyond a plain scroll area.
-#include "app/TForm1.h"
-#include "app/map_view.h"
-#include "app/window_probe.h"
+#include "app/window/TForm1.h"
+#include "app/window/map_view.h"
+#include "app/window/window_probe.h"
 #include "bench_figures.h"
 
 #include <QApplication>

@@ -12,13 +12,13 @@
 // bench starts each and watches the display until a window shows the province map's pixels. The
 // smallest Qt window, a label alone, is timed to its first frame too: no start of a Qt program
 // comes sooner.
-#include "app/Project1.h"
-#include "app/TForm1.h"
-#include "app/jpeg_decoder.h"
-#include "app/map_view.h"
-#include "app/window_probe.h"
+#include "app/start/Project1.h"
+#include "app/window/TForm1.h"
+#include "app/window/map_view.h"
+#include "app/window/window_probe.h"
 #include "assets/pictures.h"
 #include "bench_figures.h"
+#include "pictures/jpeg_decoder.h"
 
 // clang-format off
 #include <cstdio>

@@ -3,15 +3,15 @@
 // re-opens (median and p90), one hover
 // tick, the memory taken once all nine maps have been shown, and the two start-up costs measured
 // for the window's builder. Scrolling has a bench of its own (scroll_bench).
-#include "app/TForm1.h"
-#include "app/choice_button.h"
-#include "app/faces.h"
-#include "app/jpeg_decoder.h"
-#include "app/map_view.h"
-#include "app/picture_holder.h"
-#include "app/window_probe.h"
+#include "app/start/faces.h"
+#include "app/window/TForm1.h"
+#include "app/window/choice_button.h"
+#include "app/window/map_view.h"
+#include "app/window/window_probe.h"
 #include "bench_figures.h"
 #include "catalogue/catalogue.h"
+#include "pictures/jpeg_decoder.h"
+#include "pictures/picture_holder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,15 +2,15 @@
 // step by key until the view is painted, at each scale; one scroll step at the zoomed-out scales
 // against one at 1:1; the time the halved copies take to make, off the window's thread; and the
 // peak memory once all nine maps have been shown and each zoomed out as far as it goes.
-#include "app/TForm1.h"
-#include "app/choice_button.h"
-#include "app/map_view.h"
-#include "app/picture_holder.h"
-#include "app/picture_levels.h"
-#include "app/window_probe.h"
+#include "app/window/TForm1.h"
+#include "app/window/choice_button.h"
+#include "app/window/map_view.h"
+#include "app/window/window_probe.h"
 #include "bench_figures.h"
 #include "catalogue/catalogue.h"
 #include "geometry/scale.h"
+#include "pictures/picture_holder.h"
+#include "pictures/picture_levels.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // An evening of play in a few seconds: 36,000 hover polls with the pointer wandering over the
 // view, every city map opened and left in turn, and the resident memory printed after the first
 // round and at the end. Memory that holds still between the two is what this run is for.
-#include "app/TForm1.h"
-#include "app/choice_button.h"
-#include "app/faces.h"
-#include "app/map_view.h"
-#include "app/window_probe.h"
+#include "app/start/faces.h"
+#include "app/window/TForm1.h"
+#include "app/window/choice_button.h"
+#include "app/window/map_view.h"
+#include "app/window/window_probe.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Where assistive technology is told the controls are: in the screen's own pixels, as a
 // magnifier or a pointer sent there needs them, also under a scale factor (the suite runs again
 // with QT_SCALE_FACTOR=1.25).
-#include "app/status_bar.h"
+#include "app/window/status_bar.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

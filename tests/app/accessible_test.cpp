@@ -1,9 +1,9 @@
 // What assistive technology reads of the controls: roles, names, states, children and the
 // change events, through the platform's accessibility interface.
-#include "app/accessible.h"
-#include "app/choice_button.h"
-#include "app/finder_panel.h"
-#include "app/status_bar.h"
+#include "app/access/accessible.h"
+#include "app/window/choice_button.h"
+#include "app/window/finder_panel.h"
+#include "app/window/status_bar.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

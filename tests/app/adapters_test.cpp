@@ -1,9 +1,9 @@
-#include "app/canvas.h"
-#include "app/choice_button.h"
-#include "app/choice_list.h"
-#include "app/map_view.h"
-#include "app/marked_overview.h"
-#include "app/overview_picture.h"
+#include "app/window/choice_button.h"
+#include "app/window/choice_list.h"
+#include "app/window/map_view.h"
+#include "app/window/overview_picture.h"
+#include "pictures/canvas.h"
+#include "pictures/marked_overview.h"
 
 #include <QApplication>
 #include <QPaintEvent>

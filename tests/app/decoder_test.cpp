@@ -1,7 +1,7 @@
-#include "app/jpeg_decoder.h"
-#include "app/picture_holder.h"
 #include "catalogue/city_places.h"
 #include "embedded_pictures.h"
+#include "pictures/jpeg_decoder.h"
+#include "pictures/picture_holder.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,8 +1,8 @@
 // The window is drawn with the faces built into the program: its side panel is the same pixels
 // with the machine's fonts and with no fonts configured at all.
-#include "app/TForm1.h"
-#include "app/choice_button.h"
-#include "app/window_probe.h"
+#include "app/window/TForm1.h"
+#include "app/window/choice_button.h"
+#include "app/window/window_probe.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 // The finder in the window: opened from the keyboard, and going to a place as the user would by
 // hand, so the window ends as if the place had been chosen from its page.
-#include "app/finder_panel.h"
+#include "app/window/finder_panel.h"
 #include "catalogue/catalogue.h"
 #include "window_fixture.h"
 

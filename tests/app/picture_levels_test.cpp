@@ -1,6 +1,6 @@
-#include "app/picture_holder.h"
-#include "app/picture_levels.h"
 #include "embedded_pictures.h"
+#include "pictures/picture_holder.h"
+#include "pictures/picture_levels.h"
 
 #include <QTest>
 #include <chrono>

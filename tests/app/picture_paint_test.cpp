@@ -1,10 +1,10 @@
-#include "app/TForm1.h"
-#include "app/bitmap24.h"
-#include "app/jpeg_decoder.h"
-#include "app/map_view.h"
-#include "app/picture_holder.h"
-#include "app/window_probe.h"
+#include "app/window/TForm1.h"
+#include "app/window/map_view.h"
+#include "app/window/window_probe.h"
 #include "embedded_pictures.h"
+#include "pictures/bitmap24.h"
+#include "pictures/jpeg_decoder.h"
+#include "pictures/picture_holder.h"
 
 #include <QResource>
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 // maximise and restore), with the window's rules checked after every step, at every scale. A
 // failing run names its seed and step, and VELMORA_RANDOM_SEED and VELMORA_RANDOM_STEPS replay it;
 // VELMORA_RANDOM_TRACE=1 prints every step.
-#include "app/finder_panel.h"
+#include "app/window/finder_panel.h"
 #include "catalogue/catalogue.h"
 #include "geometry/overview.h"
 #include "geometry/pointer.h"

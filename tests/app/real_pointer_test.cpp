@@ -1,10 +1,10 @@
 // The pointer handlers with a real pointer in a real window: the display server moves and
 // clicks the pointer (xdotool), the window reads it the way it always does.
-#include "app/TForm1.h"
-#include "app/choice_button.h"
-#include "app/map_view.h"
-#include "app/status_bar.h"
-#include "app/window_probe.h"
+#include "app/window/TForm1.h"
+#include "app/window/choice_button.h"
+#include "app/window/map_view.h"
+#include "app/window/status_bar.h"
+#include "app/window/window_probe.h"
 #include "catalogue/catalogue.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The program started with Qt's -reverse: its window still runs left to right, since the
 // map's arithmetic (hover, clicks, the overview frame) reads the view that way.
-#include "app/Project1.h"
-#include "app/TForm1.h"
+#include "app/start/Project1.h"
+#include "app/window/TForm1.h"
 
 #include <QApplication>
 #include <QScrollArea>

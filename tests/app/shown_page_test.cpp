@@ -1,6 +1,6 @@
 // A page shown is new to assistive technology: new objects for it and its controls, none with
 // a path a screen reader read before.
-#include "app/shown_page.h"
+#include "app/access/shown_page.h"
 
 #include <QAccessible>
 #include <QListWidget>

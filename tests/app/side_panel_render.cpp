@@ -1,8 +1,8 @@
 // Saves a picture of the window's side panel as the program draws it at the start, for the
 // test that compares it across font configurations.
-#include "app/Project1.h"
-#include "app/TForm1.h"
-#include "app/overview_picture.h"
+#include "app/start/Project1.h"
+#include "app/window/TForm1.h"
+#include "app/window/overview_picture.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The window on a screen smaller than its design (run on a 640x480 virtual display): it opens
 // whole on the screen, title bar included, and its status panels cut their texts at the end.
-#include "app/Project1.h"
-#include "app/TForm1.h"
-#include "app/map_view.h"
-#include "app/status_bar.h"
-#include "app/window_probe.h"
+#include "app/start/Project1.h"
+#include "app/window/TForm1.h"
+#include "app/window/map_view.h"
+#include "app/window/status_bar.h"
+#include "app/window/window_probe.h"
 
 #include <QApplication>
 #include <QFrame>

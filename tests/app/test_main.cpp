@@ -1,4 +1,4 @@
-#include "app/faces.h"
+#include "app/start/faces.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

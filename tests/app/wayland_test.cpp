@@ -1,12 +1,12 @@
 // The window on a Wayland compositor. The headless compositor has no input devices, so the
 // pointer's moves and clicks go in through Qt's own event path on the window, mapped the way the
 // platform maps them; the window reads the pointer as it always does, from QCursor.
-#include "app/TForm1.h"
-#include "app/faces.h"
-#include "app/map_view.h"
-#include "app/overview_picture.h"
-#include "app/status_bar.h"
-#include "app/window_probe.h"
+#include "app/start/faces.h"
+#include "app/window/TForm1.h"
+#include "app/window/map_view.h"
+#include "app/window/overview_picture.h"
+#include "app/window/status_bar.h"
+#include "app/window/window_probe.h"
 
 #include <QApplication>
 #include <QMutex>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/TForm1.h"
-#include "app/choice_button.h"
-#include "app/choice_list.h"
-#include "app/map_view.h"
-#include "app/overview_picture.h"
-#include "app/status_bar.h"
-#include "app/window_probe.h"
+#include "app/window/TForm1.h"
+#include "app/window/choice_button.h"
+#include "app/window/choice_list.h"
+#include "app/window/map_view.h"
+#include "app/window/overview_picture.h"
+#include "app/window/status_bar.h"
+#include "app/window/window_probe.h"
 
 #include <QLabel>
 #include <QTabWidget>

@@ -1,4 +1,4 @@
-#include "app/start_request.h"
+#include "app/start/start_request.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "catalogue/province_places.h"
 #include "catalogue/strtoint.h"
 #include "gui.h"
-#include "tools/mapgen/city_drawings.h"
-#include "tools/mapgen/city_map.h"
+#include "tools/mapgen/city/city_drawings.h"
+#include "tools/mapgen/city/city_map.h"
 
 #include <QImage>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "tools/mapgen/distance_field.h"
-#include "tools/mapgen/file_formats.h"
-#include "tools/mapgen/noise.h"
-#include "tools/mapgen/reduce.h"
+#include "tools/mapgen/drawing/distance_field.h"
+#include "tools/mapgen/drawing/file_formats.h"
+#include "tools/mapgen/drawing/noise.h"
+#include "tools/mapgen/drawing/reduce.h"
 
 #include <cmath>
 #include <cstdint>

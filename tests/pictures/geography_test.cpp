@@ -1,4 +1,4 @@
-#include "tools/mapgen/geography.h"
+#include "tools/mapgen/province/geography.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

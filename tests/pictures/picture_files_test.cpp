@@ -1,5 +1,5 @@
 #include "catalogue/catalogue.h"
-#include "tools/mapgen/reduce.h"
+#include "tools/mapgen/drawing/reduce.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "catalogue/catalogue.h"
 #include "geometry/overview.h"
 #include "gui.h"
-#include "tools/mapgen/constants.h"
-#include "tools/mapgen/file_formats.h"
-#include "tools/mapgen/layout.h"
-#include "tools/mapgen/paths.h"
-#include "tools/mapgen/province_map.h"
-#include "tools/mapgen/symbols.h"
+#include "tools/mapgen/drawing/constants.h"
+#include "tools/mapgen/drawing/file_formats.h"
+#include "tools/mapgen/drawing/paths.h"
+#include "tools/mapgen/province/layout.h"
+#include "tools/mapgen/province/province_map.h"
+#include "tools/mapgen/province/symbols.h"
 
 #include <QFile>
 #include <QPainter>

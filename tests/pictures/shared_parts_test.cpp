@@ -1,6 +1,6 @@
-#include "tools/mapgen/labels.h"
-#include "tools/mapgen/parallel.h"
-#include "tools/mapgen/paths.h"
+#include "tools/mapgen/drawing/labels.h"
+#include "tools/mapgen/drawing/parallel.h"
+#include "tools/mapgen/drawing/paths.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "gui.h"
-#include "tools/mapgen/land_plan.h"
+#include "tools/mapgen/province/land_plan.h"
 #include "tools/mapgen/sheet.h"
 
 #include <QImage>

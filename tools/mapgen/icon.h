@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/mapgen/file_formats.h"
+#include "tools/mapgen/drawing/file_formats.h"
 
 #include <QByteArray>
 #include <QImage>

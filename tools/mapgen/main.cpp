@@ -1,11 +1,11 @@
 #include "catalogue/catalogue.h"
-#include "tools/mapgen/city_map.h"
-#include "tools/mapgen/file_formats.h"
-#include "tools/mapgen/geography.h"
+#include "tools/mapgen/city/city_map.h"
+#include "tools/mapgen/drawing/file_formats.h"
+#include "tools/mapgen/drawing/reduce.h"
 #include "tools/mapgen/icon.h"
-#include "tools/mapgen/layout.h"
-#include "tools/mapgen/province_map.h"
-#include "tools/mapgen/reduce.h"
+#include "tools/mapgen/province/geography.h"
+#include "tools/mapgen/province/layout.h"
+#include "tools/mapgen/province/province_map.h"
 #include "tools/mapgen/sheet.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "tools/mapgen/sheet.h"
 
-#include "tools/mapgen/labels.h"
-#include "tools/mapgen/reduce.h"
+#include "tools/mapgen/drawing/labels.h"
+#include "tools/mapgen/drawing/reduce.h"
 
 #include <QPainter>
 

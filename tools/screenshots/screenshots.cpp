@@ -2,14 +2,14 @@
 // located in every category, every city map, a doomstone, the Info page, the finder and the whole
 // province with its caves marked. Without a platform asked for, it draws off screen, so it needs
 // no display.
-#include "app/Project1.h"
-#include "app/TForm1.h"
-#include "app/choice_button.h"
-#include "app/choice_list.h"
-#include "app/finder_panel.h"
-#include "app/map_view.h"
-#include "app/picture_holder.h"
+#include "app/start/Project1.h"
+#include "app/window/TForm1.h"
+#include "app/window/choice_button.h"
+#include "app/window/choice_list.h"
+#include "app/window/finder_panel.h"
+#include "app/window/map_view.h"
 #include "catalogue/catalogue.h"
+#include "pictures/picture_holder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,647 @@
+#include "app/window/TForm1.h"
+
+#include "app/window/choice_button.h"
+#include "app/window/choice_list.h"
+#include "app/window/finder_panel.h"
+#include "app/window/map_view.h"
+#include "app/window/overview_picture.h"
+#include "app/window/status_bar.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/where.h"
+#include "geometry/drag.h"
+#include "geometry/label_fit.h"
+#include "geometry/overview.h"
+#include "geometry/pointer.h"
+#include "geometry/scale.h"
+#include "geometry/view.h"
+#include "pictures/canvas.h"
+#include "pictures/map_pictures.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+#include <type_traits>
+#include <variant>
+
+namespace velmora::app {
+
+namespace {
+
+namespace cat = velmora::catalogue;
+namespace geo = velmora::geometry;
+
+constexpr int HoverPollMs = 100;
+// What status panel 1 names the province map by, and what assistive technology calls the view
+// while it shows it: not the window's own title, so that the two are told apart.
+const QString ProvinceMapName = QStringLiteral("Map of Velmora");
+const QString ProvinceViewName = QStringLiteral("Province of Velmora");
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
+    : pictures_(std::make_unique<MapPictures>()), pointer_(std::move(pointer)) {
+    ui_ = buildForm(*this);
+    ui_.Image2->setPicture(pictures_->overview());
+    wire();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::wire() {
+    const FormControls& c = ui_;
+    connect(c.RadioButton(1), &ChoiceButton::Click, this, &TForm1::RadioButton1Click);
+    connect(c.RadioButton(2), &ChoiceButton::Click, this, &TForm1::RadioButton2Click);
+    connect(c.RadioButton(3), &ChoiceButton::Click, this, &TForm1::RadioButton3Click);
+    connect(c.RadioButton(4), &ChoiceButton::Click, this, &TForm1::RadioButton4Click);
+    connect(c.RadioButton(5), &ChoiceButton::Click, this, &TForm1::RadioButton5Click);
+    connect(c.RadioButton(6), &ChoiceButton::Click, this, &TForm1::RadioButton6Click);
+    connect(c.RadioButton(7), &ChoiceButton::Click, this, &TForm1::RadioButton7Click);
+    connect(c.RadioButton(8), &ChoiceButton::Click, this, &TForm1::RadioButton8Click);
+    connect(c.RadioButton(9), &ChoiceButton::Click, this, &TForm1::RadioButton9Click);
+    connect(c.RadioButton(10), &ChoiceButton::Click, this, &TForm1::RadioButton10Click);
+    connect(c.ListBox1, &ChoiceList::Click, this, &TForm1::ListBox1Click);
+    connect(c.RadioButton(11), &ChoiceButton::Click, this, &TForm1::RadioButton11Click);
+    connect(c.RadioButton(12), &ChoiceButton::Click, this, &TForm1::RadioButton12Click);
+    connect(c.ListBox2, &ChoiceList::Click, this, &TForm1::ListBox2Click);
+    connect(c.RadioButton(13), &ChoiceButton::Click, this, &TForm1::RadioButton13Click);
+    connect(c.RadioButton(14), &ChoiceButton::Click, this, &TForm1::RadioButton14Click);
+    connect(c.RadioButton(15), &ChoiceButton::Click, this, &TForm1::RadioButton15Click);
+    connect(c.RadioButton(16), &ChoiceButton::Click, this, &TForm1::RadioButton16Click);
+    connect(c.RadioButton(17), &ChoiceButton::Click, this, &TForm1::RadioButton17Click);
+    connect(c.RadioButton(18), &ChoiceButton::Click, this, &TForm1::RadioButton18Click);
+    connect(c.RadioButton(19), &ChoiceButton::Click, this, &TForm1::RadioButton19Click);
+    connect(c.RadioButton(20), &ChoiceButton::Click, this, &TForm1::RadioButton20Click);
+    connect(c.ListBox3, &ChoiceList::Click, this, &TForm1::ListBox3Click);
+    connect(c.TabbedNotebook1, &QTabWidget::currentChanged, this, &TForm1::TabbedNotebook1Change);
+    connect(c.Image1, &MapPicture::Click, this, &TForm1::Image1Click);
+    connect(c.Image2, &OverviewPicture::Click, this, &TForm1::Image2Click);
+    connect(c.Image2, &OverviewPicture::frameGrabbed, this, &TForm1::Image2FrameGrabbed);
+    connect(c.Image2, &OverviewPicture::frameDragged, this, &TForm1::Image2FrameDragged);
+    connect(c.ScrollBox1, &ScrollBox::Click, this, &TForm1::ScrollBox1Click);
+    connect(c.ScrollBox1, &ScrollBox::viewResized, this, &TForm1::ScrollBox1CanResize);
+    connect(c.ScrollBox1, &ScrollBox::viewMoved, this, &TForm1::redrawFrameForView);
+    // Every scroll step moves the middle the view's description tells of; the words are worked
+    // out for every step only while assistive technology listens.
+    connect(c.ScrollBox1, &ScrollBox::viewMoved, c.ScrollBox1, &ScrollBox::describeWhenAsked);
+    c.ScrollBox1->setDescriber([this] { return viewInWords(); });
+    connect(c.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    // The finder opens with Ctrl+F anywhere in the window, and with '/' from the map or a list.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            &TForm1::FinderOpen);
+    for (QWidget* from :
+         std::initializer_list<QWidget*>{c.ScrollBox1, c.ListBox1, c.ListBox2, c.ListBox3}) {
+        connect(
+            new QShortcut(QKeySequence(Qt::Key_Slash), from, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &TForm1::FinderOpen);
+    }
+    connect(c.Finder, &FinderPanel::chosen, this, &TForm1::FinderChosen);
+
+    // Zooming, from anywhere in the window like the finder; Ctrl and the wheel over the map.
+    const auto zoomKeys = [this](std::initializer_list<QKeySequence> keys, void (TForm1::*zoom)()) {
+        for (const QKeySequence& key : keys) {
+            connect(new QShortcut(key, this), &QShortcut::activated, this, zoom);
+        }
+    };
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
+              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+             &TForm1::ZoomOut);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
+             &TForm1::ZoomIn);
+    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0),
+              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
+             &TForm1::ZoomReset);
+    connect(c.ScrollBox1, &ScrollBox::zoomAsked, this, &TForm1::ScrollBox1Zoom);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutForm(ui_, size());
+    // The view tells of its own new sizes, but not of a change from one empty size to another.
+    redrawFrameForView();
+}
+
+void TForm1::FormCreate() {
+    putInView(pictures_->province(), std::nullopt);
+    // Panel 1 keeps the program's title until a map is chosen; the view is named at once.
+    ui_.ScrollBox1->setMapName(ProvinceViewName);
+    enableControls();
+    ui_.ScrollBox1->setRanges(ui_.Image1->width(), ui_.Image1->height());
+    Ramka(0, 0, ui_.ScrollBox1->width(), ui_.ScrollBox1->height());
+    describeView();
+    ui_.StatusBar1->setPanelWidth(0, ui_.StatusBar1->width() / 2);
+    ui_.Timer1->setInterval(HoverPollMs);
+}
+
+geometry::Size TForm1::image1Size() const { return ui_.ScrollBox1->pictureControlSize(); }
+
+geometry::Size TForm1::shownPictureSize() const {
+    const QSize size = ui_.Image1->picture()->size();
+    return {size.width(), size.height()};
+}
+
+geometry::Size TForm1::framedPictureSize() const {
+    return scale_ == geo::OneToOne ? image1Size() : shownPictureSize();
+}
+
+std::vector<geometry::Scale> TForm1::zoomSteps() const {
+    return geo::zoomSteps(shownPictureSize(), ui_.ScrollBox1->room());
+}
+
+void TForm1::showAtScale() {
+    ScrollBox* view = ui_.ScrollBox1;
+    // The halved copies are made the first time the picture is zoomed out.
+    ui_.Image1->setScale(
+        scale_, scale_ == geo::OneToOne ? nullptr : &pictures_->levels(*ui_.Image1->picture()));
+    const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale_);
+    view->setRanges(ranges.width, ranges.height);
+    // The label stays beside its place, as far from it as at 1:1.
+    if (located_) {
+        ui_.Label1->move(geo::toView(located_->x, scale_) + labelFromPlace_.x,
+                         geo::toView(located_->y, scale_) + labelFromPlace_.y);
+    }
+    markChosenKind();
+}
+
+void TForm1::resetScale() {
+    if (scale_ == geo::OneToOne) {
+        return;
+    }
+    zoomStep_ = 0;
+    scale_ = geo::OneToOne;
+    wholePicture_ = false;
+    const QSignalBlocker quiet(ui_.ScrollBox1);
+    showAtScale();
+}
+
+void TForm1::zoomTo(int step, geometry::ViewPoint anchor) {
+    const std::vector<geo::Scale> steps = zoomSteps();
+    zoomStep_ = std::clamp(step, 0, static_cast<int>(steps.size()) - 1);
+    wholePicture_ = zoomStep_ > 0 && zoomStep_ == static_cast<int>(steps.size()) - 1;
+    const geo::Scale to = steps[static_cast<std::size_t>(zoomStep_)];
+    if (to == scale_) {
+        return;
+    }
+    const geo::ScrollPosition target =
+        geo::zoomAbout(anchor, ui_.ScrollBox1->position(), scale_, to);
+    scale_ = to;
+    {
+        // The frame and the words follow once, below, with the view where it ends up.
+        const QSignalBlocker quiet(ui_.ScrollBox1);
+        showAtScale();
+        ui_.ScrollBox1->setHorizontalPosition(target.horizontal);
+        ui_.ScrollBox1->setVerticalPosition(target.vertical);
+    }
+    redrawFrameForView();
+    describeView();
+}
+
+void TForm1::ZoomOut() {
+    const geo::Size outer = ui_.ScrollBox1->outerSize();
+    zoomTo(zoomStep_ + 1, {outer.width / 2, outer.height / 2});
+}
+
+void TForm1::ZoomIn() {
+    const geo::Size outer = ui_.ScrollBox1->outerSize();
+    zoomTo(zoomStep_ - 1, {outer.width / 2, outer.height / 2});
+}
+
+void TForm1::ZoomReset() {
+    const geo::Size outer = ui_.ScrollBox1->outerSize();
+    zoomTo(0, {outer.width / 2, outer.height / 2});
+}
+
+void TForm1::ScrollBox1Zoom(int steps, geometry::ViewPoint anchor) {
+    zoomTo(zoomStep_ - steps, anchor);
+}
+
+void TForm1::markChosenKind() {
+    std::vector<geo::PicturePoint> places;
+    const auto add = [&places](const auto& rows) {
+        for (const auto& row : rows) {
+            const std::optional<std::int32_t> x = cat::StrToInt(row.X);
+            const std::optional<std::int32_t> y = cat::StrToInt(row.Y);
+            if (x && y) {
+                places.push_back({*x, *y});
+            }
+        }
+    };
+    if (BigMapShown) {
+        for (int button = cat::FirstCategoryButton; button <= cat::LastCategoryButton; ++button) {
+            if (ui_.RadioButton(button)->isChecked()) {
+                add(cat::categoryOnButton(button).places);
+            }
+        }
+        for (const cat::DoomstoneKind& kind : cat::DoomstoneKinds) {
+            if (ui_.RadioButton(kind.button)->isChecked()) {
+                std::visit(add, kind.stones);
+            }
+        }
+    } else if (shownCity_) {
+        // On a city map its buildings, whether or not its button is still checked.
+        add(cat::city(*shownCity_).places);
+    }
+    ui_.Image1->setMarks(std::move(places), located_);
+}
+
+void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_view YText) {
+    // Both texts are converted before anything changes, so a bad one changes nothing.
+    const std::optional<std::int32_t> x = cat::StrToInt(XText);
+    const std::optional<std::int32_t> y = cat::StrToInt(YText);
+    if (!x || !y) {
+        return;
+    }
+    // A place is always shown at 1:1, as designed.
+    resetScale();
+    ScrollBox* view = ui_.ScrollBox1;
+    const geo::PicturePoint place{*x, *y};
+    const geo::Size viewOuter = view->outerSize();
+    const geo::ScrollPosition wanted = geo::centringPosition(place, viewOuter);
+    {
+        // The overview is redrawn once, below, with the view where it ends up.
+        const QSignalBlocker quiet(view);
+        view->setVerticalPosition(wanted.vertical);
+        view->setHorizontalPosition(wanted.horizontal);
+    }
+    ui_.Label1->setVisible(true);
+    view->setLabelPosition(geo::labelPosition(place, viewOuter, image1Size()));
+    ui_.Label1->setText(latin1(Name));
+    ui_.Label1->adjustSize();
+    // A long name, or a place near the bottom, would run out of sight: the label moves in.
+    view->setLabelPosition(
+        geo::fitLabel(view->labelPosition(), {ui_.Label1->width(), ui_.Label1->height()},
+                      geo::placeInView(place, view->position()), view->visibleSize()));
+    // A list with the keyboard has its entry told as it becomes current, with where it is: the
+    // name is not told again.
+    const bool toldByList = qobject_cast<const ChoiceList*>(QApplication::focusWidget()) != nullptr;
+    ui_.StatusBar1->setPanelText(
+        0, Name, toldByList ? StatusBar::Notice::AlreadyTold : StatusBar::Notice::Told);
+    located_ = place;
+    labelFromPlace_ = {ui_.Label1->x() - place.x, ui_.Label1->y() - place.y};
+    markChosenKind();
+    const geo::Rect shown = geo::viewRectangle(view->position(), viewOuter);
+    Ramka(shown.left, shown.top, shown.right, shown.bottom);
+    describeView();
+}
+
+void TForm1::Ramka(int x1, int y1, int x2, int y2) {
+    OverviewMarks marks;
+    if (BigMapShown) {
+        const geo::Size image2{ui_.Image2->width(), ui_.Image2->height()};
+        marks.frame = geo::overviewFrame({x1, y1, x2, y2}, framedPictureSize(), image2);
+    }
+    for (std::size_t i = 0; i < geo::CityMarkers.size(); ++i) {
+        marks.checked.at(i) = shownCity_ == geo::CityMarkers.at(i).id;
+    }
+    // The same marks again draw the same picture: following the view, most scroll steps move
+    // the frame by less than an overview pixel.
+    if (drawnMarks_ == marks) {
+        return;
+    }
+    drawnMarks_ = marks;
+    QImage& overview = markedOverview_.fresh(pictures_->overview());
+    Canvas canvas(overview);
+    const std::optional<geo::Rect> framed = marks.frame;
+    QString marked;
+    if (framed) {
+        const geo::Rect frame = *framed;
+        canvas.MoveTo(frame.left, frame.top);
+        canvas.LineTo(frame.left, frame.bottom);
+        canvas.MoveTo(frame.left, frame.bottom);
+        canvas.LineTo(frame.right, frame.bottom);
+        canvas.MoveTo(frame.right, frame.bottom);
+        canvas.LineTo(frame.right, frame.top);
+        canvas.MoveTo(frame.right, frame.top);
+        canvas.LineTo(frame.left, frame.top);
+    }
+    for (std::size_t i = 0; i < geo::CityMarkers.size(); ++i) {
+        const geo::CityMarker& marker = geo::CityMarkers.at(i);
+        if (marks.checked.at(i)) {
+            const geo::Rect& m = marker.bounds;
+            canvas.Ellipse(m.left, m.top, m.right, m.bottom);
+            marked = ui_.RadioButton(cat::city(marker.id).button)->text();
+        }
+    }
+    markedOverview_.drawn(canvas.touched());
+    ui_.Image2->setPicture(overview, markedOverview_.changed());
+    ui_.Image2->describeMarks(framed, marked);
+}
+
+void TForm1::redrawFrameForView() {
+    if (!BigMapShown) {
+        return;
+    }
+    const geo::Rect view = geo::pictureRectInView(
+        ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(), framedPictureSize(), scale_);
+    Ramka(view.left, view.top, view.right, view.bottom);
+}
+
+QString TForm1::viewInWords() const {
+    const geo::PicturePoint centre =
+        geo::middleAtScale(ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(),
+                           shownPictureSize(), scale_, wholePicture_);
+    const cat::MapPoint middle{centre.x, centre.y};
+    const std::string located =
+        ui_.Label1->isVisibleTo(ui_.ScrollBox1) ? ui_.Label1->text().toStdString() : std::string();
+    const std::string words =
+        shownCity_ ? cat::cityViewInWords(cat::city(*shownCity_), middle, located, {})
+                   : cat::provinceViewInWords(middle, located, {});
+    // Zoomed out, the scale is told after where the view is.
+    QString described = QString::fromStdString(words);
+    const QString scale = mapScaleText(scale_, wholePicture_, BigMapShown);
+    if (!scale.isEmpty()) {
+        described = described.isEmpty() ? scale : described + QStringLiteral(", ") + scale;
+    }
+    return described;
+}
+
+void TForm1::describeView() { ui_.ScrollBox1->describeNow(); }
+
+void TForm1::scrollViewTo(geometry::ScrollPosition target) {
+    {
+        // One redraw of the frame for the whole move, not one per scroll bar.
+        const QSignalBlocker quiet(ui_.ScrollBox1);
+        ui_.ScrollBox1->setHorizontalPosition(target.horizontal);
+        ui_.ScrollBox1->setVerticalPosition(target.vertical);
+    }
+    redrawFrameForView();
+    ui_.ScrollBox1->describeWhenAsked();
+}
+
+void TForm1::nameMap(const QString& panelText, const QString& viewName) {
+    ui_.StatusBar1->setPanelText(1, panelText);
+    ui_.ScrollBox1->setMapName(viewName);
+}
+
+void TForm1::enableControls() {
+    // The category list waits for the first category or doomstone kind; nothing else waits.
+    ui_.ListBox1->setEnabled(provinceListsOpened_);
+    ui_.ListBox2->setEnabled(true);
+    ui_.ListBox3->setEnabled(true);
+}
+
+void TForm1::duzamapa() {
+    nameMap(ProvinceMapName, ProvinceViewName);
+    provinceListsOpened_ = true;
+    enableControls();
+    ui_.ListBox2->clear();
+    ui_.ListBox1->clear();
+    if (BigMapShown) {
+        return;
+    }
+    PictureHolder& province = pictures_->province();
+    showPicture(province, std::nullopt);
+    located_.reset();
+    // Back on the province at 1:1, at the same offsets as the city map had.
+    resetScale();
+    ui_.ScrollBox1->setRanges(province.size().width(), province.size().height());
+    ui_.Label1->clear();
+    ui_.Label1->setVisible(false);
+    showAtScale();
+    // The overview shows what is in view as soon as the province map is back.
+    redrawFrameForView();
+    describeView();
+}
+
+void TForm1::zerowanie() {
+    ui_.ListBox3->clear();
+    ui_.Label1->clear();
+    ui_.Label1->setVisible(false);
+    located_.reset();
+    resetScale();
+    const QSize city = ui_.Image1->picture()->size();
+    ui_.ScrollBox1->setRanges(city.width(), city.height());
+    ui_.ScrollBox1->setVerticalPosition(0);
+    ui_.ScrollBox1->setHorizontalPosition(0);
+    showAtScale();
+    Ramka(1, 2, 3, 4);
+    describeView();
+}
+
+void TForm1::sprawdz(int x, int y) {
+    ui_.StatusBar1->setPanelText(0, geo::regionNameAt(cat::HoverRegions.rows(), {x, y}));
+}
+
+void TForm1::chooseCategory(int button) {
+    duzamapa();
+    const cat::CategoryTable& category = cat::categoryOnButton(button);
+    ui_.ListBox1->fill(cat::listContent(category.places), cat::placeDescriptions(category));
+    markChosenKind();
+}
+
+void TForm1::locateRow(std::span<const cat::PlaceEntry> table, int listPosition) {
+    const std::optional<std::size_t> row = cat::rowForListPosition(listPosition, table.size());
+    if (!row) {
+        return;
+    }
+    const cat::PlaceEntry& place = table[*row - 1];
+    Pokaz(place.Name, place.X, place.Y);
+}
+
+void TForm1::RadioButton1Click() { chooseCategory(1); }
+void TForm1::RadioButton2Click() { chooseCategory(2); }
+void TForm1::RadioButton3Click() { chooseCategory(3); }
+void TForm1::RadioButton4Click() { chooseCategory(4); }
+void TForm1::RadioButton5Click() { chooseCategory(5); }
+void TForm1::RadioButton6Click() { chooseCategory(6); }
+void TForm1::RadioButton7Click() { chooseCategory(7); }
+void TForm1::RadioButton8Click() { chooseCategory(8); }
+void TForm1::RadioButton9Click() { chooseCategory(9); }
+void TForm1::RadioButton10Click() { chooseCategory(10); }
+
+void TForm1::ListBox1Click() {
+    const int position = ui_.ListBox1->ItemIndex();
+    for (int button = cat::FirstCategoryButton; button <= cat::LastCategoryButton; ++button) {
+        if (ui_.RadioButton(button)->isChecked()) {
+            locateRow(cat::categoryOnButton(button).places, position);
+        }
+    }
+}
+
+void TForm1::chooseDoomstoneKind(int button) {
+    duzamapa();
+    const cat::DoomstoneKind& kind = cat::doomstoneKindOnButton(button);
+    ui_.ListBox2->fill(cat::stoneNames(kind), cat::stoneDescriptions(kind));
+    markChosenKind();
+}
+
+void TForm1::RadioButton11Click() { chooseDoomstoneKind(11); }
+void TForm1::RadioButton12Click() { chooseDoomstoneKind(12); }
+
+void TForm1::ListBox2Click() {
+    const int position = ui_.ListBox2->ItemIndex();
+    for (const cat::DoomstoneKind& kind : cat::DoomstoneKinds) {
+        if (!ui_.RadioButton(kind.button)->isChecked()) {
+            continue;
+        }
+        const std::optional<std::size_t> row =
+            cat::rowForListPosition(position, cat::stoneCount(kind));
+        if (!row) {
+            continue;
+        }
+        const cat::PlaceEntry stone = cat::stonePlace(kind, *row);
+        Pokaz(stone.Name, stone.X, stone.Y);
+        const cat::EffectLines lines = cat::stoneEffects(kind, *row);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ui_.EffectLabels[i]->setText(QString::fromStdString(lines[i]));
+            ui_.EffectLabels[i]->adjustSize();
+        }
+    }
+}
+
+void TForm1::putInView(PictureHolder& holder, std::optional<catalogue::CityId> city) {
+    ui_.Image1->setPicture(holder);
+    shownCity_ = city;
+    BigMapShown = !city;
+}
+
+void TForm1::showPicture(PictureHolder& holder, std::optional<catalogue::CityId> city) {
+    // Its callers go on to draw it at 1:1, with no copies to make.
+    putInView(holder, city);
+    pictures_->shown(holder);
+}
+
+void TForm1::openCity(int button) {
+    const cat::CityDirectory& city = cat::cityOnButton(button);
+    nameMap(ui_.RadioButton(button)->text(), ui_.RadioButton(button)->text());
+    showPicture(pictures_->city(city.id), city.id);
+    zerowanie();
+    ui_.ListBox3->fill(cat::listContent(city.places), cat::buildingDescriptions(city));
+}
+
+void TForm1::RadioButton13Click() { openCity(13); }
+void TForm1::RadioButton14Click() { openCity(14); }
+void TForm1::RadioButton15Click() { openCity(15); }
+void TForm1::RadioButton16Click() { openCity(16); }
+void TForm1::RadioButton17Click() { openCity(17); }
+void TForm1::RadioButton18Click() { openCity(18); }
+void TForm1::RadioButton19Click() { openCity(19); }
+void TForm1::RadioButton20Click() { openCity(20); }
+
+void TForm1::ListBox3Click() {
+    const int position = ui_.ListBox3->ItemIndex();
+    for (const cat::CityDirectory& city : cat::CityDirectories) {
+        if (ui_.RadioButton(city.button)->isChecked()) {
+            locateRow(city.places, position);
+        }
+    }
+}
+
+void TForm1::TabbedNotebook1Change(int) {
+    ui_.ListBox1->clear();
+    ui_.ListBox2->clear();
+    ui_.ListBox3->clear();
+    for (ChoiceButton* button : ui_.RadioButtons) {
+        button->uncheck();
+    }
+    markChosenKind();
+}
+
+void TForm1::Image1Click() {
+    const QPoint pointer = pointer_->globalPosition();
+    const geo::ScreenPoint origin = ui_.ScrollBox1->visibleOrigin();
+    scrollViewTo(geo::mapClickAtScale({pointer.x() - origin.x, pointer.y() - origin.y},
+                                      ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(),
+                                      scale_));
+}
+
+void TForm1::Image2Click() {
+    if (!BigMapShown) {
+        return;
+    }
+    const QPoint pointer = pointer_->globalPosition();
+    const QPoint corner = ui_.Image2->mapToGlobal(QPoint(0, 0));
+    const geo::OverviewPoint clicked =
+        geo::overviewPointUnderPointer({pointer.x(), pointer.y()}, {corner.x(), corner.y()});
+    scrollViewTo(geo::overviewClickAtScale(clicked, {ui_.Image2->width(), ui_.Image2->height()},
+                                           framedPictureSize(), ui_.ScrollBox1->outerSize(),
+                                           scale_));
+}
+
+void TForm1::Image2FrameGrabbed() { frameGrabbedAt_ = ui_.ScrollBox1->position(); }
+
+void TForm1::Image2FrameDragged(geometry::OverviewPoint press, geometry::OverviewPoint current) {
+    if (!BigMapShown) {
+        return;
+    }
+    scrollViewTo(geo::overviewDragAtScale(
+        press, current, frameGrabbedAt_, {ui_.Image2->width(), ui_.Image2->height()},
+        framedPictureSize(), ui_.ScrollBox1->visibleSize(), scale_));
+}
+
+void TForm1::ScrollBox1Click() { redrawFrameForView(); }
+
+void TForm1::ScrollBox1CanResize() {
+    // The steps follow the view's size: the whole picture stays whole, any other step stays
+    // where it can.
+    if (scale_ != geo::OneToOne) {
+        const geo::Size outer = ui_.ScrollBox1->outerSize();
+        zoomTo(wholePicture_ ? static_cast<int>(zoomSteps().size()) - 1 : zoomStep_,
+               {outer.width / 2, outer.height / 2});
+    }
+    redrawFrameForView();
+    // The middle the words tell of moves with the view's size.
+    describeView();
+}
+
+void TForm1::Timer1Timer() {
+    // Over a city map the province's places are not named.
+    if (!BigMapShown) {
+        return;
+    }
+    const QPoint pointer = pointer_->globalPosition();
+    const geo::ScreenPoint origin = ui_.ScrollBox1->visibleOrigin();
+    const geo::ViewPoint inView{pointer.x() - origin.x, pointer.y() - origin.y};
+    if (!geo::insideVisibleArea(inView, ui_.ScrollBox1->visibleSize())) {
+        return;
+    }
+    // The open finder covers that part of the map: the pointer rests on the finder.
+    if (ui_.Finder->isVisible() &&
+        ui_.Finder->rect().contains(ui_.Finder->mapFromGlobal(pointer))) {
+        return;
+    }
+    const geo::PicturePoint point =
+        geo::picturePointAtScale(inView, ui_.ScrollBox1->position(), scale_);
+    sprawdz(point.x, point.y);
+}
+
+void TForm1::FinderOpen() { ui_.Finder->open(QApplication::focusWidget()); }
+
+void TForm1::FinderChosen(finder::Location where) {
+    // As a person would: the page (with its reset), the button (which fills the list or opens
+    // the city map), then the entry, which locates.
+    struct Way {
+        int button;
+        ChoiceList* list;
+    };
+    const Way way = std::visit(
+        [this](auto id) -> Way {
+            using Id = decltype(id);
+            if constexpr (std::is_same_v<Id, cat::CategoryId>) {
+                return {cat::category(id).button, ui_.ListBox1};
+            } else if constexpr (std::is_same_v<Id, cat::CityId>) {
+                return {cat::city(id).button, ui_.ListBox3};
+            } else {
+                return {cat::doomstoneKind(id).button, ui_.ListBox2};
+            }
+        },
+        where.group);
+    ui_.TabbedNotebook1->setCurrentIndex(static_cast<int>(where.page()));
+    ui_.RadioButton(way.button)->click();
+    // The list takes the focus before its entry is chosen, so that a screen reader tells the
+    // entry, with where it is, as it becomes current.
+    ChoiceList* list = way.list;
+    list->setFocus(Qt::OtherFocusReason);
+    list->choose(static_cast<int>(where.row) - 1);
+}
+
+} // namespace velmora::app

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "app/window/form_builder.h"
+#include "app/window/pointer_source.h"
+#include "catalogue/city_places.h"
+#include "finder/finder.h"
+#include "geometry/scale.h"
+#include "geometry/spaces.h"
+#include "pictures/marked_overview.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace velmora::catalogue {
+struct PlaceEntry;
+}
+
+namespace velmora::app {
+
+class MapPictures;
+class PictureHolder;
+
+// The main window: the handlers and the five operations. Each handler reads the controls, calls
+// the catalogue and the geometry, and writes the controls; the controls themselves are made by
+// buildForm and the pictures kept by MapPictures.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // `pointer` is where the handlers read the pointer position; the window keeps it.
+    explicit TForm1(
+        std::unique_ptr<PointerSource> pointer = std::make_unique<CursorPointerSource>());
+    ~TForm1() override;
+
+    // The window's five operations.
+    void Pokaz(std::string_view Name, std::string_view XText, std::string_view YText);
+    void Ramka(int x1, int y1, int x2, int y2);
+    void duzamapa();
+    void zerowanie();
+    void sprawdz(int x, int y);
+
+    // True while the view shows the province map.
+    bool bigMapShown() const { return BigMapShown; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void RadioButton7Click();
+    void RadioButton8Click();
+    void RadioButton9Click();
+    void RadioButton10Click();
+    void ListBox1Click();
+    void RadioButton11Click();
+    void RadioButton12Click();
+    void ListBox2Click();
+    void RadioButton13Click();
+    void RadioButton14Click();
+    void RadioButton15Click();
+    void RadioButton16Click();
+    void RadioButton17Click();
+    void RadioButton18Click();
+    void RadioButton19Click();
+    void RadioButton20Click();
+    void ListBox3Click();
+    void TabbedNotebook1Change(int NewTab);
+    void Image1Click();
+    void Image2Click();
+    void Image2FrameGrabbed();
+    void Image2FrameDragged(geometry::OverviewPoint press, geometry::OverviewPoint current);
+    void ScrollBox1Click();
+    void ScrollBox1CanResize();
+    void Timer1Timer();
+    // The finder: opened by its keys, and going to the place chosen in it as by hand.
+    void FinderOpen();
+    void FinderChosen(finder::Location where);
+    // Zooming: a step out or in about the middle of the view, back to 1:1, or `steps` steps
+    // in (out where negative) about a point of the view, as Ctrl and the wheel or a pinch ask.
+    void ZoomOut();
+    void ZoomIn();
+    void ZoomReset();
+    void ScrollBox1Zoom(int steps, geometry::ViewPoint anchor);
+
+private:
+    // Tests and benchmarks look inside through this one view (app/window/window_probe.h).
+    friend struct WindowProbe;
+
+    void FormCreate();
+    void wire();
+
+    // Writes the name of the map in view where it is told: status panel 1 and the view's own
+    // name for assistive technology.
+    void nameMap(const QString& panelText, const QString& viewName);
+    // Decides which controls can be used, from what was chosen so far.
+    void enableControls();
+
+    // Puts a map's picture in the view and keeps which map it is: the province (no city) or
+    // `city`. Everything that asks which map is shown reads that, not the buttons.
+    void putInView(PictureHolder& holder, std::optional<catalogue::CityId> city);
+    void showPicture(PictureHolder& holder, std::optional<catalogue::CityId> city);
+    void chooseCategory(int button);
+    void chooseDoomstoneKind(int button);
+    void openCity(int button);
+    void locateRow(std::span<const catalogue::PlaceEntry> table, int listPosition);
+    void scrollViewTo(geometry::ScrollPosition target);
+    void redrawFrameForView();
+    // Tells assistive technology, in words, what the view shows.
+    void describeView();
+    QString viewInWords() const;
+    geometry::Size image1Size() const;
+
+    // The size of the picture in view, in picture pixels, at whatever scale it is drawn.
+    geometry::Size shownPictureSize() const;
+    // The picture size the overview stands for: the picture control's at 1:1, as designed;
+    // below it the picture's own, so a picture smaller than the view does not shrink the frame.
+    geometry::Size framedPictureSize() const;
+    std::vector<geometry::Scale> zoomSteps() const;
+    void zoomTo(int step, geometry::ViewPoint anchor);
+    // Draws the picture at the current scale: its ranges, the label by its place and the marks.
+    // The scroll positions, and the words told once they are set, are left to the caller.
+    void showAtScale();
+    // Back to 1:1 without moving the positions, before a locate or on a new picture.
+    void resetScale();
+    void markChosenKind();
+
+    // What the overview was last drawn with: the frame, if any, and which city buttons were
+    // checked, in the order of the city markers.
+    struct OverviewMarks {
+        std::optional<geometry::Rect> frame;
+        std::array<bool, catalogue::CityCount> checked{};
+        friend bool operator==(const OverviewMarks&, const OverviewMarks&) = default;
+    };
+    std::optional<OverviewMarks> drawnMarks_;
+    MarkedOverview markedOverview_;
+
+    std::unique_ptr<MapPictures> pictures_;
+    FormControls ui_;
+    // The city whose map is in view, none while the province map is; BigMapShown is set with it.
+    std::optional<catalogue::CityId> shownCity_;
+    bool BigMapShown = false;
+    // Whether a category or a doomstone kind was ever chosen; the category list waits for it.
+    bool provinceListsOpened_ = false;
+    // Where the view was when the overview's frame was taken to be dragged.
+    geometry::ScrollPosition frameGrabbedAt_;
+    std::unique_ptr<PointerSource> pointer_;
+    // The zoom step the view is drawn at (0 is 1:1), its scale, and whether it is the last
+    // step, the whole picture, which a resize keeps.
+    int zoomStep_ = 0;
+    geometry::Scale scale_ = geometry::OneToOne;
+    bool wholePicture_ = false;
+    // The place located last on the map in view, and where its label stands from it at 1:1.
+    std::optional<geometry::PicturePoint> located_;
+    geometry::PicturePoint labelFromPlace_;
+};
+
+} // namespace velmora::app

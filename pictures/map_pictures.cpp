@@ -1,0 +1,37 @@
+#include "pictures/map_pictures.h"
+
+#include "pictures/bitmap24.h"
+
+#include <QResource>
+#include <string_view>
+
+namespace velmora::app {
+
+namespace {
+
+namespace cat = velmora::catalogue;
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::vector<std::unique_ptr<PictureHolder>> cityMapHolders() {
+    std::vector<std::unique_ptr<PictureHolder>> holders;
+    holders.reserve(cat::CityDirectories.size());
+    for (const cat::CityDirectory& city : cat::CityDirectories) {
+        holders.push_back(
+            std::make_unique<PictureHolder>(latin1(city.picture), latin1(city.resource)));
+    }
+    return holders;
+}
+
+} // namespace
+
+MapPictures::MapPictures()
+    : province_(latin1(cat::ProvinceMapPicture), ProvinceMapResource), cities_(cityMapHolders()) {
+    // The province map decodes on a worker thread while the window is built.
+    province_.startDecoding();
+    overview_ = readBitmap24(QResource(latin1(cat::OverviewResource)).uncompressedData());
+}
+
+} // namespace velmora::app

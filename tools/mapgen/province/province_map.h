@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tools/mapgen/province/layout.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRectF>
+#include <string_view>
+#include <vector>
+
+namespace velmora::mapgen {
+
+// Where a place's symbol was drawn: the centre of the symbol, for the row of its table.
+struct DrawnSymbol {
+    Category category;
+    std::size_t row;
+    QPoint centre;
+};
+
+struct DrawnStone {
+    std::string_view name;
+    QPoint centre;
+};
+
+// The symbols and stones alone, on a clear sheet the size of the map, and where each was drawn.
+struct PlaceMarks {
+    QImage sheet;
+    std::vector<DrawnSymbol> symbols;
+    std::vector<DrawnStone> stones;
+};
+
+PlaceMarks drawPlaceMarks(const ProvinceLayout& layout);
+
+// Writes the names of the cities, the settlements and the regions where they cover no symbol,
+// stone or other name, and returns the box each name took.
+std::vector<QRectF> writeNames(QPainter& painter, const ProvinceLayout& layout);
+
+struct ProvinceMap {
+    QImage image; // MapWidth x MapHeight
+    PlaceMarks marks;
+    std::vector<QRectF> names;
+};
+
+// The province map: terrain and water, roads, cities, the places' symbols, the doomstones and
+// the names, in that order of layers.
+ProvinceMap renderProvinceMap(const ProvinceLayout& layout);
+
+} // namespace velmora::mapgen
