@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/pictures.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -20,8 +22,9 @@ struct Area {
     double bottom = 0;
 };
 
-inline constexpr int MapWidth = 3248;
-inline constexpr int MapHeight = 2633;
+// The province map's size is the catalogue's: its tables count pixels of that picture.
+inline constexpr int MapWidth = catalogue::ProvinceMapSize.width;
+inline constexpr int MapHeight = catalogue::ProvinceMapSize.height;
 
 // Below this line, point by point from west to east, lies the sea.
 inline constexpr std::array<Point, 14> CoastLine{{{0, 1420},
