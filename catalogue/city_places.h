@@ -47,12 +47,14 @@ struct ProvinceWalls {
     int radius;
 };
 
-// Everything about one city map: the caption of its button (also the status bar's name of the
+// Everything about one city map: its key (the short name a record of found places keeps, which
+// no later version changes), the caption of its button (also the status bar's name of the
 // map), the number of that choice button, the picture that shows the city (its name, resource
 // and size), the directory of its buildings in pixels of that picture, its overview marker and
 // its walls on the province map.
 struct CityDirectory {
     CityId id;
+    std::string_view key;
     std::string_view caption;
     int button;
     std::string_view picture;
@@ -66,6 +68,7 @@ struct CityDirectory {
 // In the order in which a directory click tests the city buttons.
 inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
     {.id = CityId::Bravil,
+     .key = "bravil",
      .caption = "Bravil",
      .button = 13,
      .picture = "bravil",
@@ -75,6 +78,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .marker = {120, 88, 130, 98},
      .walls = {2030, 1512, 50}},
     {.id = CityId::Anvil,
+     .key = "anvil",
      .caption = "Anvil",
      .button = 18,
      .picture = "anvil",
@@ -84,6 +88,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .marker = {14, 91, 24, 101},
      .walls = {320, 1526, 33}},
     {.id = CityId::Skingrad,
+     .key = "skingrad",
      .caption = "Skingrad",
      .button = 19,
      .picture = "skin",
@@ -93,6 +98,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .marker = {67, 73, 77, 83},
      .walls = {1176, 1264, 58}},
     {.id = CityId::Chorrol,
+     .key = "chorrol",
      .caption = "Chorrol",
      .button = 16,
      .picture = "chorrol",
@@ -102,6 +108,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .marker = {66, 35, 76, 45},
      .walls = {1158, 651, 39}},
     {.id = CityId::Bruma,
+     .key = "bruma",
      .caption = "Bruma",
      .button = 14,
      .picture = "bruma",
@@ -111,6 +118,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .marker = {105, 13, 115, 23},
      .walls = {1783, 306, 27}},
     {.id = CityId::Leyawiin,
+     .key = "leyawiin",
      .caption = "Leyawiin",
      .button = 20,
      .picture = "ley",
@@ -120,6 +128,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .marker = {134, 134, 144, 144},
      .walls = {2258, 2252, 53}},
     {.id = CityId::Cheydinhal,
+     .key = "cheydinhal",
      .caption = "Cheydinhal",
      .button = 15,
      .picture = "chey",
@@ -129,6 +138,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .marker = {144, 35, 154, 45},
      .walls = {2412, 656, 62}},
     {.id = CityId::ImperialCity,
+     .key = "imperial-city",
      .caption = "Imperial City",
      .button = 17,
      .picture = "icmap",
