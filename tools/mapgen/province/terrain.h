@@ -1,9 +1,8 @@
 #pragma once
 
+#include "catalogue/regions.h"
 #include "tools/mapgen/province/layout.h"
 #include "tools/mapgen/province/towns.h"
-
-#include "catalogue/regions.h"
 
 #include <QImage>
 #include <vector>
