@@ -39,11 +39,13 @@ struct OverviewMarker {
     int bottom;
 };
 
-// Everything about one city map: the caption of its button (also the status bar's name of the
+// Everything about one city map: its key (the short name a record of found places keeps, which
+// no later version changes), the caption of its button (also the status bar's name of the
 // map), the number of that choice button, the picture that shows the city (its name, resource
 // and size), the directory of its buildings in pixels of that picture, and its overview marker.
 struct CityDirectory {
     CityId id;
+    std::string_view key;
     std::string_view caption;
     int button;
     std::string_view picture;
@@ -56,6 +58,7 @@ struct CityDirectory {
 // In the order in which a directory click tests the city buttons.
 inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
     {.id = CityId::Bravil,
+     .key = "bravil",
      .caption = "Bravil",
      .button = 13,
      .picture = "bravil",
@@ -64,6 +67,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .places = BravilPlaces.rows(),
      .marker = {120, 88, 130, 98}},
     {.id = CityId::Anvil,
+     .key = "anvil",
      .caption = "Anvil",
      .button = 18,
      .picture = "anvil",
@@ -72,6 +76,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .places = AnvilPlaces.rows(),
      .marker = {14, 91, 24, 101}},
     {.id = CityId::Skingrad,
+     .key = "skingrad",
      .caption = "Skingrad",
      .button = 19,
      .picture = "skin",
@@ -80,6 +85,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .places = SkingradPlaces.rows(),
      .marker = {67, 73, 77, 83}},
     {.id = CityId::Chorrol,
+     .key = "chorrol",
      .caption = "Chorrol",
      .button = 16,
      .picture = "chorrol",
@@ -88,6 +94,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .places = ChorrolPlaces.rows(),
      .marker = {66, 35, 76, 45}},
     {.id = CityId::Bruma,
+     .key = "bruma",
      .caption = "Bruma",
      .button = 14,
      .picture = "bruma",
@@ -96,6 +103,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .places = BrumaPlaces.rows(),
      .marker = {105, 13, 115, 23}},
     {.id = CityId::Leyawiin,
+     .key = "leyawiin",
      .caption = "Leyawiin",
      .button = 20,
      .picture = "ley",
@@ -104,6 +112,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .places = LeyawiinPlaces.rows(),
      .marker = {134, 134, 144, 144}},
     {.id = CityId::Cheydinhal,
+     .key = "cheydinhal",
      .caption = "Cheydinhal",
      .button = 15,
      .picture = "chey",
@@ -112,6 +121,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .places = CheydinhalPlaces.rows(),
      .marker = {144, 35, 154, 45}},
     {.id = CityId::ImperialCity,
+     .key = "imperial-city",
      .caption = "Imperial City",
      .button = 17,
      .picture = "icmap",

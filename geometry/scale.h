@@ -65,6 +65,12 @@ ScrollPosition overviewClickAtScale(OverviewPoint clicked, Size overview, Size p
 // clamped.
 ScrollPosition zoomAbout(ViewPoint anchor, ScrollPosition scroll, Scale from, Scale to);
 
+// The view's middle in picture pixels, the point its words tell of: the picture point under the
+// middle of the view's outer size, as the zoom keys keep it; with the whole picture in view, the
+// picture's own middle, since the picture no longer fills the view.
+PicturePoint middleAtScale(ScrollPosition scroll, Size viewOuter, Size picture, Scale scale,
+                           bool wholePicture);
+
 // Zooming by key: about the middle of the view, half its outer size, the point clicks centre on.
 ScrollPosition zoomKeepingMiddle(ScrollPosition scroll, Size viewOuter, Scale from, Scale to);
 

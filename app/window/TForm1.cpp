@@ -131,13 +131,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormCreate() {
-    ui_.Image1->setPicture(pictures_->province());
+    putInView(pictures_->province(), std::nullopt);
     // Panel 1 keeps the program's title until a map is chosen; the view is named at once.
     ui_.ScrollBox1->setMapName(ProvinceViewName);
-    BigMapShown = true;
     enableControls();
     ui_.ScrollBox1->setRanges(ui_.Image1->width(), ui_.Image1->height());
     Ramka(0, 0, ui_.ScrollBox1->width(), ui_.ScrollBox1->height());
+    describeView();
     ui_.StatusBar1->setPanelWidth(0, ui_.StatusBar1->width() / 2);
     ui_.Timer1->setInterval(HoverPollMs);
 }
@@ -170,7 +170,6 @@ void TForm1::showAtScale() {
                          geo::toView(located_->y, scale_) + labelFromPlace_.y);
     }
     markChosenKind();
-    describeView();
 }
 
 void TForm1::resetScale() {
@@ -196,10 +195,14 @@ void TForm1::zoomTo(int step, geometry::ViewPoint anchor) {
         geo::zoomAbout(anchor, ui_.ScrollBox1->position(), scale_, to);
     scale_ = to;
     {
+        // The frame and the words follow once, below, with the view where it ends up.
         const QSignalBlocker quiet(ui_.ScrollBox1);
         showAtScale();
+        ui_.ScrollBox1->setHorizontalPosition(target.horizontal);
+        ui_.ScrollBox1->setVerticalPosition(target.vertical);
     }
-    scrollViewTo(target);
+    redrawFrameForView();
+    describeView();
 }
 
 void TForm1::ZoomOut() {
@@ -243,13 +246,9 @@ void TForm1::markChosenKind() {
                 std::visit(add, kind.stones);
             }
         }
-    } else {
+    } else if (shownCity_) {
         // On a city map its buildings, whether or not its button is still checked.
-        for (const cat::CityDirectory& city : cat::CityDirectories) {
-            if (ui_.Image1->picture() == &pictures_->city(city.id)) {
-                add(city.places);
-            }
-        }
+        add(cat::city(*shownCity_).places);
     }
     ui_.Image1->setMarks(std::move(places), located_);
 }
@@ -301,8 +300,7 @@ void TForm1::Ramka(int x1, int y1, int x2, int y2) {
         marks.frame = geo::overviewFrame({x1, y1, x2, y2}, framedPictureSize(), image2);
     }
     for (std::size_t i = 0; i < geo::CityMarkers.size(); ++i) {
-        marks.checked.at(i) =
-            ui_.RadioButton(cat::city(geo::CityMarkers.at(i).id).button)->isChecked();
+        marks.checked.at(i) = shownCity_ == geo::CityMarkers.at(i).id;
     }
     // The same marks again draw the same picture: following the view, most scroll steps move
     // the frame by less than an overview pixel.
@@ -348,24 +346,15 @@ void TForm1::redrawFrameForView() {
 }
 
 QString TForm1::viewInWords() const {
-    const geo::ScrollPosition at = ui_.ScrollBox1->position();
-    const geo::Size seen = ui_.ScrollBox1->visibleSize();
-    // The middle of the view in picture pixels, at whatever scale the picture is drawn.
     const geo::PicturePoint centre =
-        geo::picturePointAtScale({seen.width / 2, seen.height / 2}, at, scale_);
+        geo::middleAtScale(ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(),
+                           shownPictureSize(), scale_, wholePicture_);
     const cat::MapPoint middle{centre.x, centre.y};
     const std::string located =
         ui_.Label1->isVisibleTo(ui_.ScrollBox1) ? ui_.Label1->text().toStdString() : std::string();
-    std::string words;
-    if (BigMapShown) {
-        words = cat::provinceViewInWords(middle, located, {});
-    } else {
-        for (const cat::CityDirectory& city : cat::CityDirectories) {
-            if (ui_.RadioButton(city.button)->isChecked()) {
-                words = cat::cityViewInWords(city, middle, located, {});
-            }
-        }
-    }
+    const std::string words =
+        shownCity_ ? cat::cityViewInWords(cat::city(*shownCity_), middle, located, {})
+                   : cat::provinceViewInWords(middle, located, {});
     // Zoomed out, the scale is told after where the view is.
     QString described = QString::fromStdString(words);
     const QString scale = mapScaleText(scale_, wholePicture_, BigMapShown);
@@ -385,6 +374,7 @@ void TForm1::scrollViewTo(geometry::ScrollPosition target) {
         ui_.ScrollBox1->setVerticalPosition(target.vertical);
     }
     redrawFrameForView();
+    ui_.ScrollBox1->describeWhenAsked();
 }
 
 void TForm1::nameMap(const QString& panelText, const QString& viewName) {
@@ -409,12 +399,11 @@ void TForm1::duzamapa() {
         return;
     }
     PictureHolder& province = pictures_->province();
-    showPicture(province);
+    showPicture(province, std::nullopt);
     located_.reset();
     // Back on the province at 1:1, at the same offsets as the city map had.
     resetScale();
     ui_.ScrollBox1->setRanges(province.size().width(), province.size().height());
-    BigMapShown = true;
     ui_.Label1->clear();
     ui_.Label1->setVisible(false);
     showAtScale();
@@ -427,7 +416,6 @@ void TForm1::zerowanie() {
     ui_.ListBox3->clear();
     ui_.Label1->clear();
     ui_.Label1->setVisible(false);
-    BigMapShown = false;
     located_.reset();
     resetScale();
     const QSize city = ui_.Image1->picture()->size();
@@ -510,16 +498,22 @@ void TForm1::ListBox2Click() {
     }
 }
 
-void TForm1::showPicture(PictureHolder& holder) {
-    // Its callers go on to draw it at 1:1, with no copies to make.
+void TForm1::putInView(PictureHolder& holder, std::optional<catalogue::CityId> city) {
     ui_.Image1->setPicture(holder);
+    shownCity_ = city;
+    BigMapShown = !city;
+}
+
+void TForm1::showPicture(PictureHolder& holder, std::optional<catalogue::CityId> city) {
+    // Its callers go on to draw it at 1:1, with no copies to make.
+    putInView(holder, city);
     pictures_->shown(holder);
 }
 
 void TForm1::openCity(int button) {
     const cat::CityDirectory& city = cat::cityOnButton(button);
     nameMap(ui_.RadioButton(button)->text(), ui_.RadioButton(button)->text());
-    showPicture(pictures_->city(city.id));
+    showPicture(pictures_->city(city.id), city.id);
     zerowanie();
     ui_.ListBox3->fill(cat::listContent(city.places), cat::buildingDescriptions(city));
 }
@@ -595,6 +589,8 @@ void TForm1::ScrollBox1CanResize() {
                {outer.width / 2, outer.height / 2});
     }
     redrawFrameForView();
+    // The middle the words tell of moves with the view's size.
+    describeView();
 }
 
 void TForm1::Timer1Timer() {

@@ -106,7 +106,10 @@ private:
     // Decides which controls can be used, from what was chosen so far.
     void enableControls();
 
-    void showPicture(PictureHolder& holder);
+    // Puts a map's picture in the view and keeps which map it is: the province (no city) or
+    // `city`. Everything that asks which map is shown reads that, not the buttons.
+    void putInView(PictureHolder& holder, std::optional<catalogue::CityId> city);
+    void showPicture(PictureHolder& holder, std::optional<catalogue::CityId> city);
     void chooseCategory(int button);
     void chooseDoomstoneKind(int button);
     void openCity(int button);
@@ -125,8 +128,8 @@ private:
     geometry::Size framedPictureSize() const;
     std::vector<geometry::Scale> zoomSteps() const;
     void zoomTo(int step, geometry::ViewPoint anchor);
-    // Draws the picture at the current scale: its ranges, the label by its place, the marks and
-    // what the map tells assistive technology. The scroll positions are left to the caller.
+    // Draws the picture at the current scale: its ranges, the label by its place and the marks.
+    // The scroll positions, and the words told once they are set, are left to the caller.
     void showAtScale();
     // Back to 1:1 without moving the positions, before a locate or on a new picture.
     void resetScale();
@@ -144,6 +147,8 @@ private:
 
     std::unique_ptr<MapPictures> pictures_;
     FormControls ui_;
+    // The city whose map is in view, none while the province map is; BigMapShown is set with it.
+    std::optional<catalogue::CityId> shownCity_;
     bool BigMapShown = false;
     // Whether a category or a doomstone kind was ever chosen; the category list waits for it.
     bool provinceListsOpened_ = false;
