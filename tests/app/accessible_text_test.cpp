@@ -204,6 +204,7 @@ TEST_F(AccessibleTextTest, EveryTextControlAnswersEveryOffsetForEveryKindOfItem)
     HangGuard guard;
     const auto controls = textControls();
     std::vector<QWidget*> widgets;
+    widgets.reserve(controls.size());
     for (const auto& [widget, control] : controls) {
         widgets.push_back(widget);
     }
