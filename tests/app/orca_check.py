@@ -4,7 +4,18 @@ through speech-dispatcher to its generic output module, which writes every text 
 say into a file instead of a sound card. The keys are pressed on the display as a user presses
 them; each step waits until the words it expects have been said, and prints what was said.
 
-Run it on a display of its own with the accessibility bus (run_with_accessibility_bus.sh)."""
+Orca, when started, looks for other processes of the user named orca (`pgrep -u UID -x orca`):
+with --replace it kills them, without it it refuses to run while one is there. A developer's own
+screen reader is such a process. So the check runs in a PID namespace of its own, with /proc
+showing only that namespace: the display, the buses, the speech server and Orca run there, Orca
+sees no process but its own and those the check started, and everything in it ends with the
+check. Orca is started without --replace, so it could only ever refuse, never kill. Where no
+such namespace can be made, the check is skipped.
+
+    orca_check.py PROGRAM                  the whole check
+    orca_check.py --beside-decoy PROGRAM   a process named orca started beside a short run of it
+                                           is still running at the end
+"""
 
 import fcntl
 import os
@@ -20,6 +31,9 @@ STEP_SECONDS = float(os.environ.get("VELMORA_ORCA_STEP_SECONDS", "30"))
 START_SECONDS = 60.0
 # How long a run waits for another run's screen reader to finish.
 TURN_SECONDS = float(os.environ.get("VELMORA_ORCA_TURN_SECONDS", "300"))
+# What ctest takes for a skipped test.
+SKIPPED = 77
+HERE = os.path.dirname(os.path.abspath(__file__))
 failures = []
 
 
@@ -168,16 +182,33 @@ def flat_review_of_pages(listen):
     review_down_to(listen, "Cities", r"\bSkingrad\b")
 
 
-def one_screen_reader_at_a_time():
-    """Orca runs once per user: a second one started with --replace kills the first, and one
-    started without it refuses to run. Runs of this check on other displays at the same time
-    (another build tree, another checkout) take turns through a lock of the user's; the lock
-    goes with the process. Returns the open lock, or None when the turn did not come."""
+def pid_namespace():
+    return os.readlink("/proc/self/ns/pid")
+
+
+def ways_to_stand_alone():
+    """unshare's options for a PID namespace of its own with its own /proc, and the user
+    namespace that lets a user who is not root make one. The first child is the namespace's
+    first process; when unshare is killed, so is it, and with it the whole namespace."""
+    alone = ["--pid", "--fork", "--mount-proc", "--kill-child"]
+    ways = [["unshare"] + alone] if os.geteuid() == 0 else []
+    # The user keeps their own id inside, so the buses' peers are who they say they are.
+    ways.append(["unshare", "--user", "--map-current-user"] + alone)
+    return ways
+
+
+def take_turn():
+    """Runs of this check from checkouts that start Orca with --replace kill every Orca of the
+    user that they see, one in a namespace too, so all runs on the machine take turns through a
+    lock of the user's, which goes with the process. Returns the open lock, or None when the
+    turn did not come."""
     lock = open(os.path.join(tempfile.gettempdir(), "velmora-orca-%d.lock" % os.getuid()), "w")
     deadline = time.monotonic() + TURN_SECONDS
     while True:
         try:
             fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            # Held by unshare too, which this process becomes or starts.
+            os.set_inheritable(lock.fileno(), True)
             return lock
         except BlockingIOError:
             if time.monotonic() > deadline:
@@ -186,10 +217,67 @@ def one_screen_reader_at_a_time():
             time.sleep(0.2)
 
 
-def main(program):
-    turn = one_screen_reader_at_a_time()
-    if not check(turn is not None, "no other run of this check keeps the screen reader"):
-        return
+def alone(program):
+    """The command that runs the check in a PID namespace of its own, or the reason there is
+    none."""
+    if shutil.which("unshare") is None:
+        return None, "unshare (util-linux) is not installed"
+    reasons = []
+    for way in ways_to_stand_alone():
+        tried = subprocess.run(way + ["true"], stdin=subprocess.DEVNULL, capture_output=True,
+                               text=True, timeout=START_SECONDS)
+        if tried.returncode == 0:
+            return way + [os.path.join(HERE, "run_with_accessibility_bus.sh"), sys.executable,
+                          os.path.abspath(__file__), "--alone", pid_namespace(), program], None
+        reasons.append("%s: %s" % (" ".join(way), tried.stderr.strip()))
+    return None, "no PID namespace of its own can be made here (" + "; ".join(reasons) + ")"
+
+
+def alone_in(outer):
+    """True when this process is in another PID namespace than `outer` and /proc lists that
+    namespace: then `pgrep`, and so Orca, sees only what the check started."""
+    with open("/proc/self/status") as status:
+        ids = next(line for line in status if line.startswith("NSpid:")).split()[1:]
+    return pid_namespace() != outer and len(ids) == 1
+
+
+def others_named_orca():
+    """The user's processes Orca takes for other screen readers, as Orca itself lists them."""
+    listed = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True)
+    return [int(pid) for pid in listed.stdout.split() if int(pid) != os.getpid()]
+
+
+def beside_a_decoy(command):
+    """Starts a process named orca, as a user's own screen reader is, runs the check up to the
+    window's announcement, and checks that the process is still running. Returns the check's
+    exit status."""
+    work = tempfile.mkdtemp(prefix="velmora-orca-decoy-")
+    decoy = None
+    try:
+        path = os.path.join(work, "orca")
+        shutil.copy(shutil.which("sleep"), path)
+        decoy = subprocess.Popen([path, "3600"])
+        # Named orca once it has started the copy.
+        deadline = time.monotonic() + START_SECONDS
+        while decoy.pid not in others_named_orca() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if not check(decoy.pid in others_named_orca(),
+                     "the decoy is one Orca takes for another screen reader"):
+            return 1
+        status = subprocess.run(command, env=dict(os.environ, VELMORA_ORCA_START_ONLY="1"),
+                                stdin=subprocess.DEVNULL).returncode
+        check(decoy.poll() is None, "the process named orca that the check did not start is "
+              "still running")
+        return status
+    finally:
+        if decoy is not None:
+            decoy.kill()
+            decoy.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main(program, start_only):
     work = tempfile.mkdtemp(prefix="velmora-orca-")
     env = dict(os.environ)
     for folder in ("home", "config", "data", "cache"):
@@ -202,7 +290,7 @@ def main(program):
     listen = Listener(speech)
     orca = window = None
     try:
-        orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + os.path.join(work, "orca")],
+        orca = subprocess.Popen(["orca", "--debug-file=" + os.path.join(work, "orca")],
                                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not check(listen.wait_for(r"Screen reader on", START_SECONDS) is not None,
                      "Orca starts and speaks"):
@@ -218,6 +306,8 @@ def main(program):
                             "windowactivate"], check=False, timeout=STEP_SECONDS)
             listen.step("the window activated", expect=r"^Map of Velmora frame",
                         what="the window is announced as the frame \"Map of Velmora\"")
+        if start_only:
+            return
         # The pointer rests outside the window, so the hover poll leaves panel 0 alone.
         subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
 
@@ -301,7 +391,25 @@ def main(program):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    arguments = sys.argv[1:]
+    if arguments[0] == "--alone":
+        if not check(alone_in(arguments[1]) and not others_named_orca(),
+                     "Orca would see no process but the check's own"):
+            sys.exit(1)
+        main(arguments[2], os.environ.get("VELMORA_ORCA_START_ONLY") == "1")
+    else:
+        command, why = alone(arguments[-1])
+        if command is None:
+            print("skipped: " + why)
+            sys.exit(SKIPPED)
+        turn = take_turn()
+        if not check(turn is not None, "no other run of this check keeps the screen reader"):
+            sys.exit(1)
+        if arguments[0] == "--beside-decoy":
+            status = beside_a_decoy(command)
+            sys.exit(1 if failures else status)
+        sys.stdout.flush()
+        os.execvp(command[0], command)
     if failures:
         print("%d check(s) failed" % len(failures))
         sys.exit(1)
