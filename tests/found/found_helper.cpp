@@ -1,9 +1,10 @@
 // Marks places in the record of the user that its environment names, as a window would, and
 // says so on its standard output after each write:
 //   found_helper wait N        marks place N, prints "marked", then waits for its input to end
-//   found_helper marks N COUNT marks places N .. N+COUNT-1 one by one, printing "marked N" for
-//                              each kept, or "unkept N" (with ": told" the first time) for each
-//                              the store could not keep, then "found M" for the places it holds
+//   found_helper marks N COUNT prints "loaded" once it has read the record, then marks places
+//                              N .. N+COUNT-1 one by one, printing "marked N" for each kept, or
+//                              "unkept N" (with ": told" the first time) for each the store could
+//                              not keep, then "found M" for the places it holds
 #include "found/store.h"
 
 #include <cstdio>
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     }
     if (command == "marks" && argc == 4) {
         const long count = std::strtol(argv[3], nullptr, 10);
+        std::puts("loaded");
+        std::fflush(stdout);
         for (long n = first; n < first + count; ++n) {
             const velmora::found::StoreNews news = store.mark(place(n));
             if (news.kept) {

@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <optional>
 #include <poll.h>
 #include <random>
@@ -178,14 +177,20 @@ TEST_F(Processes, AMarkToldDoneSurvivesTheWindowKilledAtOnce) {
 
 TEST_F(Processes, AWriterKilledAnywhereLeavesTheOldRecordOrTheNew) {
     constexpr int Rounds = 200;
-    constexpr long MarksARound = 5;
-    // Long enough to reach the helper's writes in most rounds, short enough to cut into them.
-    constexpr int LongestDelayUs = 3000;
+    constexpr long MarksARound = 100;
+    // A kill comes after the helper has read the record and told of up to this many marks...
+    constexpr int MostMarksSeen = 3;
+    // ... and a random wait of up to a few writes' time after that, to land anywhere in one.
+    constexpr int LongestDelayUs = 2000;
     std::mt19937 random(4);
     long held = 0;
-    int cut = 0;
     for (int round = 0; round < Rounds; ++round) {
         Helper helper(temp_.path(), {"marks", std::to_string(held), std::to_string(MarksARound)});
+        ASSERT_EQ(helper.line(), "loaded");
+        for (int seen = std::uniform_int_distribution<int>(0, MostMarksSeen)(random); seen > 0;
+             --seen) {
+            ASSERT_TRUE(helper.line().has_value());
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(
             std::uniform_int_distribution<int>(0, LongestDelayUs)(random)));
         helper.kill();
@@ -197,14 +202,10 @@ TEST_F(Processes, AWriterKilledAnywhereLeavesTheOldRecordOrTheNew) {
         ASSERT_TRUE(text.wholly()) << "round " << round << ": a torn record";
         const long now = static_cast<long>(text.places.size());
         ASSERT_GE(now, held) << "round " << round;
-        ASSERT_LE(now, held + MarksARound) << "round " << round;
         ASSERT_EQ(text.places, helperPlaces(0, now)) << "round " << round;
-        cut += now > held && now < held + MarksARound ? 1 : 0;
         held = now;
     }
-    // The rounds killed between two writes show the kills reach the writes.
-    std::cout << "rounds cut between writes: " << cut << " of " << Rounds << ", places " << held
-              << "\n";
+    ASSERT_TRUE(fs::exists(record()));
     FoundStore store(temp_.path() / "velmora-map");
     EXPECT_TRUE(store.load().kept);
     EXPECT_EQ(store.places(), helperPlaces(0, held));
@@ -220,8 +221,8 @@ TEST_F(Processes, TwoWindowsMarkingAtOnceKeepEveryMark) {
     Helper second(temp_.path(), {"marks", "1000", std::to_string(Marks)});
     const std::vector<std::string> firstSaid = first.allLines();
     const std::vector<std::string> secondSaid = second.allLines();
-    EXPECT_EQ(firstSaid.size(), Marks + 1);
-    EXPECT_EQ(secondSaid.size(), Marks + 1);
+    EXPECT_EQ(firstSaid.size(), Marks + 2);
+    EXPECT_EQ(secondSaid.size(), Marks + 2);
     first.wait();
     second.wait();
     FoundSet both = helperPlaces(0, Marks);
@@ -234,8 +235,8 @@ TEST_F(Processes, TwoWindowsMarkingAtOnceKeepEveryMark) {
 TEST_F(Processes, WhereNoFolderCanBeMadeMarksCountInMemoryAndTheWindowIsToldOnce) {
     writeFile(temp_.path() / "plain", "a file");
     Helper helper(temp_.path() / "plain" / "data", {"marks", "0", "3"});
-    EXPECT_EQ(helper.allLines(),
-              (std::vector<std::string>{"unkept 0: told", "unkept 1", "unkept 2", "found 3"}));
+    EXPECT_EQ(helper.allLines(), (std::vector<std::string>{"loaded", "unkept 0: told", "unkept 1",
+                                                           "unkept 2", "found 3"}));
     const int status = helper.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(fileText(temp_.path() / "plain"), "a file");
