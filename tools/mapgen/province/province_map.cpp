@@ -38,14 +38,15 @@ QPainterPath pathOf(const std::vector<Point>& points) {
     return path;
 }
 
-void drawBridge(QPainter& painter, Point a, Point b, double width) {
-    painter.setPen(QPen(QColor(74, 64, 54), width + 2.4, Qt::SolidLine, Qt::FlatCap));
+void drawBridge(QPainter& painter, Point a, Point b, double width, double widen) {
+    painter.setPen(QPen(QColor(74, 64, 54), (width + 2.4) * widen, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
-    painter.setPen(QPen(QColor(198, 186, 162), width, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(QColor(198, 186, 162), width * widen, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
 }
 
-void drawRoads(QPainter& painter, const ProvinceLayout& layout) {
+// The roads and bridges, their lines `widen` times as wide as on the map.
+void drawRoads(QPainter& painter, const ProvinceLayout& layout, double widen) {
     // Bridges where a road crosses a river, a little longer than the crossing.
     for (const Road& road : layout.roads) {
         const auto& path = road.path;
@@ -59,12 +60,12 @@ void drawRoads(QPainter& painter, const ProvinceLayout& layout) {
             }
             const std::size_t from = i >= 3 ? i - 3 : 0;
             const std::size_t to = std::min(path.size() - 1, j + 3);
-            drawBridge(painter, path[from], path[to], road.main ? 6.0 : 4.4);
+            drawBridge(painter, path[from], path[to], road.main ? 6.0 : 4.4, widen);
         }
     }
     const Point islandEdge{LakeCentre.x - IslandRadius + 6, LakeCentre.y + 2.5};
-    drawBridge(painter, {BridgeWestEnd.x - 4, BridgeWestEnd.y}, islandEdge,
-               BridgeHalfWidth * 2 - 1);
+    drawBridge(painter, {BridgeWestEnd.x - 4, BridgeWestEnd.y}, islandEdge, BridgeHalfWidth * 2 - 1,
+               widen);
     painter.setPen(QPen(QColor(120, 108, 92), 1.0));
     for (int k = 1; k < 12; ++k) {
         const double t = k / 12.0;
@@ -76,12 +77,13 @@ void drawRoads(QPainter& painter, const ProvinceLayout& layout) {
     for (const Road& road : layout.roads) {
         const QPainterPath path = pathOf(road.path);
         if (road.main) {
-            painter.strokePath(
-                path, QPen(QColor(104, 70, 40), 4.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.strokePath(
-                path, QPen(QColor(222, 194, 140), 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(path, QPen(QColor(104, 70, 40), 4.4 * widen, Qt::SolidLine,
+                                          Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(path, QPen(QColor(222, 194, 140), 1.9 * widen, Qt::SolidLine,
+                                          Qt::RoundCap, Qt::RoundJoin));
         } else {
-            QPen track(QColor(124, 88, 54), 1.9, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+            QPen track(QColor(124, 88, 54), 1.9 * widen, Qt::CustomDashLine, Qt::RoundCap,
+                       Qt::RoundJoin);
             track.setDashPattern({3.2, 1.6});
             painter.strokePath(path, track);
         }
@@ -388,6 +390,8 @@ LevelPicture drawLevel(const ProvinceLayout& layout, const std::vector<TownSite>
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(static_cast<double>(size.width) / ground.width(),
                   static_cast<double>(size.height) / ground.height());
+    drawRoads(painter, layout, symbolEnlargement(names));
+    drawTowns(painter, layout, towns);
     drawCompassRose(painter, CompassCentre, CompassRadius);
     const double title = titleEnlargement(names);
     painter.save();
@@ -438,9 +442,9 @@ ProvinceMap renderProvinceMap(const ProvinceLayout& layout) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawReeds(painter, layout);
-    drawRoads(painter, layout);
-    drawTowns(painter, layout, towns);
     map.ground = map.image.copy();
+    drawRoads(painter, layout, 1.0);
+    drawTowns(painter, layout, towns);
     drawCompassRose(painter, CompassCentre, CompassRadius);
     drawTitle(painter, TitleCentre);
     map.marks = drawPlaceMarks(layout);

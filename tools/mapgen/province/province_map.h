@@ -40,7 +40,7 @@ struct ProvinceMap {
     QImage image; // MapWidth x MapHeight
     PlaceMarks marks;
     std::vector<QRectF> names;
-    // The map before its compass, title, symbols, names and border: what its levels reduce.
+    // The terrain, water and reeds alone: what the levels reduce before drawing the rest.
     QImage ground;
 };
 
@@ -49,7 +49,8 @@ struct ProvinceMap {
 ProvinceMap renderProvinceMap(const ProvinceLayout& layout);
 
 // The map drawn for each of its zoom levels (catalogue::MapLevels, in that order): its ground
-// reduced by area, then the compass, the title, the symbols and the names drawn for the level.
+// reduced by area, then the roads, the towns, the compass, the title, the symbols and the names
+// drawn for the level, the roads' lines and the symbols wider than the map's reduced.
 std::vector<LevelPicture> renderProvinceLevels(const ProvinceLayout& layout,
                                                const ProvinceMap& map);
 
