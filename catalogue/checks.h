@@ -6,6 +6,7 @@
 #include "catalogue/province_places.h"
 #include "catalogue/strtoint.h"
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -45,6 +46,21 @@ template <class Row> constexpr bool rowsLieOn(std::span<const Row> rows, Picture
     return true;
 }
 
+// A table's key is kept in the players' records: short words of lower-case letters and digits,
+// joined by hyphens.
+inline constexpr std::size_t LongestTableKey = 32;
+constexpr bool isTableKey(std::string_view key) {
+    if (key.empty() || key.size() > LongestTableKey || key.front() == '-' || key.back() == '-') {
+        return false;
+    }
+    for (const char c : key) {
+        if ((c < 'a' || c > 'z') && (c < '0' || c > '9') && c != '-') {
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace detail {
 constexpr bool provinceTablesLieOnTheMap() {
     for (const CategoryTable& table : CategoryTables) {
@@ -73,6 +89,31 @@ constexpr bool doomstonesLieOnTheMap() {
     return true;
 }
 
+constexpr bool tableKeysAreWellFormedAndOwn() {
+    std::array<std::string_view, CategoryCount + CityCount + DoomstoneKindCount> keys{};
+    std::size_t n = 0;
+    for (const CategoryTable& table : CategoryTables) {
+        keys[n++] = table.key;
+    }
+    for (const CityDirectory& directory : CityDirectories) {
+        keys[n++] = directory.key;
+    }
+    for (const DoomstoneKind& kind : DoomstoneKinds) {
+        keys[n++] = kind.key;
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!isTableKey(keys[i])) {
+            return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (keys[j] == keys[i]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 constexpr std::size_t provinceRowCount() {
     std::size_t count = 0;
     for (const CategoryTable& table : CategoryTables) {
@@ -88,6 +129,9 @@ static_assert(detail::cityDirectoriesLieOnTheirMaps(),
               "a city building has a malformed coordinate or lies off its city map");
 static_assert(detail::doomstonesLieOnTheMap(),
               "a doomstone has a malformed coordinate or lies off the province map");
+static_assert(
+    detail::tableKeysAreWellFormedAndOwn(),
+    "every category, city and doomstone kind needs a key of its own, in lower-case words");
 static_assert(detail::provinceRowCount() == ProvincePlaceCount,
               "the hover regions need exactly one row per province place");
 

@@ -22,10 +22,12 @@ inline constexpr std::size_t DoomstoneKindCount = 2;
 using DoomstoneRows =
     std::variant<std::span<const HeavenlyDoomstone>, std::span<const BirthsignDoomstone>>;
 
-// Everything about one kind of doomstones: the caption of its button (also the finder's name of
+// Everything about one kind of doomstones: its key (the short name a record of found places
+// keeps, which no later version changes), the caption of its button (also the finder's name of
 // the list), the number of that choice button, its table of stones and the word for one of them.
 struct DoomstoneKind {
     DoomstoneKindId id;
+    std::string_view key;
     std::string_view caption;
     int button;
     DoomstoneRows stones;
@@ -34,11 +36,13 @@ struct DoomstoneKind {
 
 inline constexpr std::array<DoomstoneKind, DoomstoneKindCount> DoomstoneKinds{{
     {.id = DoomstoneKindId::Heavenly,
+     .key = "heavenly",
      .caption = "Heavenly Doomstones",
      .button = 11,
      .stones = HeavenlyDoomstones.rows(),
      .kind = "Heavenly doomstone"},
     {.id = DoomstoneKindId::Birthsign,
+     .key = "birthsign",
      .caption = "Birthsign Doomstones",
      .button = 12,
      .stones = BirthsignDoomstones.rows(),

@@ -48,11 +48,13 @@ enum class SymbolKind : std::uint8_t {
     City,
 };
 
-// Everything about one category: its caption (also its button's), the number of its choice
-// button, its table of places, the symbol its places are drawn with and the word for one of
-// them, as it reads inside a sentence ("cave").
+// Everything about one category: its key (the short name a record of found places keeps, which
+// no later version changes), its caption (also its button's), the number of its choice button,
+// its table of places, the symbol its places are drawn with and the word for one of them, as it
+// reads inside a sentence ("cave").
 struct CategoryTable {
     CategoryId id;
+    std::string_view key;
     std::string_view caption;
     int button;
     std::span<const PlaceEntry> places;
@@ -63,60 +65,70 @@ struct CategoryTable {
 // In the order in which HoverRegions joins them.
 inline constexpr std::array<CategoryTable, CategoryCount> CategoryTables{{
     {.id = CategoryId::ElvenRuins,
+     .key = "elven-ruins",
      .caption = "Elven Ruins",
      .button = 1,
      .places = ElvenRuins.rows(),
      .symbol = SymbolKind::ElvenRuin,
      .kind = "Elven ruin"},
     {.id = CategoryId::DaedricShrines,
+     .key = "daedric-shrines",
      .caption = "Daedric Shrines",
      .button = 3,
      .places = DaedricShrines.rows(),
      .symbol = SymbolKind::DaedricShrine,
      .kind = "Daedric shrine"},
     {.id = CategoryId::Landmarks,
+     .key = "landmarks",
      .caption = "Landmarks",
      .button = 2,
      .places = Landmarks.rows(),
      .symbol = SymbolKind::Landmark,
      .kind = "landmark"},
     {.id = CategoryId::Settlements,
+     .key = "settlements",
      .caption = "Settlements",
      .button = 7,
      .places = Settlements.rows(),
      .symbol = SymbolKind::Settlement,
      .kind = "settlement"},
     {.id = CategoryId::FortRuins,
+     .key = "fort-ruins",
      .caption = "Fort Ruins",
      .button = 4,
      .places = FortRuins.rows(),
      .symbol = SymbolKind::FortRuin,
      .kind = "fort ruin"},
     {.id = CategoryId::Caves,
+     .key = "caves",
      .caption = "Caves",
      .button = 9,
      .places = Caves.rows(),
      .symbol = SymbolKind::Cave,
      .kind = "cave"},
     {.id = CategoryId::Mines,
+     .key = "mines",
      .caption = "Mines",
      .button = 8,
      .places = Mines.rows(),
      .symbol = SymbolKind::Mine,
      .kind = "mine"},
     {.id = CategoryId::Camps,
+     .key = "camps",
      .caption = "Camps",
      .button = 6,
      .places = Camps.rows(),
      .symbol = SymbolKind::Camp,
      .kind = "camp"},
     {.id = CategoryId::Inns,
+     .key = "inns",
      .caption = "Inns",
      .button = 10,
      .places = Inns.rows(),
      .symbol = SymbolKind::Inn,
      .kind = "inn"},
     {.id = CategoryId::Cities,
+     .key = "cities",
      .caption = "Cities",
      .button = 5,
      .places = Cities.rows(),

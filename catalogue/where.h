@@ -64,16 +64,14 @@ constexpr Compass compassOf(int dx, int dy) {
     return dx > 0 ? Compass::SouthEast : Compass::SouthWest;
 }
 
-// A city's middle on the province map: the middle of its overview marker, scaled up.
-constexpr MapPoint provinceCentre(const CityDirectory& city) {
-    return {(city.marker.left + city.marker.right) * ProvinceMapSize.width /
-                (2 * OverviewSize.width),
-            (city.marker.top + city.marker.bottom) * ProvinceMapSize.height /
-                (2 * OverviewSize.height)};
-}
+// How far outside a city's wall line a point still stands on the walls: its gates are drawn
+// there, and the line wobbles a little as it is drawn.
+inline constexpr int OnTheWalls = 8;
 
-// Within this many province-map pixels of a city's middle a point is in the city.
-inline constexpr int CityReach = 90;
+// A city's middle on the province map: the middle of its walls.
+constexpr MapPoint provinceCentre(const CityDirectory& city) {
+    return {city.walls.x, city.walls.y};
+}
 
 namespace detail {
 
@@ -127,7 +125,10 @@ struct PointInWords {
 inline PointInWords pointInWords(MapPoint p) {
     const detail::NearestCity near = detail::nearestCity(p);
     std::string relation;
-    if (near.distance <= std::int64_t{CityReach} * CityReach) {
+    // Inside the walls as drawn, or on them as the gates are, is in the city; outside them, the
+    // way to it is told.
+    const std::int64_t radius = near.city->walls.radius + OnTheWalls;
+    if (near.distance <= radius * radius) {
         relation = "in " + std::string(near.city->caption);
     } else {
         relation = std::string(compassName(compassOf(near.dx, near.dy))) + " of " +
@@ -264,31 +265,23 @@ inline std::vector<std::string> stoneDescriptions(const DoomstoneKind& kind) {
 }
 
 namespace detail {
-inline std::string viewTail(std::string_view located, std::string_view scale) {
-    std::string tail;
-    if (!located.empty()) {
-        tail += ". Located: " + std::string(located);
-    }
-    if (!scale.empty()) {
-        tail += ". Scale: " + std::string(scale);
-    }
-    return tail;
+inline std::string viewTail(std::string_view located) {
+    return located.empty() ? std::string() : ". Located: " + std::string(located);
 }
 } // namespace detail
 
 // What a view of the province map shows, in words, from the point in its middle: "In the West
-// Weald, north-west of Skingrad. Located: Bleak Flats Cave. Scale: 1 to 1". `located` is the
-// place labelled in the view and `scale` how large the map is drawn; either may be empty.
-inline std::string provinceViewInWords(MapPoint middle, std::string_view located,
-                                       std::string_view scale) {
-    return pointSentence(middle) + detail::viewTail(located, scale);
+// Weald, north-west of Skingrad. Located: Bleak Flats Cave". `located` is the place labelled in
+// the view, or empty.
+inline std::string provinceViewInWords(MapPoint middle, std::string_view located) {
+    return pointSentence(middle) + detail::viewTail(located);
 }
 
 // The same for a city map, whose middle is told as a part of the city: "Bravil, north-west".
 inline std::string cityViewInWords(const CityDirectory& city, MapPoint middle,
-                                   std::string_view located, std::string_view scale) {
+                                   std::string_view located) {
     return std::string(city.caption) + ", " + std::string(partOf(city.size, middle.x, middle.y)) +
-           detail::viewTail(located, scale);
+           detail::viewTail(located);
 }
 
 } // namespace velmora::catalogue

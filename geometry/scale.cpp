@@ -95,10 +95,6 @@ ScrollPosition zoomAbout(ViewPoint anchor, ScrollPosition scroll, Scale from, Sc
     return {toView(under.x, to) - anchor.x, toView(under.y, to) - anchor.y};
 }
 
-ScrollPosition zoomKeepingMiddle(ScrollPosition scroll, Size viewOuter, Scale from, Scale to) {
-    return zoomAbout({viewOuter.width / 2, viewOuter.height / 2}, scroll, from, to);
-}
-
 Rect pictureRectInView(ScrollPosition scroll, Size viewOuter, Size picture, Scale scale) {
     const Rect view = viewRectangle(scroll, viewOuter);
     Rect shown{toPicture(view.left, scale), toPicture(view.top, scale),

@@ -2,7 +2,8 @@
 # Installs a build into a scratch user prefix, as `cmake --install BUILD --prefix ~/.local` does,
 # and checks what a desktop finds there: the program, its menu entry, icons, software centre
 # description and manual page, each as its validator sees it; then starts the program with the
-# menu entry's command, with nothing of the prefix on the PATH, and waits for its window.
+# menu entry's command, with nothing of the prefix on the PATH, and waits for its window; last,
+# uninstalls it as the README says and finds nothing left.
 # Usage: scripts/check-install.sh BUILD-FOLDER APPLICATION-ID VERSION
 set -euo pipefail
 build=${1:?usage: check-install.sh BUILD-FOLDER APPLICATION-ID VERSION}
@@ -68,5 +69,12 @@ opened=$(cd "$home" && "$here/../tests/app/run_on_display.sh" bash -c '
   kill $program $search 2>/dev/null || true' window "$home" /usr/local/bin:/usr/bin:/bin "$command") || true
 [ "$opened" = yes ] || { echo "the entry's command opened no window"; failed=1; }
 
-[ "$failed" -eq 0 ] && echo "installed files: all present and valid; the menu entry starts the program"
+# The README's uninstall: the files the install listed, then the program's own folders; nothing of
+# the program is left, and no cache was written beside it.
+xargs -d '\n' rm -- <"$build/install_manifest.txt"
+rmdir "$share/doc/velmora-map/faces" "$share/doc/velmora-map"
+left=$(find "$prefix" -type f -o -name '*velmora*')
+[ -z "$left" ] || { printf 'left after the uninstall:\n%s\n' "$left"; failed=1; }
+
+[ "$failed" -eq 0 ] && echo "installed files: all present and valid; the menu entry starts the program; the uninstall leaves nothing"
 exit "$failed"

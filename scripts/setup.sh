@@ -19,7 +19,9 @@ test=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool o
       # the screen reader test: Orca, and speech-dispatcher with its Python client for its speech
       orca speech-dispatcher python3-speechd
       # the window on a headless Wayland compositor, with Qt's Wayland platform plugin
-      weston qt6-wayland)
+      weston qt6-wayland
+      # lintian's spelling check, run over the program's strings as the package check runs it
+      lintian)
 package=(dpkg-dev file lintian)
 check_package=(debootstrap xvfb x11-utils)
 

@@ -14,9 +14,11 @@
 #include "geometry/pointer.h"
 #include "geometry/scale.h"
 #include "geometry/view.h"
+#include "geometry/zoom.h"
 #include "pictures/canvas.h"
 #include "pictures/map_pictures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QShortcut>
@@ -36,8 +38,21 @@ namespace geo = velmora::geometry;
 constexpr int HoverPollMs = 100;
 // What status panel 1 names the province map by, and what assistive technology calls the view
 // while it shows it: not the window's own title, so that the two are told apart.
-const QString ProvinceMapName = QStringLiteral("Map of Velmora");
+const QString ProvinceMapName = QStringLiteral(VELMORA_TITLE);
 const QString ProvinceViewName = QStringLiteral("Province of Velmora");
+
+// The platform's keys for a standard action, then those the program has always had, each once:
+// one key twice on an action would be taken as two shortcuts competing for it.
+QList<QKeySequence> standardKeysAnd(QKeySequence::StandardKey standard,
+                                    std::initializer_list<QKeySequence> ours) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : ours) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
+    }
+    return keys;
+}
 
 QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -94,33 +109,44 @@ void TForm1::wire() {
     c.ScrollBox1->setDescriber([this] { return viewInWords(); });
     connect(c.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    // The finder opens with Ctrl+F anywhere in the window, and with '/' from the map or a list.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
-            &TForm1::FinderOpen);
+    // Finding and zooming are the window's actions, on the platform's own keys and ours, from
+    // anywhere in the window; the finder also opens with '/' from the map or a list.
+    const auto action = [this](const QString& text, const QList<QKeySequence>& keys,
+                               void (TForm1::*slot)()) {
+        auto* made = new QAction(text, this);
+        made->setShortcuts(keys);
+        addAction(made);
+        connect(made, &QAction::triggered, this, slot);
+        return made;
+    };
+    QAction* find =
+        action(QStringLiteral("Find"),
+               standardKeysAnd(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}),
+               &TForm1::FinderOpen);
     for (QWidget* from :
          std::initializer_list<QWidget*>{c.ScrollBox1, c.ListBox1, c.ListBox2, c.ListBox3}) {
         connect(
             new QShortcut(QKeySequence(Qt::Key_Slash), from, nullptr, nullptr, Qt::WidgetShortcut),
-            &QShortcut::activated, this, &TForm1::FinderOpen);
+            &QShortcut::activated, find, &QAction::trigger);
     }
     connect(c.Finder, &FinderPanel::chosen, this, &TForm1::FinderChosen);
-
-    // Zooming, from anywhere in the window like the finder; Ctrl and the wheel over the map.
-    const auto zoomKeys = [this](std::initializer_list<QKeySequence> keys, void (TForm1::*zoom)()) {
-        for (const QKeySequence& key : keys) {
-            connect(new QShortcut(key, this), &QShortcut::activated, this, zoom);
-        }
-    };
-    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
-              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
-             &TForm1::ZoomOut);
-    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
-             &TForm1::ZoomIn);
-    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0),
-              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
-             &TForm1::ZoomReset);
-    connect(c.ScrollBox1, &ScrollBox::zoomAsked, this, &TForm1::ScrollBox1Zoom);
+    constexpr auto CtrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
+    action(QStringLiteral("Zoom Out"),
+           standardKeysAnd(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                                                   QKeySequence(CtrlKeypad | Qt::Key_Minus)}),
+           &TForm1::ZoomOut);
+    action(QStringLiteral("Zoom In"),
+           standardKeysAnd(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                                  QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                                                  QKeySequence(CtrlKeypad | Qt::Key_Plus)}),
+           &TForm1::ZoomIn);
+    action(QStringLiteral("Actual Size"),
+           {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(CtrlKeypad | Qt::Key_0)},
+           &TForm1::ZoomReset);
+    // Ctrl and the wheel, or a pinch, over the map.
+    connect(c.ScrollBox1, &ScrollBox::wheelZoomed, this, &TForm1::ScrollBox1Wheel);
+    connect(c.ScrollBox1, &ScrollBox::pinchZoomed, this, &TForm1::ScrollBox1Pinch);
+    connect(c.ScrollBox1, &ScrollBox::gestureEdge, this, &TForm1::ScrollBox1GestureEdge);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -131,13 +157,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormCreate() {
-    ui_.Image1->setPicture(pictures_->province());
+    putInView(pictures_->province(), std::nullopt);
     // Panel 1 keeps the program's title until a map is chosen; the view is named at once.
     ui_.ScrollBox1->setMapName(ProvinceViewName);
-    BigMapShown = true;
     enableControls();
     ui_.ScrollBox1->setRanges(ui_.Image1->width(), ui_.Image1->height());
     Ramka(0, 0, ui_.ScrollBox1->width(), ui_.ScrollBox1->height());
+    describeView();
     ui_.StatusBar1->setPanelWidth(0, ui_.StatusBar1->width() / 2);
     ui_.Timer1->setInterval(HoverPollMs);
 }
@@ -150,76 +176,82 @@ geometry::Size TForm1::shownPictureSize() const {
 }
 
 geometry::Size TForm1::framedPictureSize() const {
-    return scale_ == geo::OneToOne ? image1Size() : shownPictureSize();
+    return zoom_.scale() == geo::OneToOne ? image1Size() : shownPictureSize();
 }
 
-std::vector<geometry::Scale> TForm1::zoomSteps() const {
-    return geo::zoomSteps(shownPictureSize(), ui_.ScrollBox1->room());
+geometry::ViewPoint TForm1::viewMiddle() const {
+    return geo::Zoom::viewMiddle(ui_.ScrollBox1->outerSize());
 }
 
 void TForm1::showAtScale() {
     ScrollBox* view = ui_.ScrollBox1;
+    const geo::Scale scale = zoom_.scale();
     // The halved copies are made the first time the picture is zoomed out.
     ui_.Image1->setScale(
-        scale_, scale_ == geo::OneToOne ? nullptr : &pictures_->levels(*ui_.Image1->picture()));
-    const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale_);
+        scale, scale == geo::OneToOne ? nullptr : &pictures_->levels(*ui_.Image1->picture()));
+    const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale);
     view->setRanges(ranges.width, ranges.height);
     // The label stays beside its place, as far from it as at 1:1.
     if (located_) {
-        ui_.Label1->move(geo::toView(located_->x, scale_) + labelFromPlace_.x,
-                         geo::toView(located_->y, scale_) + labelFromPlace_.y);
+        ui_.Label1->move(geo::toView(located_->x, scale) + labelFromPlace_.x,
+                         geo::toView(located_->y, scale) + labelFromPlace_.y);
     }
     markChosenKind();
-    describeView();
 }
 
 void TForm1::resetScale() {
-    if (scale_ == geo::OneToOne) {
+    if (zoom_.scale() == geo::OneToOne) {
         return;
     }
-    zoomStep_ = 0;
-    scale_ = geo::OneToOne;
-    wholePicture_ = false;
+    zoom_ = zoom_.oneToOne();
     const QSignalBlocker quiet(ui_.ScrollBox1);
     showAtScale();
 }
 
-void TForm1::zoomTo(int step, geometry::ViewPoint anchor) {
-    const std::vector<geo::Scale> steps = zoomSteps();
-    zoomStep_ = std::clamp(step, 0, static_cast<int>(steps.size()) - 1);
-    wholePicture_ = zoomStep_ > 0 && zoomStep_ == static_cast<int>(steps.size()) - 1;
-    const geo::Scale to = steps[static_cast<std::size_t>(zoomStep_)];
-    if (to == scale_) {
+void TForm1::zoomTo(const geometry::Zoom& next, geometry::ViewPoint anchor) {
+    const geo::Scale from = zoom_.scale();
+    zoom_ = next;
+    if (next.scale() == from) {
         return;
     }
     const geo::ScrollPosition target =
-        geo::zoomAbout(anchor, ui_.ScrollBox1->position(), scale_, to);
-    scale_ = to;
+        geo::zoomAbout(anchor, ui_.ScrollBox1->position(), from, next.scale());
     {
+        // The frame and the words follow once, below, with the view where it ends up.
         const QSignalBlocker quiet(ui_.ScrollBox1);
         showAtScale();
+        ui_.ScrollBox1->setHorizontalPosition(target.horizontal);
+        ui_.ScrollBox1->setVerticalPosition(target.vertical);
     }
-    scrollViewTo(target);
+    redrawFrameForView();
+    describeView();
 }
 
 void TForm1::ZoomOut() {
-    const geo::Size outer = ui_.ScrollBox1->outerSize();
-    zoomTo(zoomStep_ + 1, {outer.width / 2, outer.height / 2});
+    zoomTo(zoom_.out(shownPictureSize(), ui_.ScrollBox1->room()), viewMiddle());
 }
 
 void TForm1::ZoomIn() {
-    const geo::Size outer = ui_.ScrollBox1->outerSize();
-    zoomTo(zoomStep_ - 1, {outer.width / 2, outer.height / 2});
+    zoomTo(zoom_.in(shownPictureSize(), ui_.ScrollBox1->room()), viewMiddle());
 }
 
-void TForm1::ZoomReset() {
-    const geo::Size outer = ui_.ScrollBox1->outerSize();
-    zoomTo(0, {outer.width / 2, outer.height / 2});
+void TForm1::ZoomReset() { zoomTo(zoom_.oneToOne(), viewMiddle()); }
+
+void TForm1::ScrollBox1Wheel(int eighths, geometry::ViewPoint anchor) {
+    const int steps = zoom_.wheelSteps(eighths);
+    if (steps != 0) {
+        zoomTo(zoom_.stepped(steps, shownPictureSize(), ui_.ScrollBox1->room()), anchor);
+    }
 }
 
-void TForm1::ScrollBox1Zoom(int steps, geometry::ViewPoint anchor) {
-    zoomTo(zoomStep_ - steps, anchor);
+void TForm1::ScrollBox1Pinch(double way, geometry::ViewPoint anchor) {
+    const int steps = zoom_.pinchSteps(way);
+    if (steps != 0) {
+        zoomTo(zoom_.stepped(steps, shownPictureSize(), ui_.ScrollBox1->room()), anchor);
+    }
 }
+
+void TForm1::ScrollBox1GestureEdge() { zoom_.gestureEdge(); }
 
 void TForm1::markChosenKind() {
     std::vector<geo::PicturePoint> places;
@@ -243,13 +275,9 @@ void TForm1::markChosenKind() {
                 std::visit(add, kind.stones);
             }
         }
-    } else {
+    } else if (shownCity_) {
         // On a city map its buildings, whether or not its button is still checked.
-        for (const cat::CityDirectory& city : cat::CityDirectories) {
-            if (ui_.Image1->picture() == &pictures_->city(city.id)) {
-                add(city.places);
-            }
-        }
+        add(cat::city(*shownCity_).places);
     }
     ui_.Image1->setMarks(std::move(places), located_);
 }
@@ -301,8 +329,7 @@ void TForm1::Ramka(int x1, int y1, int x2, int y2) {
         marks.frame = geo::overviewFrame({x1, y1, x2, y2}, framedPictureSize(), image2);
     }
     for (std::size_t i = 0; i < geo::CityMarkers.size(); ++i) {
-        marks.checked.at(i) =
-            ui_.RadioButton(cat::city(geo::CityMarkers.at(i).id).button)->isChecked();
+        marks.checked.at(i) = shownCity_ == geo::CityMarkers.at(i).id;
     }
     // The same marks again draw the same picture: following the view, most scroll steps move
     // the frame by less than an overview pixel.
@@ -342,33 +369,24 @@ void TForm1::redrawFrameForView() {
     if (!BigMapShown) {
         return;
     }
-    const geo::Rect view = geo::pictureRectInView(
-        ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(), framedPictureSize(), scale_);
+    const geo::Rect view =
+        geo::pictureRectInView(ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(),
+                               framedPictureSize(), zoom_.scale());
     Ramka(view.left, view.top, view.right, view.bottom);
 }
 
 QString TForm1::viewInWords() const {
-    const geo::ScrollPosition at = ui_.ScrollBox1->position();
-    const geo::Size seen = ui_.ScrollBox1->visibleSize();
-    // The middle of the view in picture pixels, at whatever scale the picture is drawn.
     const geo::PicturePoint centre =
-        geo::picturePointAtScale({seen.width / 2, seen.height / 2}, at, scale_);
+        zoom_.middle(ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(), shownPictureSize());
     const cat::MapPoint middle{centre.x, centre.y};
     const std::string located =
         ui_.Label1->isVisibleTo(ui_.ScrollBox1) ? ui_.Label1->text().toStdString() : std::string();
-    std::string words;
-    if (BigMapShown) {
-        words = cat::provinceViewInWords(middle, located, {});
-    } else {
-        for (const cat::CityDirectory& city : cat::CityDirectories) {
-            if (ui_.RadioButton(city.button)->isChecked()) {
-                words = cat::cityViewInWords(city, middle, located, {});
-            }
-        }
-    }
+    const std::string words = shownCity_
+                                  ? cat::cityViewInWords(cat::city(*shownCity_), middle, located)
+                                  : cat::provinceViewInWords(middle, located);
     // Zoomed out, the scale is told after where the view is.
     QString described = QString::fromStdString(words);
-    const QString scale = mapScaleText(scale_, wholePicture_, BigMapShown);
+    const QString scale = mapScaleText(zoom_.scale(), zoom_.wholePicture(), BigMapShown);
     if (!scale.isEmpty()) {
         described = described.isEmpty() ? scale : described + QStringLiteral(", ") + scale;
     }
@@ -385,6 +403,7 @@ void TForm1::scrollViewTo(geometry::ScrollPosition target) {
         ui_.ScrollBox1->setVerticalPosition(target.vertical);
     }
     redrawFrameForView();
+    ui_.ScrollBox1->describeWhenAsked();
 }
 
 void TForm1::nameMap(const QString& panelText, const QString& viewName) {
@@ -409,12 +428,11 @@ void TForm1::duzamapa() {
         return;
     }
     PictureHolder& province = pictures_->province();
-    showPicture(province);
+    showPicture(province, std::nullopt);
     located_.reset();
     // Back on the province at 1:1, at the same offsets as the city map had.
     resetScale();
     ui_.ScrollBox1->setRanges(province.size().width(), province.size().height());
-    BigMapShown = true;
     ui_.Label1->clear();
     ui_.Label1->setVisible(false);
     showAtScale();
@@ -427,7 +445,6 @@ void TForm1::zerowanie() {
     ui_.ListBox3->clear();
     ui_.Label1->clear();
     ui_.Label1->setVisible(false);
-    BigMapShown = false;
     located_.reset();
     resetScale();
     const QSize city = ui_.Image1->picture()->size();
@@ -510,16 +527,22 @@ void TForm1::ListBox2Click() {
     }
 }
 
-void TForm1::showPicture(PictureHolder& holder) {
-    // Its callers go on to draw it at 1:1, with no copies to make.
+void TForm1::putInView(PictureHolder& holder, std::optional<catalogue::CityId> city) {
     ui_.Image1->setPicture(holder);
+    shownCity_ = city;
+    BigMapShown = !city;
+}
+
+void TForm1::showPicture(PictureHolder& holder, std::optional<catalogue::CityId> city) {
+    // Its callers go on to draw it at 1:1, with no copies to make.
+    putInView(holder, city);
     pictures_->shown(holder);
 }
 
 void TForm1::openCity(int button) {
     const cat::CityDirectory& city = cat::cityOnButton(button);
     nameMap(ui_.RadioButton(button)->text(), ui_.RadioButton(button)->text());
-    showPicture(pictures_->city(city.id));
+    showPicture(pictures_->city(city.id), city.id);
     zerowanie();
     ui_.ListBox3->fill(cat::listContent(city.places), cat::buildingDescriptions(city));
 }
@@ -557,7 +580,7 @@ void TForm1::Image1Click() {
     const geo::ScreenPoint origin = ui_.ScrollBox1->visibleOrigin();
     scrollViewTo(geo::mapClickAtScale({pointer.x() - origin.x, pointer.y() - origin.y},
                                       ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(),
-                                      scale_));
+                                      zoom_.scale()));
 }
 
 void TForm1::Image2Click() {
@@ -570,7 +593,7 @@ void TForm1::Image2Click() {
         geo::overviewPointUnderPointer({pointer.x(), pointer.y()}, {corner.x(), corner.y()});
     scrollViewTo(geo::overviewClickAtScale(clicked, {ui_.Image2->width(), ui_.Image2->height()},
                                            framedPictureSize(), ui_.ScrollBox1->outerSize(),
-                                           scale_));
+                                           zoom_.scale()));
 }
 
 void TForm1::Image2FrameGrabbed() { frameGrabbedAt_ = ui_.ScrollBox1->position(); }
@@ -581,7 +604,7 @@ void TForm1::Image2FrameDragged(geometry::OverviewPoint press, geometry::Overvie
     }
     scrollViewTo(geo::overviewDragAtScale(
         press, current, frameGrabbedAt_, {ui_.Image2->width(), ui_.Image2->height()},
-        framedPictureSize(), ui_.ScrollBox1->visibleSize(), scale_));
+        framedPictureSize(), ui_.ScrollBox1->visibleSize(), zoom_.scale()));
 }
 
 void TForm1::ScrollBox1Click() { redrawFrameForView(); }
@@ -589,12 +612,10 @@ void TForm1::ScrollBox1Click() { redrawFrameForView(); }
 void TForm1::ScrollBox1CanResize() {
     // The steps follow the view's size: the whole picture stays whole, any other step stays
     // where it can.
-    if (scale_ != geo::OneToOne) {
-        const geo::Size outer = ui_.ScrollBox1->outerSize();
-        zoomTo(wholePicture_ ? static_cast<int>(zoomSteps().size()) - 1 : zoomStep_,
-               {outer.width / 2, outer.height / 2});
-    }
+    zoomTo(zoom_.refit(shownPictureSize(), ui_.ScrollBox1->room()), viewMiddle());
     redrawFrameForView();
+    // The middle the words tell of moves with the view's size.
+    describeView();
 }
 
 void TForm1::Timer1Timer() {
@@ -614,7 +635,7 @@ void TForm1::Timer1Timer() {
         return;
     }
     const geo::PicturePoint point =
-        geo::picturePointAtScale(inView, ui_.ScrollBox1->position(), scale_);
+        geo::picturePointAtScale(inView, ui_.ScrollBox1->position(), zoom_.scale());
     sprawdz(point.x, point.y);
 }
 

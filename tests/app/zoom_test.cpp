@@ -1,13 +1,17 @@
+#include "catalogue/where.h"
 #include "geometry/scale.h"
 #include "pictures/picture_levels.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace velmora::app::testing {
 namespace {
@@ -219,6 +223,53 @@ TEST_F(ZoomTest, CtrlAndTheWheelZoomAboutThePointer) {
     EXPECT_EQ(scale(), Half);
 }
 
+// What one gesture leaves short of a step is not carried into the next: a touchpad tells where
+// its scrolling begins and ends, and a pinch where it begins and ends.
+TEST_F(ZoomTest, ANewGestureStartsFromNoWayAtAll) {
+    const auto phase = [&](Qt::ScrollPhase p) {
+        const QPoint local = ui().Image1->mapFrom(ui().ScrollBox1->viewport(), QPoint(100, 50));
+        QWheelEvent wheel(local, ui().Image1->mapToGlobal(local), QPoint(), QPoint(), Qt::NoButton,
+                          Qt::NoModifier, p, false);
+        QApplication::sendEvent(ui().Image1, &wheel);
+    };
+    const auto pinch = [&](Qt::NativeGestureType type, qreal value) {
+        const QPointF at = ui().Image1->mapFrom(ui().ScrollBox1->viewport(), QPoint(100, 50));
+        QNativeGestureEvent gesture(type, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                                    ui().Image1->mapToGlobal(at), value, QPointF());
+        QApplication::sendEvent(ui().Image1, &gesture);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> edge;
+        std::function<void()> half;
+    };
+    const Case cases[] = {
+        {"a touchpad's scrolling ended", [&] { phase(Qt::ScrollEnd); },
+         [&] {
+             ctrlWheel({100, 50}, -60);
+         }},
+        {"a touchpad's scrolling begun", [&] { phase(Qt::ScrollBegin); },
+         [&] {
+             ctrlWheel({100, 50}, -60);
+         }},
+        {"a pinch ended", [&] { pinch(Qt::EndNativeGesture, 0); },
+         [&] { pinch(Qt::ZoomNativeGesture, -0.15); }},
+        {"a pinch begun", [&] { pinch(Qt::BeginNativeGesture, 0); },
+         [&] { pinch(Qt::ZoomNativeGesture, -0.15); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.half();
+        c.edge();
+        c.half();
+        EXPECT_EQ(scale(), geo::OneToOne) << "two halves of two gestures made a step";
+        c.half();
+        EXPECT_EQ(scale(), Half) << "two halves of one gesture are a step";
+        key(ui().ListBox1, Qt::Key_0);
+        c.edge();
+    }
+}
+
 TEST_F(ZoomTest, AChosenPlaceIsShownAt1To1AsDesigned) {
     ui().RadioButton(CavesButton)->click();
     zoomOut();
@@ -285,6 +336,93 @@ TEST_F(ZoomTest, TheMapTellsItsScale) {
         zoomOut();
         EXPECT_TRUE(ui().ScrollBox1->accessibleDescription().endsWith(QStringLiteral(", ") + scale))
             << ui().ScrollBox1->accessibleDescription().toStdString();
+    }
+}
+
+// The words the view tells after every step are those of the point in its middle, worked out
+// here from the scroll positions, the view's outer size and the scale: the first picture pixel
+// drawn under the middle, or with the whole picture in view the picture's own middle.
+TEST_F(ZoomTest, TheMapsWordsTellTheMiddleOfTheViewNowShown) {
+    constexpr int ImperialCityButton = 17;
+    const auto zoomKey = [this](Qt::Key k) {
+        ui().ScrollBox1->setFocus(Qt::OtherFocusReason);
+        key(ui().ScrollBox1, k);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::optional<catalogue::CityId> city;
+        const char* located;
+        const char* scaleWords;
+        bool whole;
+    };
+    const Step steps[] = {
+        {"at the start", [] {}, std::nullopt, "", "", false},
+        {"out from the cave, from the map",
+         [&] {
+             locateBleakFlatsCave();
+             zoomKey(Qt::Key_Minus);
+         },
+         std::nullopt, "Bleak Flats Cave", "1:2", false},
+        {"a step further out", [&] { zoomKey(Qt::Key_Minus); }, std::nullopt, "Bleak Flats Cave",
+         "1:4", false},
+        {"out to the whole province", [&] { zoomKey(Qt::Key_Minus); }, std::nullopt,
+         "Bleak Flats Cave", "whole province", true},
+        {"a step in", [&] { zoomKey(Qt::Key_Plus); }, std::nullopt, "Bleak Flats Cave", "1:4",
+         false},
+        {"back to 1:1", [&] { zoomKey(Qt::Key_0); }, std::nullopt, "Bleak Flats Cave", "", false},
+        {"a city map opened in a smaller window, which has a 1:4 step for it",
+         [&] {
+             form().resize(520, 420);
+             QCoreApplication::processEvents();
+             ui().TabbedNotebook1->setCurrentIndex(1);
+             ui().RadioButton(ImperialCityButton)->click();
+         },
+         catalogue::CityId::ImperialCity, "", "", false},
+        {"the page turned, which unchecks its button, and the map scrolled",
+         [&] {
+             ui().TabbedNotebook1->setCurrentIndex(2);
+             ui().ScrollBox1->setPosition({900, 1100});
+         },
+         catalogue::CityId::ImperialCity, "", "", false},
+        {"the city out to 1:2", [&] { zoomKey(Qt::Key_Minus); }, catalogue::CityId::ImperialCity,
+         "", "1:2", false},
+        {"the city out to 1:4", [&] { zoomKey(Qt::Key_Minus); }, catalogue::CityId::ImperialCity,
+         "", "1:4", false},
+        {"the whole city map", [&] { zoomKey(Qt::Key_Minus); }, catalogue::CityId::ImperialCity, "",
+         "whole map", true},
+        {"the window back at its designed size",
+         [&] { form().resize(DesignedClientWidth, DesignedClientHeight); },
+         catalogue::CityId::ImperialCity, "", "whole map", true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        QCoreApplication::processEvents();
+        const geo::ScrollPosition at = position();
+        const geo::Size outer = ui().ScrollBox1->outerSize();
+        const geo::Scale s = scale();
+        const catalogue::PictureSize picture =
+            step.city ? catalogue::city(*step.city).size : catalogue::ProvinceMapSize;
+        const auto middle = [&](int scroll, int extent, int pictureExtent) {
+            if (step.whole) {
+                return pictureExtent / 2;
+            }
+            const std::int64_t drawn = scroll + extent / 2;
+            return static_cast<int>((drawn * s.denominator + s.numerator - 1) / s.numerator);
+        };
+        const catalogue::MapPoint told{middle(at.horizontal, outer.width, picture.width),
+                                       middle(at.vertical, outer.height, picture.height)};
+        std::string words =
+            step.city ? catalogue::cityViewInWords(catalogue::city(*step.city), told, step.located)
+                      : catalogue::provinceViewInWords(told, step.located);
+        if (*step.scaleWords != '\0') {
+            words += std::string(", ") + step.scaleWords;
+        }
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(ui().ScrollBox1)
+                      ->text(QAccessible::Description)
+                      .toStdString(),
+                  words);
     }
 }
 

@@ -1,15 +1,21 @@
 // The README's figures are the build's own: its table of pictures is compared with the pictures
-// the generator drew in this build, and its table of packages with the lists the set-up script
-// installs.
+// the generator drew in this build, its table of packages with the lists the set-up script
+// installs, its presets with CMakePresets.json, its limits (and the manual page's) with the
+// program's, and its count of lintian overrides with the overrides file.
+#include "app/start/process_limits.h"
 #include "catalogue/catalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <set>
@@ -125,6 +131,34 @@ std::set<PackageTask> readmePackages(const QString& table) {
     return packages;
 }
 
+// The text with every run of white space one space, as the README's lines wrap anywhere.
+QString flowed(const QString& text) { return text.simplified(); }
+
+// The numbers standing where `pattern`'s one capture is.
+std::set<std::uint64_t> figures(const QString& text, const QString& pattern) {
+    std::set<std::uint64_t> found;
+    const QRegularExpression figure(pattern);
+    for (const QRegularExpressionMatch& m : figure.globalMatch(flowed(text))) {
+        found.insert(m.captured(1).toULongLong());
+    }
+    return found;
+}
+
+// The names in backquotes in `text`.
+std::set<QString> quotedNames(const QString& text) {
+    std::set<QString> names;
+    static const QRegularExpression name(QStringLiteral("`([^`]+)`"));
+    for (const QRegularExpressionMatch& m : name.globalMatch(text)) {
+        names.insert(m.captured(1));
+    }
+    return names;
+}
+
+std::string describe(const std::set<QString>& names) {
+    QStringList list(names.begin(), names.end());
+    return list.join(QStringLiteral(", ")).toStdString();
+}
+
 std::string describe(const std::set<PackageTask>& packages) {
     std::string text;
     for (const auto& [package, task] : packages) {
@@ -160,6 +194,95 @@ TEST(Readme, PackageTableIsTheSetupScriptsLists) {
         << "the README's package table names these, and scripts/setup.sh does not install them "
            "for that task:\n"
         << describe(notInstalled);
+}
+
+TEST(Readme, LimitsAreTheProgramsOwn) {
+    using velmora::app::NeededAddressSpaceMiB;
+    using velmora::app::NeededOpenFiles;
+    const std::set<std::uint64_t> space{NeededAddressSpaceMiB};
+    const std::set<std::uint64_t> files{NeededOpenFiles};
+    for (const char* path : {VELMORA_README, VELMORA_MANUAL_PAGE}) {
+        // The manual page's source breaks its lines and escapes its dashes as roff does.
+        const QString text = readText(path).remove(QStringLiteral("\\"));
+        ASSERT_FALSE(text.isEmpty()) << path;
+        EXPECT_EQ(figures(text, QStringLiteral(R"((\d+) MiB of address space)")), space) << path;
+        EXPECT_EQ(figures(text, QStringLiteral(R"((\d+) open files)")), files) << path;
+    }
+}
+
+// Each configure preset the README lists has a workflow, and the README says which of them test.
+TEST(Readme, PresetsAndTheirWorkflowsAreCMakePresetsOwn) {
+    const QJsonObject presets =
+        QJsonDocument::fromJson(readText(VELMORA_PRESETS).toUtf8()).object();
+    std::set<QString> configured;
+    for (const auto& preset : presets[QStringLiteral("configurePresets")].toArray()) {
+        if (!preset[QStringLiteral("hidden")].toBool()) {
+            configured.insert(preset[QStringLiteral("name")].toString());
+        }
+    }
+    ASSERT_FALSE(configured.empty()) << "no configure presets in " << VELMORA_PRESETS;
+    std::set<QString> workflows;
+    std::set<QString> withWorkflow;
+    std::set<QString> tested;
+    for (const auto& workflow : presets[QStringLiteral("workflowPresets")].toArray()) {
+        workflows.insert(workflow[QStringLiteral("name")].toString());
+        const QJsonArray steps = workflow[QStringLiteral("steps")].toArray();
+        const QString preset = steps.first()[QStringLiteral("name")].toString();
+        withWorkflow.insert(preset);
+        for (const auto& step : steps) {
+            if (step[QStringLiteral("type")].toString() == QStringLiteral("test")) {
+                tested.insert(preset);
+            }
+        }
+    }
+    EXPECT_EQ(withWorkflow, configured) << "presets without a workflow, or workflows of none";
+
+    const QString readme = readText(VELMORA_README);
+    const QString section = readmeBetween(QStringLiteral("## Building by hand"),
+                                          QStringLiteral("The package is built with"));
+    std::set<QString> listed;
+    for (const QString& line : section.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("| `"))) {
+            listed.merge(quotedNames(line.section(QLatin1Char('|'), 1, 1)));
+        }
+    }
+    EXPECT_EQ(listed, configured) << "the README's presets: " << describe(listed);
+
+    static const QRegularExpression testing(
+        QStringLiteral("each with a workflow that configures, "
+                       "builds and, for ([^,]*), runs the tests"));
+    const QRegularExpressionMatch said = testing.match(flowed(section));
+    ASSERT_TRUE(said.hasMatch()) << "the README no longer says which workflows run the tests";
+    EXPECT_EQ(quotedNames(said.captured(1)), tested)
+        << "the workflows that run the tests are those of " << describe(tested);
+
+    static const QRegularExpression command(QStringLiteral(R"(cmake --workflow --preset (\w+))"));
+    for (const QRegularExpressionMatch& m : command.globalMatch(readme)) {
+        EXPECT_TRUE(workflows.contains(m.captured(1)))
+            << "no workflow " << m.captured(1).toStdString();
+    }
+}
+
+// The README counts the overrides the package carries, in words.
+TEST(Readme, CountsTheLintianOverrides) {
+    const QString file = readText(VELMORA_LINTIAN_OVERRIDES);
+    qsizetype overrides = 0;
+    for (const QString& line : file.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#'))) {
+            ++overrides;
+        }
+    }
+    ASSERT_GT(overrides, 0) << "no overrides in " << VELMORA_LINTIAN_OVERRIDES;
+    static const QRegularExpression count(
+        QStringLiteral("the (\\w+) that are on purpose are overridden"));
+    const QRegularExpressionMatch said = count.match(flowed(readText(VELMORA_README)));
+    ASSERT_TRUE(said.hasMatch()) << "the README no longer counts the lintian overrides";
+    const QStringList words{
+        QStringLiteral("one"),   QStringLiteral("two"),   QStringLiteral("three"),
+        QStringLiteral("four"),  QStringLiteral("five"),  QStringLiteral("six"),
+        QStringLiteral("seven"), QStringLiteral("eight"), QStringLiteral("nine")};
+    EXPECT_EQ(words.indexOf(said.captured(1)) + 1, overrides)
+        << "the README says " << said.captured(1).toStdString() << "; the file has " << overrides;
 }
 
 } // namespace
