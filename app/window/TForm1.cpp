@@ -3,6 +3,7 @@
 #include "app/window/choice_button.h"
 #include "app/window/choice_list.h"
 #include "app/window/finder_panel.h"
+#include "app/window/map_key.h"
 #include "app/window/map_view.h"
 #include "app/window/overview_picture.h"
 #include "app/window/status_bar.h"
@@ -164,6 +165,8 @@ void TForm1::showAtScale() {
         scale_, scale_ == geo::OneToOne ? nullptr : &pictures_->levels(*ui_.Image1->picture()));
     const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale_);
     view->setRanges(ranges.width, ranges.height);
+    // Zoomed out, a sign is small and minor names are left out: the key tells what each means.
+    ui_.Key->setVisible(scale_ != geo::OneToOne);
     // The label stays beside its place, as far from it as at 1:1.
     if (located_) {
         ui_.Label1->move(geo::toView(located_->x, scale_) + labelFromPlace_.x,

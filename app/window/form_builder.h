@@ -17,6 +17,7 @@ namespace velmora::app {
 class ChoiceButton;
 class ChoiceList;
 class FinderPanel;
+class MapKey;
 class MapPicture;
 class OverviewPicture;
 class ScrollBox;
@@ -47,6 +48,8 @@ struct FormControls {
     QTimer* Timer1 = nullptr;
     // Not of the designed window: the finder, hidden until asked for.
     FinderPanel* Finder = nullptr;
+    // Not of the designed window either: the key of the map's signs, shown while zoomed out.
+    MapKey* Key = nullptr;
 
     // RadioButton(n) is the designer's RadioButtonn, n from 1 to 20.
     ChoiceButton* RadioButton(int n) const {
