@@ -264,31 +264,23 @@ inline std::vector<std::string> stoneDescriptions(const DoomstoneKind& kind) {
 }
 
 namespace detail {
-inline std::string viewTail(std::string_view located, std::string_view scale) {
-    std::string tail;
-    if (!located.empty()) {
-        tail += ". Located: " + std::string(located);
-    }
-    if (!scale.empty()) {
-        tail += ". Scale: " + std::string(scale);
-    }
-    return tail;
+inline std::string viewTail(std::string_view located) {
+    return located.empty() ? std::string() : ". Located: " + std::string(located);
 }
 } // namespace detail
 
 // What a view of the province map shows, in words, from the point in its middle: "In the West
-// Weald, north-west of Skingrad. Located: Bleak Flats Cave. Scale: 1 to 1". `located` is the
-// place labelled in the view and `scale` how large the map is drawn; either may be empty.
-inline std::string provinceViewInWords(MapPoint middle, std::string_view located,
-                                       std::string_view scale) {
-    return pointSentence(middle) + detail::viewTail(located, scale);
+// Weald, north-west of Skingrad. Located: Bleak Flats Cave". `located` is the place labelled in
+// the view, or empty.
+inline std::string provinceViewInWords(MapPoint middle, std::string_view located) {
+    return pointSentence(middle) + detail::viewTail(located);
 }
 
 // The same for a city map, whose middle is told as a part of the city: "Bravil, north-west".
 inline std::string cityViewInWords(const CityDirectory& city, MapPoint middle,
-                                   std::string_view located, std::string_view scale) {
+                                   std::string_view located) {
     return std::string(city.caption) + ", " + std::string(partOf(city.size, middle.x, middle.y)) +
-           detail::viewTail(located, scale);
+           detail::viewTail(located);
 }
 
 } // namespace velmora::catalogue

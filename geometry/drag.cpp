@@ -1,6 +1,5 @@
 #include "geometry/drag.h"
 
-#include "geometry/overview.h"
 #include "geometry/view.h"
 
 #include <cstdlib>
@@ -30,14 +29,6 @@ ScrollPosition mapDragPosition(ScreenPoint press, ScreenPoint current, ScrollPos
 bool insideFrame(OverviewPoint point, Rect frame) {
     return point.x >= frame.left && point.x <= frame.right && point.y >= frame.top &&
            point.y <= frame.bottom;
-}
-
-ScrollPosition overviewDragPosition(OverviewPoint press, OverviewPoint current,
-                                    ScrollPosition atPress, Size overview, Size picture,
-                                    Size visibleArea) {
-    const PicturePoint way =
-        overviewToPicture({current.x - press.x, current.y - press.y}, overview, picture);
-    return clamped({atPress.horizontal + way.x, atPress.vertical + way.y}, picture, visibleArea);
 }
 
 } // namespace velmora::geometry

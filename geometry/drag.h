@@ -19,12 +19,4 @@ ScrollPosition mapDragPosition(ScreenPoint press, ScreenPoint current, ScrollPos
 // outline's pixel columns and rows, all inclusive.
 bool insideFrame(OverviewPoint point, Rect frame);
 
-// Dragging the overview's frame: the pointer's way on the overview since the press, scaled to
-// picture pixels as the overview's clicks scale (the product first, truncating toward zero),
-// moves the view on from its scroll positions at the press, clamped as above. Scaling the whole
-// way each time keeps rounding from piling up over a long drag.
-ScrollPosition overviewDragPosition(OverviewPoint press, OverviewPoint current,
-                                    ScrollPosition atPress, Size overview, Size picture,
-                                    Size visibleArea);
-
 } // namespace velmora::geometry

@@ -1,28 +1,11 @@
 #include "geometry/pointer.h"
 
 #include "catalogue/strtoint.h"
-#include "geometry/overview.h"
-#include "geometry/view.h"
 
 namespace velmora::geometry {
 
-PicturePoint picturePointUnderPointer(ScreenPoint pointer, ScreenPoint viewOrigin,
-                                      ScrollPosition scroll) {
-    return {pointer.x - viewOrigin.x + scroll.horizontal,
-            pointer.y - viewOrigin.y + scroll.vertical};
-}
-
 OverviewPoint overviewPointUnderPointer(ScreenPoint pointer, ScreenPoint overviewOrigin) {
     return {pointer.x - overviewOrigin.x, pointer.y - overviewOrigin.y};
-}
-
-ScrollPosition mapClickTarget(PicturePoint clicked, Size viewOuter) {
-    return centringPosition(clicked, viewOuter);
-}
-
-ScrollPosition overviewClickTarget(OverviewPoint clicked, Size overview, Size picture,
-                                   Size viewOuter) {
-    return centringPosition(overviewToPicture(clicked, overview, picture), viewOuter);
 }
 
 bool insideVisibleArea(ViewPoint pointer, Size visibleArea) {

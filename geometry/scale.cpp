@@ -95,18 +95,6 @@ ScrollPosition zoomAbout(ViewPoint anchor, ScrollPosition scroll, Scale from, Sc
     return {toView(under.x, to) - anchor.x, toView(under.y, to) - anchor.y};
 }
 
-PicturePoint middleAtScale(ScrollPosition scroll, Size viewOuter, Size picture, Scale scale,
-                           bool wholePicture) {
-    if (wholePicture) {
-        return {picture.width / 2, picture.height / 2};
-    }
-    return picturePointAtScale({viewOuter.width / 2, viewOuter.height / 2}, scroll, scale);
-}
-
-ScrollPosition zoomKeepingMiddle(ScrollPosition scroll, Size viewOuter, Scale from, Scale to) {
-    return zoomAbout({viewOuter.width / 2, viewOuter.height / 2}, scroll, from, to);
-}
-
 Rect pictureRectInView(ScrollPosition scroll, Size viewOuter, Size picture, Scale scale) {
     const Rect view = viewRectangle(scroll, viewOuter);
     Rect shown{toPicture(view.left, scale), toPicture(view.top, scale),

@@ -65,23 +65,16 @@ ScrollPosition overviewClickAtScale(OverviewPoint clicked, Size overview, Size p
 // clamped.
 ScrollPosition zoomAbout(ViewPoint anchor, ScrollPosition scroll, Scale from, Scale to);
 
-// The view's middle in picture pixels, the point its words tell of: the picture point under the
-// middle of the view's outer size, as the zoom keys keep it; with the whole picture in view, the
-// picture's own middle, since the picture no longer fills the view.
-PicturePoint middleAtScale(ScrollPosition scroll, Size viewOuter, Size picture, Scale scale,
-                           bool wholePicture);
-
-// Zooming by key: about the middle of the view, half its outer size, the point clicks centre on.
-ScrollPosition zoomKeepingMiddle(ScrollPosition scroll, Size viewOuter, Scale from, Scale to);
-
 // The part of the picture in view, in picture pixels: the view's outer rectangle at the scroll
 // positions divided by the scale. At 1:1 exactly the view rectangle; below 1:1 its right and
 // bottom stop at the picture's last pixel, so the frame drawn from it stays on the overview.
 Rect pictureRectInView(ScrollPosition scroll, Size viewOuter, Size picture, Scale scale);
 
-// Dragging the overview's frame at a scale: the pointer's way on the overview scaled to picture
-// pixels as at 1:1, then to the scale (toward zero, the same way both directions), added to the
-// scroll positions at the press and clamped into the ranges at the scale.
+// Dragging the overview's frame at a scale: the pointer's way on the overview since the press
+// scaled to picture pixels as the overview's clicks scale (the product first, truncating toward
+// zero), then to the scale (toward zero, the same way both directions), added to the scroll
+// positions at the press and clamped into the ranges at the scale. Scaling the whole way each
+// time keeps rounding from piling up over a long drag.
 ScrollPosition overviewDragAtScale(OverviewPoint press, OverviewPoint current,
                                    ScrollPosition atPress, Size overview, Size picture,
                                    Size visibleArea, Scale scale);

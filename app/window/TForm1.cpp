@@ -15,9 +15,11 @@
 #include "geometry/pointer.h"
 #include "geometry/scale.h"
 #include "geometry/view.h"
+#include "geometry/zoom.h"
 #include "pictures/canvas.h"
 #include "pictures/map_pictures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QShortcut>
@@ -39,6 +41,19 @@ constexpr int HoverPollMs = 100;
 // while it shows it: not the window's own title, so that the two are told apart.
 const QString ProvinceMapName = QStringLiteral("Map of Velmora");
 const QString ProvinceViewName = QStringLiteral("Province of Velmora");
+
+// The platform's keys for a standard action, then those the program has always had, each once:
+// one key twice on an action would be taken as two shortcuts competing for it.
+QList<QKeySequence> standardKeysAnd(QKeySequence::StandardKey standard,
+                                    std::initializer_list<QKeySequence> ours) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : ours) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
+    }
+    return keys;
+}
 
 QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -95,33 +110,44 @@ void TForm1::wire() {
     c.ScrollBox1->setDescriber([this] { return viewInWords(); });
     connect(c.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    // The finder opens with Ctrl+F anywhere in the window, and with '/' from the map or a list.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
-            &TForm1::FinderOpen);
+    // Finding and zooming are the window's actions, on the platform's own keys and ours, from
+    // anywhere in the window; the finder also opens with '/' from the map or a list.
+    const auto action = [this](const QString& text, const QList<QKeySequence>& keys,
+                               void (TForm1::*slot)()) {
+        auto* made = new QAction(text, this);
+        made->setShortcuts(keys);
+        addAction(made);
+        connect(made, &QAction::triggered, this, slot);
+        return made;
+    };
+    QAction* find =
+        action(QStringLiteral("Find"),
+               standardKeysAnd(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}),
+               &TForm1::FinderOpen);
     for (QWidget* from :
          std::initializer_list<QWidget*>{c.ScrollBox1, c.ListBox1, c.ListBox2, c.ListBox3}) {
         connect(
             new QShortcut(QKeySequence(Qt::Key_Slash), from, nullptr, nullptr, Qt::WidgetShortcut),
-            &QShortcut::activated, this, &TForm1::FinderOpen);
+            &QShortcut::activated, find, &QAction::trigger);
     }
     connect(c.Finder, &FinderPanel::chosen, this, &TForm1::FinderChosen);
-
-    // Zooming, from anywhere in the window like the finder; Ctrl and the wheel over the map.
-    const auto zoomKeys = [this](std::initializer_list<QKeySequence> keys, void (TForm1::*zoom)()) {
-        for (const QKeySequence& key : keys) {
-            connect(new QShortcut(key, this), &QShortcut::activated, this, zoom);
-        }
-    };
-    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
-              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
-             &TForm1::ZoomOut);
-    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
-             &TForm1::ZoomIn);
-    zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0),
-              QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
-             &TForm1::ZoomReset);
-    connect(c.ScrollBox1, &ScrollBox::zoomAsked, this, &TForm1::ScrollBox1Zoom);
+    constexpr auto CtrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
+    action(QStringLiteral("Zoom Out"),
+           standardKeysAnd(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                                                   QKeySequence(CtrlKeypad | Qt::Key_Minus)}),
+           &TForm1::ZoomOut);
+    action(QStringLiteral("Zoom In"),
+           standardKeysAnd(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                                  QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                                                  QKeySequence(CtrlKeypad | Qt::Key_Plus)}),
+           &TForm1::ZoomIn);
+    action(QStringLiteral("Actual Size"),
+           {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(CtrlKeypad | Qt::Key_0)},
+           &TForm1::ZoomReset);
+    // Ctrl and the wheel, or a pinch, over the map.
+    connect(c.ScrollBox1, &ScrollBox::wheelZoomed, this, &TForm1::ScrollBox1Wheel);
+    connect(c.ScrollBox1, &ScrollBox::pinchZoomed, this, &TForm1::ScrollBox1Pinch);
+    connect(c.ScrollBox1, &ScrollBox::gestureEdge, this, &TForm1::ScrollBox1GestureEdge);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -151,52 +177,48 @@ geometry::Size TForm1::shownPictureSize() const {
 }
 
 geometry::Size TForm1::framedPictureSize() const {
-    return scale_ == geo::OneToOne ? image1Size() : shownPictureSize();
+    return zoom_.scale() == geo::OneToOne ? image1Size() : shownPictureSize();
 }
 
-std::vector<geometry::Scale> TForm1::zoomSteps() const {
-    return geo::zoomSteps(shownPictureSize(), ui_.ScrollBox1->room());
+geometry::ViewPoint TForm1::viewMiddle() const {
+    return geo::Zoom::viewMiddle(ui_.ScrollBox1->outerSize());
 }
 
 void TForm1::showAtScale() {
     ScrollBox* view = ui_.ScrollBox1;
+    const geo::Scale scale = zoom_.scale();
     // The halved copies are made the first time the picture is zoomed out.
     ui_.Image1->setScale(
-        scale_, scale_ == geo::OneToOne ? nullptr : &pictures_->levels(*ui_.Image1->picture()));
-    const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale_);
+        scale, scale == geo::OneToOne ? nullptr : &pictures_->levels(*ui_.Image1->picture()));
+    const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale);
     view->setRanges(ranges.width, ranges.height);
     // Zoomed out, a sign is small and minor names are left out: the key tells what each means.
     ui_.Key->setVisible(scale_ != geo::OneToOne);
     // The label stays beside its place, as far from it as at 1:1.
     if (located_) {
-        ui_.Label1->move(geo::toView(located_->x, scale_) + labelFromPlace_.x,
-                         geo::toView(located_->y, scale_) + labelFromPlace_.y);
+        ui_.Label1->move(geo::toView(located_->x, scale) + labelFromPlace_.x,
+                         geo::toView(located_->y, scale) + labelFromPlace_.y);
     }
     markChosenKind();
 }
 
 void TForm1::resetScale() {
-    if (scale_ == geo::OneToOne) {
+    if (zoom_.scale() == geo::OneToOne) {
         return;
     }
-    zoomStep_ = 0;
-    scale_ = geo::OneToOne;
-    wholePicture_ = false;
+    zoom_ = zoom_.oneToOne();
     const QSignalBlocker quiet(ui_.ScrollBox1);
     showAtScale();
 }
 
-void TForm1::zoomTo(int step, geometry::ViewPoint anchor) {
-    const std::vector<geo::Scale> steps = zoomSteps();
-    zoomStep_ = std::clamp(step, 0, static_cast<int>(steps.size()) - 1);
-    wholePicture_ = zoomStep_ > 0 && zoomStep_ == static_cast<int>(steps.size()) - 1;
-    const geo::Scale to = steps[static_cast<std::size_t>(zoomStep_)];
-    if (to == scale_) {
+void TForm1::zoomTo(const geometry::Zoom& next, geometry::ViewPoint anchor) {
+    const geo::Scale from = zoom_.scale();
+    zoom_ = next;
+    if (next.scale() == from) {
         return;
     }
     const geo::ScrollPosition target =
-        geo::zoomAbout(anchor, ui_.ScrollBox1->position(), scale_, to);
-    scale_ = to;
+        geo::zoomAbout(anchor, ui_.ScrollBox1->position(), from, next.scale());
     {
         // The frame and the words follow once, below, with the view where it ends up.
         const QSignalBlocker quiet(ui_.ScrollBox1);
@@ -209,23 +231,30 @@ void TForm1::zoomTo(int step, geometry::ViewPoint anchor) {
 }
 
 void TForm1::ZoomOut() {
-    const geo::Size outer = ui_.ScrollBox1->outerSize();
-    zoomTo(zoomStep_ + 1, {outer.width / 2, outer.height / 2});
+    zoomTo(zoom_.out(shownPictureSize(), ui_.ScrollBox1->room()), viewMiddle());
 }
 
 void TForm1::ZoomIn() {
-    const geo::Size outer = ui_.ScrollBox1->outerSize();
-    zoomTo(zoomStep_ - 1, {outer.width / 2, outer.height / 2});
+    zoomTo(zoom_.in(shownPictureSize(), ui_.ScrollBox1->room()), viewMiddle());
 }
 
-void TForm1::ZoomReset() {
-    const geo::Size outer = ui_.ScrollBox1->outerSize();
-    zoomTo(0, {outer.width / 2, outer.height / 2});
+void TForm1::ZoomReset() { zoomTo(zoom_.oneToOne(), viewMiddle()); }
+
+void TForm1::ScrollBox1Wheel(int eighths, geometry::ViewPoint anchor) {
+    const int steps = zoom_.wheelSteps(eighths);
+    if (steps != 0) {
+        zoomTo(zoom_.stepped(steps, shownPictureSize(), ui_.ScrollBox1->room()), anchor);
+    }
 }
 
-void TForm1::ScrollBox1Zoom(int steps, geometry::ViewPoint anchor) {
-    zoomTo(zoomStep_ - steps, anchor);
+void TForm1::ScrollBox1Pinch(double way, geometry::ViewPoint anchor) {
+    const int steps = zoom_.pinchSteps(way);
+    if (steps != 0) {
+        zoomTo(zoom_.stepped(steps, shownPictureSize(), ui_.ScrollBox1->room()), anchor);
+    }
 }
+
+void TForm1::ScrollBox1GestureEdge() { zoom_.gestureEdge(); }
 
 void TForm1::markChosenKind() {
     std::vector<geo::PicturePoint> places;
@@ -343,24 +372,24 @@ void TForm1::redrawFrameForView() {
     if (!BigMapShown) {
         return;
     }
-    const geo::Rect view = geo::pictureRectInView(
-        ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(), framedPictureSize(), scale_);
+    const geo::Rect view =
+        geo::pictureRectInView(ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(),
+                               framedPictureSize(), zoom_.scale());
     Ramka(view.left, view.top, view.right, view.bottom);
 }
 
 QString TForm1::viewInWords() const {
     const geo::PicturePoint centre =
-        geo::middleAtScale(ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(),
-                           shownPictureSize(), scale_, wholePicture_);
+        zoom_.middle(ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(), shownPictureSize());
     const cat::MapPoint middle{centre.x, centre.y};
     const std::string located =
         ui_.Label1->isVisibleTo(ui_.ScrollBox1) ? ui_.Label1->text().toStdString() : std::string();
-    const std::string words =
-        shownCity_ ? cat::cityViewInWords(cat::city(*shownCity_), middle, located, {})
-                   : cat::provinceViewInWords(middle, located, {});
+    const std::string words = shownCity_
+                                  ? cat::cityViewInWords(cat::city(*shownCity_), middle, located)
+                                  : cat::provinceViewInWords(middle, located);
     // Zoomed out, the scale is told after where the view is.
     QString described = QString::fromStdString(words);
-    const QString scale = mapScaleText(scale_, wholePicture_, BigMapShown);
+    const QString scale = mapScaleText(zoom_.scale(), zoom_.wholePicture(), BigMapShown);
     if (!scale.isEmpty()) {
         described = described.isEmpty() ? scale : described + QStringLiteral(", ") + scale;
     }
@@ -554,7 +583,7 @@ void TForm1::Image1Click() {
     const geo::ScreenPoint origin = ui_.ScrollBox1->visibleOrigin();
     scrollViewTo(geo::mapClickAtScale({pointer.x() - origin.x, pointer.y() - origin.y},
                                       ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(),
-                                      scale_));
+                                      zoom_.scale()));
 }
 
 void TForm1::Image2Click() {
@@ -567,7 +596,7 @@ void TForm1::Image2Click() {
         geo::overviewPointUnderPointer({pointer.x(), pointer.y()}, {corner.x(), corner.y()});
     scrollViewTo(geo::overviewClickAtScale(clicked, {ui_.Image2->width(), ui_.Image2->height()},
                                            framedPictureSize(), ui_.ScrollBox1->outerSize(),
-                                           scale_));
+                                           zoom_.scale()));
 }
 
 void TForm1::Image2FrameGrabbed() { frameGrabbedAt_ = ui_.ScrollBox1->position(); }
@@ -578,7 +607,7 @@ void TForm1::Image2FrameDragged(geometry::OverviewPoint press, geometry::Overvie
     }
     scrollViewTo(geo::overviewDragAtScale(
         press, current, frameGrabbedAt_, {ui_.Image2->width(), ui_.Image2->height()},
-        framedPictureSize(), ui_.ScrollBox1->visibleSize(), scale_));
+        framedPictureSize(), ui_.ScrollBox1->visibleSize(), zoom_.scale()));
 }
 
 void TForm1::ScrollBox1Click() { redrawFrameForView(); }
@@ -586,11 +615,7 @@ void TForm1::ScrollBox1Click() { redrawFrameForView(); }
 void TForm1::ScrollBox1CanResize() {
     // The steps follow the view's size: the whole picture stays whole, any other step stays
     // where it can.
-    if (scale_ != geo::OneToOne) {
-        const geo::Size outer = ui_.ScrollBox1->outerSize();
-        zoomTo(wholePicture_ ? static_cast<int>(zoomSteps().size()) - 1 : zoomStep_,
-               {outer.width / 2, outer.height / 2});
-    }
+    zoomTo(zoom_.refit(shownPictureSize(), ui_.ScrollBox1->room()), viewMiddle());
     redrawFrameForView();
     // The middle the words tell of moves with the view's size.
     describeView();
@@ -613,7 +638,7 @@ void TForm1::Timer1Timer() {
         return;
     }
     const geo::PicturePoint point =
-        geo::picturePointAtScale(inView, ui_.ScrollBox1->position(), scale_);
+        geo::picturePointAtScale(inView, ui_.ScrollBox1->position(), zoom_.scale());
     sprawdz(point.x, point.y);
 }
 

@@ -4,8 +4,8 @@
 #include "app/window/pointer_source.h"
 #include "catalogue/city_places.h"
 #include "finder/finder.h"
-#include "geometry/scale.h"
 #include "geometry/spaces.h"
+#include "geometry/zoom.h"
 #include "pictures/marked_overview.h"
 
 #include <QString>
@@ -86,12 +86,14 @@ private slots:
     // The finder: opened by its keys, and going to the place chosen in it as by hand.
     void FinderOpen();
     void FinderChosen(finder::Location where);
-    // Zooming: a step out or in about the middle of the view, back to 1:1, or `steps` steps
-    // in (out where negative) about a point of the view, as Ctrl and the wheel or a pinch ask.
+    // Zooming: a step out or in about the middle of the view, back to 1:1, or about a point of
+    // the view as far as Ctrl and the wheel or a pinch have gone, each gesture on its own.
     void ZoomOut();
     void ZoomIn();
     void ZoomReset();
-    void ScrollBox1Zoom(int steps, geometry::ViewPoint anchor);
+    void ScrollBox1Wheel(int eighths, geometry::ViewPoint anchor);
+    void ScrollBox1Pinch(double way, geometry::ViewPoint anchor);
+    void ScrollBox1GestureEdge();
 
 private:
     // Tests and benchmarks look inside through this one view (app/window/window_probe.h).
@@ -126,8 +128,9 @@ private:
     // The picture size the overview stands for: the picture control's at 1:1, as designed;
     // below it the picture's own, so a picture smaller than the view does not shrink the frame.
     geometry::Size framedPictureSize() const;
-    std::vector<geometry::Scale> zoomSteps() const;
-    void zoomTo(int step, geometry::ViewPoint anchor);
+    geometry::ViewPoint viewMiddle() const;
+    // Draws the view at `next`, about `anchor`, once it is at another scale than now.
+    void zoomTo(const geometry::Zoom& next, geometry::ViewPoint anchor);
     // Draws the picture at the current scale: its ranges, the label by its place and the marks.
     // The scroll positions, and the words told once they are set, are left to the caller.
     void showAtScale();
@@ -155,11 +158,8 @@ private:
     // Where the view was when the overview's frame was taken to be dragged.
     geometry::ScrollPosition frameGrabbedAt_;
     std::unique_ptr<PointerSource> pointer_;
-    // The zoom step the view is drawn at (0 is 1:1), its scale, and whether it is the last
-    // step, the whole picture, which a resize keeps.
-    int zoomStep_ = 0;
-    geometry::Scale scale_ = geometry::OneToOne;
-    bool wholePicture_ = false;
+    // How far the view is zoomed out, and what a wheel or a pinch has left of a step.
+    geometry::Zoom zoom_;
     // The place located last on the map in view, and where its label stands from it at 1:1.
     std::optional<geometry::PicturePoint> located_;
     geometry::PicturePoint labelFromPlace_;

@@ -26,10 +26,6 @@ constexpr int BorderWidth = 2;
 // How far an arrow key scrolls the view, in picture pixels: the scroll bars' own step of one
 // pixel would take a page of key presses to cross a building.
 constexpr int KeyScrollStep = 32;
-// One notch of a wheel, in its eighths of a degree: one zoom step.
-constexpr int WheelNotch = 120;
-// How far a pinch goes, in the platform's zoom factor, for one zoom step.
-constexpr double PinchStep = 0.25;
 // The marks over a zoomed-out picture: a ring of this radius round every place of the kind
 // chosen, and a larger one round the place located last, each on a white halo so that it reads
 // over forest, water and road alike.
@@ -380,35 +376,41 @@ bool ScrollBox::dragPicture(QMouseEvent* event) {
 }
 
 bool ScrollBox::zoomByPointer(QObject* watched, QEvent* event) {
-    int steps = 0;
-    QPointF at;
+    const auto inView = [&](QPointF at) {
+        const QPoint point = static_cast<QWidget*>(watched)->mapTo(viewport(), at.toPoint());
+        return geometry::ViewPoint{point.x(), point.y()};
+    };
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
+        // A touchpad tells where its scrolling begins and ends, Ctrl held or not.
+        if (wheel->phase() == Qt::ScrollBegin || wheel->phase() == Qt::ScrollEnd) {
+            emit gestureEdge();
+        }
         if (!(wheel->modifiers() & Qt::ControlModifier)) {
             return false;
         }
-        wheelWay_ += wheel->angleDelta().y();
-        steps = wheelWay_ / WheelNotch;
-        wheelWay_ -= steps * WheelNotch;
-        at = wheel->position();
-    } else if (event->type() == QEvent::NativeGesture) {
+        if (wheel->angleDelta().y() != 0) {
+            emit wheelZoomed(wheel->angleDelta().y(), inView(wheel->position()));
+        }
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::NativeGesture) {
         auto* gesture = static_cast<QNativeGestureEvent*>(event);
-        if (gesture->gestureType() != Qt::ZoomNativeGesture) {
+        switch (gesture->gestureType()) {
+        case Qt::BeginNativeGesture:
+        case Qt::EndNativeGesture:
+            emit gestureEdge();
+            return false;
+        case Qt::ZoomNativeGesture:
+            emit pinchZoomed(gesture->value(), inView(gesture->position()));
+            event->accept();
+            return true;
+        default:
             return false;
         }
-        pinchWay_ += gesture->value();
-        steps = static_cast<int>(pinchWay_ / PinchStep);
-        pinchWay_ -= steps * PinchStep;
-        at = gesture->position();
-    } else {
-        return false;
     }
-    if (steps != 0) {
-        const QPoint inView = static_cast<QWidget*>(watched)->mapTo(viewport(), at.toPoint());
-        emit zoomAsked(steps, {inView.x(), inView.y()});
-    }
-    event->accept();
-    return true;
+    return false;
 }
 
 bool ScrollBox::eventFilter(QObject* watched, QEvent* event) {

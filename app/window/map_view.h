@@ -120,9 +120,13 @@ signals:
     void viewMoved();
     void viewResized();
     void Click();
-    // Ctrl and the wheel, or a pinch, over the map: `steps` zoom steps in (out where negative)
-    // about `anchor`, the pointer in the visible area.
-    void zoomAsked(int steps, geometry::ViewPoint anchor);
+    // Ctrl and the wheel over the map, turned by `eighths` of a degree (away from the user
+    // positive), or a pinch of `way` in the platform's zoom factor (spreading positive), about
+    // `anchor`, the pointer in the visible area; and the beginning or end of a touchpad's
+    // gesture, after which nothing of the last one counts.
+    void wheelZoomed(int eighths, geometry::ViewPoint anchor);
+    void pinchZoomed(double way, geometry::ViewPoint anchor);
+    void gestureEdge();
 
 protected:
     bool event(QEvent* event) override;
@@ -152,9 +156,6 @@ private:
         bool dragging = false;
     };
     std::optional<Press> press_;
-    // The wheel's and the pinch's way not yet made into whole zoom steps.
-    int wheelWay_ = 0;
-    double pinchWay_ = 0;
 };
 
 // How the map's scale is told: "1:2", "1:4", ..., or "whole province" (on a city map "whole

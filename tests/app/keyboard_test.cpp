@@ -1,14 +1,19 @@
 // Everything the mouse does, done from the keyboard: the tab orders, the pages, the button
 // groups, the lists and the map, with the focus shown where it is.
+#include "app/window/finder_panel.h"
 #include "catalogue/catalogue.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTextEdit>
+#include <algorithm>
+#include <functional>
 
 namespace velmora::app::testing {
 namespace {
@@ -185,6 +190,55 @@ TEST_F(KeyboardTest, CtrlTabTurnsThePagesFromAnyControlOnThem) {
     press(Qt::Key_Left);
     press(Qt::Key_Left);
     EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 1);
+}
+
+// Zoom and find are actions of the window, on the platform's standard keys as well as those the
+// program always had, so that the platform and assistive technology know them.
+TEST_F(KeyboardTest, ZoomAndFindAreTheWindowsActionsOnTheStandardKeys) {
+    const auto with = [](QKeySequence::StandardKey standard, QList<QKeySequence> ours) {
+        ours.append(QKeySequence::keyBindings(standard));
+        return ours;
+    };
+    const auto ctrlKeypad = [](Qt::Key key) {
+        return QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | key);
+    };
+    struct Case {
+        const char* name;
+        QList<QKeySequence> keys;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"zoom out",
+         with(QKeySequence::ZoomOut,
+              {QKeySequence(Qt::CTRL | Qt::Key_Minus), ctrlKeypad(Qt::Key_Minus)}),
+         [&] { return ui().Image1->scale() != geometry::OneToOne; }},
+        {"zoom in",
+         with(QKeySequence::ZoomIn,
+              {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+               ctrlKeypad(Qt::Key_Plus)}),
+         [&] { return ui().Image1->scale() == geometry::OneToOne; }},
+        {"back to 1:1",
+         {QKeySequence(Qt::CTRL | Qt::Key_0), ctrlKeypad(Qt::Key_0)},
+         [&] { return ui().Image1->scale() == geometry::OneToOne; }},
+        {"find", with(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}),
+         [&] { return ui().Finder->isVisible(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QAction*> actions = form().actions();
+        const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
+            return std::all_of(c.keys.begin(), c.keys.end(), [&](const QKeySequence& key) {
+                return a->shortcuts().contains(key);
+            });
+        });
+        ASSERT_NE(action, actions.end()) << "no action of the window takes all its keys";
+        EXPECT_EQ((*action)->shortcutContext(), Qt::WindowShortcut);
+        const QList<QKeySequence> keys = (*action)->shortcuts();
+        EXPECT_EQ(keys.size(), QSet<QKeySequence>(keys.begin(), keys.end()).size())
+            << "a key twice on one action";
+        (*action)->trigger();
+        EXPECT_TRUE(c.done());
+    }
 }
 
 TEST_F(KeyboardTest, EveryKeyThatSelectsAnEntryLocatesItOnce) {

@@ -223,6 +223,53 @@ TEST_F(ZoomTest, CtrlAndTheWheelZoomAboutThePointer) {
     EXPECT_EQ(scale(), Half);
 }
 
+// What one gesture leaves short of a step is not carried into the next: a touchpad tells where
+// its scrolling begins and ends, and a pinch where it begins and ends.
+TEST_F(ZoomTest, ANewGestureStartsFromNoWayAtAll) {
+    const auto phase = [&](Qt::ScrollPhase p) {
+        const QPoint local = ui().Image1->mapFrom(ui().ScrollBox1->viewport(), QPoint(100, 50));
+        QWheelEvent wheel(local, ui().Image1->mapToGlobal(local), QPoint(), QPoint(), Qt::NoButton,
+                          Qt::NoModifier, p, false);
+        QApplication::sendEvent(ui().Image1, &wheel);
+    };
+    const auto pinch = [&](Qt::NativeGestureType type, qreal value) {
+        const QPointF at = ui().Image1->mapFrom(ui().ScrollBox1->viewport(), QPoint(100, 50));
+        QNativeGestureEvent gesture(type, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                                    ui().Image1->mapToGlobal(at), value, QPointF());
+        QApplication::sendEvent(ui().Image1, &gesture);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> edge;
+        std::function<void()> half;
+    };
+    const Case cases[] = {
+        {"a touchpad's scrolling ended", [&] { phase(Qt::ScrollEnd); },
+         [&] {
+             ctrlWheel({100, 50}, -60);
+         }},
+        {"a touchpad's scrolling begun", [&] { phase(Qt::ScrollBegin); },
+         [&] {
+             ctrlWheel({100, 50}, -60);
+         }},
+        {"a pinch ended", [&] { pinch(Qt::EndNativeGesture, 0); },
+         [&] { pinch(Qt::ZoomNativeGesture, -0.15); }},
+        {"a pinch begun", [&] { pinch(Qt::BeginNativeGesture, 0); },
+         [&] { pinch(Qt::ZoomNativeGesture, -0.15); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.half();
+        c.edge();
+        c.half();
+        EXPECT_EQ(scale(), geo::OneToOne) << "two halves of two gestures made a step";
+        c.half();
+        EXPECT_EQ(scale(), Half) << "two halves of one gesture are a step";
+        key(ui().ListBox1, Qt::Key_0);
+        c.edge();
+    }
+}
+
 TEST_F(ZoomTest, AChosenPlaceIsShownAt1To1AsDesigned) {
     ui().RadioButton(CavesButton)->click();
     zoomOut();
@@ -366,9 +413,9 @@ TEST_F(ZoomTest, TheMapsWordsTellTheMiddleOfTheViewNowShown) {
         };
         const catalogue::MapPoint told{middle(at.horizontal, outer.width, picture.width),
                                        middle(at.vertical, outer.height, picture.height)};
-        std::string words = step.city ? catalogue::cityViewInWords(catalogue::city(*step.city),
-                                                                   told, step.located, {})
-                                      : catalogue::provinceViewInWords(told, step.located, {});
+        std::string words =
+            step.city ? catalogue::cityViewInWords(catalogue::city(*step.city), told, step.located)
+                      : catalogue::provinceViewInWords(told, step.located);
         if (*step.scaleWords != '\0') {
             words += std::string(", ") + step.scaleWords;
         }

@@ -236,14 +236,15 @@ TEST(CityCentres, LieWhereTheOverviewMarksTheCity) {
     EXPECT_EQ(cat::pointSentence(skingrad), "In the West Weald, in Skingrad");
 }
 
-// What a view shows, in words; the scale is told where the view is drawn at a scale.
-TEST(ViewInWords, TellsTheMiddleTheLocatedPlaceAndTheScale) {
-    EXPECT_EQ(cat::provinceViewInWords({1090, 1151}, "Bleak Flats Cave", ""),
+// What a view shows, in words; the window tells the scale after them, as it names it.
+TEST(ViewInWords, TellsTheMiddleAndTheLocatedPlace) {
+    EXPECT_EQ(cat::provinceViewInWords({1090, 1151}, "Bleak Flats Cave"),
               "In the West Weald, north-west of Skingrad. Located: Bleak Flats Cave");
-    EXPECT_EQ(cat::provinceViewInWords({1835, 861}, "", "1 to 2"),
-              "On the Reedmere, in Imperial City. Scale: 1 to 2");
-    EXPECT_EQ(cat::cityViewInWords(cat::city(cat::CityId::Bravil), {1500, 1000}, "", ""),
+    EXPECT_EQ(cat::provinceViewInWords({1835, 861}, ""), "On the Reedmere, in Imperial City");
+    EXPECT_EQ(cat::cityViewInWords(cat::city(cat::CityId::Bravil), {1500, 1000}, ""),
               "Bravil, south-east");
+    EXPECT_EQ(cat::cityViewInWords(cat::city(cat::CityId::Bravil), {100, 100}, "Lodge"),
+              "Bravil, north-west. Located: Lodge");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "geometry/drag.h"
+#include "geometry/scale.h"
 #include "printers.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST(InsideFrame, TakesTheOutlineAsPartOfTheFrame) {
     EXPECT_FALSE(insideFrame({60, 91}, frame));
 }
 
-TEST(OverviewDragPosition, ScalesTheFramesWayToThePicture) {
+TEST(OverviewDragAtScale, At1To1ScalesTheFramesWayToThePicture) {
     struct Case {
         const char* name;
         OverviewPoint current;
@@ -91,8 +92,8 @@ TEST(OverviewDragPosition, ScalesTheFramesWayToThePicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(overviewDragPosition(press, c.current, c.atPress, OverviewControl, Province,
-                                       DesignVisible),
+        EXPECT_EQ(overviewDragAtScale(press, c.current, c.atPress, OverviewControl, Province,
+                                      DesignVisible, OneToOne),
                   c.expected);
     }
 }

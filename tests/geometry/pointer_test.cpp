@@ -1,6 +1,7 @@
 #include "catalogue/doomstones.h"
 #include "catalogue/hover_regions.h"
 #include "geometry/pointer.h"
+#include "geometry/scale.h"
 #include "printers.h"
 #include "tests/support/counting_new.h"
 
@@ -20,15 +21,22 @@ constexpr Size Province{3248, 2633};
 constexpr Size OverviewControl{198, 164};
 constexpr ScreenPoint WindowCorner{100, 50};
 
+// The pointer on the screen less the view's visible corner there, as the window takes it.
+ViewPoint inView(ScreenPoint pointer, ScreenPoint viewOrigin) {
+    return {pointer.x - viewOrigin.x, pointer.y - viewOrigin.y};
+}
+
 TEST(MapClick, CentresTheViewOnThePicturePointUnderThePointer) {
     const ScreenPoint viewOrigin{WindowCorner.x + 4, WindowCorner.y + 23};
-    const PicturePoint clicked = picturePointUnderPointer({600, 400}, viewOrigin, {1000, 800});
-    EXPECT_EQ(clicked, (PicturePoint{1496, 1127}));
-    EXPECT_EQ(mapClickTarget(clicked, DesignView), (ScrollPosition{1173, 822}));
+    const ViewPoint pointer = inView({600, 400}, viewOrigin);
+    EXPECT_EQ(picturePointAtScale(pointer, {1000, 800}, OneToOne), (PicturePoint{1496, 1127}));
+    EXPECT_EQ(mapClickAtScale(pointer, {1000, 800}, DesignView, OneToOne),
+              (ScrollPosition{1173, 822}));
 }
 
 TEST(MapClick, LeavesClampingToTheScrollBars) {
-    EXPECT_EQ(mapClickTarget({100, 200}, DesignView), (ScrollPosition{-223, -105}));
+    EXPECT_EQ(mapClickAtScale({100, 200}, {0, 0}, DesignView, OneToOne),
+              (ScrollPosition{-223, -105}));
 }
 
 TEST(OverviewClick, ScalesTheOverviewPointUnderThePointerToThePictureAndCentres) {
@@ -38,12 +46,12 @@ TEST(OverviewClick, ScalesTheOverviewPointUnderThePointerToThePictureAndCentres)
                                      WindowCorner.y + panel.y + image.y + 23};
     const OverviewPoint clicked = overviewPointUnderPointer({850, 156}, overviewOrigin);
     EXPECT_EQ(clicked, (OverviewPoint{99, 82}));
-    EXPECT_EQ(overviewClickTarget(clicked, OverviewControl, Province, DesignView),
+    EXPECT_EQ(overviewClickAtScale(clicked, OverviewControl, Province, DesignView, OneToOne),
               (ScrollPosition{1301, 1011}));
 }
 
 TEST(OverviewClick, LeftOfTheOverviewScalesTowardZero) {
-    EXPECT_EQ(overviewClickTarget({-2, 82}, OverviewControl, Province, DesignView),
+    EXPECT_EQ(overviewClickAtScale({-2, 82}, OverviewControl, Province, DesignView, OneToOne),
               (ScrollPosition{-355, 1011}));
 }
 
@@ -127,7 +135,8 @@ TEST(HoverTick, NamesTheProvincePlaceUnderThePointer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PicturePoint point = picturePointUnderPointer(c.pointer, hoverOrigin, scroll);
+        const PicturePoint point =
+            picturePointAtScale(inView(c.pointer, hoverOrigin), scroll, OneToOne);
         EXPECT_EQ(point, c.point);
         EXPECT_EQ(regionNameAt(catalogue::HoverRegions.rows(), point), c.expected);
     }

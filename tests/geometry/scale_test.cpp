@@ -1,5 +1,6 @@
 #include "geometry/overview.h"
 #include "geometry/scale.h"
+#include "geometry/zoom.h"
 #include "printers.h"
 
 #include <gtest/gtest.h>
@@ -222,16 +223,14 @@ TEST(ZoomAbout, KeepsThePicturePointUnderTheAnchor) {
     }
 }
 
-TEST(ZoomKeepingMiddle, KeepsTheLocatedPlaceInTheMiddle) {
+TEST(ZoomAbout, TheViewsMiddleKeepsTheLocatedPlaceInTheMiddle) {
+    const ViewPoint middle = Zoom::viewMiddle(DesignOuter);
     // Out from the located cave, the cave stays where a locate at that scale puts it.
-    EXPECT_EQ(zoomKeepingMiddle({767, 846}, DesignOuter, OneToOne, Half),
-              (ScrollPosition{222, 270}));
+    EXPECT_EQ(zoomAbout(middle, {767, 846}, OneToOne, Half), (ScrollPosition{222, 270}));
     // Back in, the middle is the first of the two rows that shared a view row: one row up.
-    EXPECT_EQ(zoomKeepingMiddle({222, 270}, DesignOuter, Half, OneToOne),
-              (ScrollPosition{767, 845}));
+    EXPECT_EQ(zoomAbout(middle, {222, 270}, Half, OneToOne), (ScrollPosition{767, 845}));
     // (1090, 1150) at 1:4 is (272, 287), less half the view.
-    EXPECT_EQ(zoomKeepingMiddle({222, 270}, DesignOuter, Half, Quarter),
-              (ScrollPosition{-51, -18}));
+    EXPECT_EQ(zoomAbout(middle, {222, 270}, Half, Quarter), (ScrollPosition{-51, -18}));
 }
 
 TEST(PictureRectInView, FramesThePartOfTheProvinceInView) {
