@@ -193,7 +193,7 @@ void TForm1::showAtScale() {
     const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale);
     view->setRanges(ranges.width, ranges.height);
     // Zoomed out, a sign is small and minor names are left out: the key tells what each means.
-    ui_.Key->setVisible(scale_ != geo::OneToOne);
+    ui_.Key->setVisible(scale != geo::OneToOne);
     // The label stays beside its place, as far from it as at 1:1.
     if (located_) {
         ui_.Label1->move(geo::toView(located_->x, scale) + labelFromPlace_.x,
