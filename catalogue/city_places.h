@@ -48,10 +48,19 @@ struct OverviewMarker {
     int bottom;
 };
 
+// A city's walls on the province map, in its pixels: a circle about the city's middle. A point
+// inside them is in the city; the generator draws the walls there.
+struct ProvinceWalls {
+    int x;
+    int y;
+    int radius;
+};
+
 // Everything about one city map: its key (the short name a record of found places keeps, which
 // no later version changes), the caption of its button (also the status bar's name of the
 // map), the number of that choice button, the picture that shows the city (its name, resource
-// and size), the directory of its buildings in pixels of that picture, and its overview marker.
+// and size), the directory of its buildings in pixels of that picture, its overview marker and
+// its walls on the province map.
 struct CityDirectory {
     CityId id;
     std::string_view key;
@@ -63,6 +72,7 @@ struct CityDirectory {
     std::span<const PlaceEntry> places;
     std::span<const KindOfRow> kinds; // what each row of the directory is, row by row
     OverviewMarker marker;
+    ProvinceWalls walls;
 };
 
 // In the order in which a directory click tests the city buttons.
@@ -76,7 +86,8 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .size = {1554, 1076},
      .places = BravilPlaces.rows(),
      .kinds = BravilKinds,
-     .marker = {120, 88, 130, 98}},
+     .marker = {120, 88, 130, 98},
+     .walls = {2030, 1512, 50}},
     {.id = CityId::Anvil,
      .key = "anvil",
      .caption = "Anvil",
@@ -86,7 +97,8 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .size = {1488, 830},
      .places = AnvilPlaces.rows(),
      .kinds = AnvilKinds,
-     .marker = {14, 91, 24, 101}},
+     .marker = {14, 91, 24, 101},
+     .walls = {320, 1526, 33}},
     {.id = CityId::Skingrad,
      .key = "skingrad",
      .caption = "Skingrad",
@@ -96,7 +108,8 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .size = {1020, 1260},
      .places = SkingradPlaces.rows(),
      .kinds = SkingradKinds,
-     .marker = {67, 73, 77, 83}},
+     .marker = {67, 73, 77, 83},
+     .walls = {1176, 1264, 58}},
     {.id = CityId::Chorrol,
      .key = "chorrol",
      .caption = "Chorrol",
@@ -106,7 +119,8 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .size = {1844, 1176},
      .places = ChorrolPlaces.rows(),
      .kinds = ChorrolKinds,
-     .marker = {66, 35, 76, 45}},
+     .marker = {66, 35, 76, 45},
+     .walls = {1158, 651, 39}},
     {.id = CityId::Bruma,
      .key = "bruma",
      .caption = "Bruma",
@@ -116,7 +130,8 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .size = {1090, 1256},
      .places = BrumaPlaces.rows(),
      .kinds = BrumaKinds,
-     .marker = {105, 13, 115, 23}},
+     .marker = {105, 13, 115, 23},
+     .walls = {1783, 306, 27}},
     {.id = CityId::Leyawiin,
      .key = "leyawiin",
      .caption = "Leyawiin",
@@ -126,7 +141,8 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .size = {1780, 1456},
      .places = LeyawiinPlaces.rows(),
      .kinds = LeyawiinKinds,
-     .marker = {134, 134, 144, 144}},
+     .marker = {134, 134, 144, 144},
+     .walls = {2258, 2252, 53}},
     {.id = CityId::Cheydinhal,
      .key = "cheydinhal",
      .caption = "Cheydinhal",
@@ -136,7 +152,8 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .size = {1304, 1592},
      .places = CheydinhalPlaces.rows(),
      .kinds = CheydinhalKinds,
-     .marker = {144, 35, 154, 45}},
+     .marker = {144, 35, 154, 45},
+     .walls = {2412, 656, 62}},
     {.id = CityId::ImperialCity,
      .key = "imperial-city",
      .caption = "Imperial City",
@@ -146,7 +163,8 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .size = {2160, 2167},
      .places = ImperialCityPlaces.rows(),
      .kinds = ImperialCityKinds,
-     .marker = {108, 48, 118, 58}},
+     .marker = {108, 48, 118, 58},
+     .walls = {1835, 861, 76}},
 }};
 
 // The first and last city button.

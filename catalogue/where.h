@@ -64,16 +64,14 @@ constexpr Compass compassOf(int dx, int dy) {
     return dx > 0 ? Compass::SouthEast : Compass::SouthWest;
 }
 
-// A city's middle on the province map: the middle of its overview marker, scaled up.
-constexpr MapPoint provinceCentre(const CityDirectory& city) {
-    return {(city.marker.left + city.marker.right) * ProvinceMapSize.width /
-                (2 * OverviewSize.width),
-            (city.marker.top + city.marker.bottom) * ProvinceMapSize.height /
-                (2 * OverviewSize.height)};
-}
+// How far outside a city's wall line a point still stands on the walls: its gates are drawn
+// there, and the line wobbles a little as it is drawn.
+inline constexpr int OnTheWalls = 8;
 
-// Within this many province-map pixels of a city's middle a point is in the city.
-inline constexpr int CityReach = 90;
+// A city's middle on the province map: the middle of its walls.
+constexpr MapPoint provinceCentre(const CityDirectory& city) {
+    return {city.walls.x, city.walls.y};
+}
 
 namespace detail {
 
@@ -127,7 +125,10 @@ struct PointInWords {
 inline PointInWords pointInWords(MapPoint p) {
     const detail::NearestCity near = detail::nearestCity(p);
     std::string relation;
-    if (near.distance <= std::int64_t{CityReach} * CityReach) {
+    // Inside the walls as drawn, or on them as the gates are, is in the city; outside them, the
+    // way to it is told.
+    const std::int64_t radius = near.city->walls.radius + OnTheWalls;
+    if (near.distance <= radius * radius) {
         relation = "in " + std::string(near.city->caption);
     } else {
         relation = std::string(compassName(compassOf(near.dx, near.dy))) + " of " +

@@ -1,6 +1,7 @@
 # Run at install time: writes the menu entry with the program's installed path as its command, so
 # that the entry starts the program from whatever prefix it is installed to, on anyone's PATH or not.
-# Expects VELMORA_ENTRY_TEMPLATE, VELMORA_ENTRY, VELMORA_APP_ID and VELMORA_INSTALL_BINDIR.
+# Expects VELMORA_ENTRY_TEMPLATE, VELMORA_ENTRY, VELMORA_APP_ID, VELMORA_TITLE and
+# VELMORA_INSTALL_BINDIR.
 if(IS_ABSOLUTE "${VELMORA_INSTALL_BINDIR}")
   set(_program "${VELMORA_INSTALL_BINDIR}/velmora-map")
 else()

@@ -1,6 +1,7 @@
 #include "app/access/accessible.h"
 
 #include "app/access/accessible_rects.h"
+#include "app/access/accessible_text.h"
 #include "app/window/choice_button.h"
 #include "app/window/map_view.h"
 #include "app/window/overview_picture.h"
@@ -320,6 +321,9 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     }
     if (className == QLatin1String(TextLine::staticMetaObject.className())) {
         return new TextLineAccessible(static_cast<TextLine*>(widget));
+    }
+    if (QAccessibleInterface* text = textControlInterface(className, widget); text != nullptr) {
+        return text;
     }
     if (className == QLatin1String(ScrollBox::staticMetaObject.className())) {
         return new MapViewAccessible(static_cast<ScrollBox*>(widget));

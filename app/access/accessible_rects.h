@@ -11,6 +11,9 @@ namespace velmora::app {
 // screen's own pixels, as assistive technology reads positions: under a scale factor the two
 // differ, and Qt's bridge to assistive technology passes the first on unchanged.
 QRect screenPixels(const QWidget& widget, const QRect& global);
+// A point of `widget`'s screen given in the screen's own pixels, as assistive technology asks
+// about one, where Qt lays it out: the way back from screenPixels.
+QPoint logicalPoint(const QWidget& widget, const QPoint& screen);
 
 // A widget's accessible face that tells assistive technology its rectangle in screen pixels.
 class ScreenAccessibleWidget : public QAccessibleWidget {

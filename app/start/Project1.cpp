@@ -3,6 +3,7 @@
 #include "app/start/command_line.h"
 #include "app/start/faces.h"
 #include "app/start/process_limits.h"
+#include "app/start/scale_factor.h"
 #include "app/start/start_request.h"
 #include "app/window/TForm1.h"
 #include "geometry/window_fit.h"
@@ -81,6 +82,7 @@ void placeOnScreen(QWidget& window, const geometry::AskedGeometry& asked) {
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     const PlatformRequest request = platformRequest({argv, static_cast<std::size_t>(argc)});
+    raiseScaleFactorBelowOne();
     auto application = [&] {
         const PlatformStartGuard guard(request);
         return std::make_unique<QApplication>(argc, argv);

@@ -38,7 +38,7 @@ namespace geo = velmora::geometry;
 constexpr int HoverPollMs = 100;
 // What status panel 1 names the province map by, and what assistive technology calls the view
 // while it shows it: not the window's own title, so that the two are told apart.
-const QString ProvinceMapName = QStringLiteral("Map of Velmora");
+const QString ProvinceMapName = QStringLiteral(VELMORA_TITLE);
 const QString ProvinceViewName = QStringLiteral("Province of Velmora");
 
 // The platform's keys for a standard action, then those the program has always had, each once:

@@ -230,7 +230,7 @@ int memoWidth(const QWidget* memo, const QStringList& lines) {
 }
 
 void styleWindow(QWidget& window) {
-    window.setWindowTitle(QStringLiteral("Map of Velmora"));
+    window.setWindowTitle(QStringLiteral(VELMORA_TITLE));
     window.setWindowIcon(QIcon(latin1(cat::WindowIconResource)));
     // A compact indicator keeps every caption clear of the neighbouring column.
     // Group box captions stand in the frame's top line, so that the contents designed to start

@@ -353,7 +353,7 @@ TEST_F(WindowTest, TheOverviewTellsInWordsWhereItsFrameIs) {
         int horizontal;
         int vertical;
         const char* words;
-    } corners[] = {{3248, 0, "Frame in the Jerall Mountains, north-east of Cheydinhal"},
+    } corners[] = {{3248, 0, "Frame in the Amber Heights, north-east of Cheydinhal"},
                    {0, 2633, "Frame in the Gold Coast, south of Anvil"},
                    {3248, 2633, "Frame in the Sallow Fens, east of Leyawiin"}};
     for (const Corner& c : corners) {

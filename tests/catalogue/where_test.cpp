@@ -53,18 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"BleakFlatsCaveInTheWestWealdNamesSkingrad", "Bleak Flats Cave",
                   "Cave in the West Weald, north-west of Skingrad",
                   "cave, West Weald, north-west of Skingrad"},
-        PlaceCase{"GoldCoast", "Xanthelis", "Elven ruin in the Gold Coast, east of Anvil",
-                  "Elven ruin, Gold Coast, east of Anvil"},
+        PlaceCase{"GoldCoast", "Xanthelis", "Elven ruin in the Gold Coast, south-east of Anvil",
+                  "Elven ruin, Gold Coast, south-east of Anvil"},
         PlaceCase{"GreatForest", "Belanthir",
                   "Elven ruin in the Great Forest, north-east of Skingrad",
                   "Elven ruin, Great Forest, north-east of Skingrad"},
-        PlaceCase{"JerallMountains", "Anga",
-                  "Elven ruin in the Jerall Mountains, south-east of Bruma",
-                  "Elven ruin, Jerall Mountains, south-east of Bruma"},
-        PlaceCase{"NibenayBasin", "Cairnstone Tomb",
-                  "Cave in the Nibenay Basin, north-east of Bravil",
-                  "cave, Nibenay Basin, north-east of Bravil"},
-        PlaceCase{"GreyfellHighlands", "Glimmerstone Cavern",
+        PlaceCase{"JerallMountains", "Duskhollow Tomb",
+                  "Cave in the Jerall Mountains, north of Chorrol",
+                  "cave, Jerall Mountains, north of Chorrol"},
+        PlaceCase{"LarkmoorPlainNorthOfTheLake", "Anga",
+                  "Elven ruin in the Larkmoor Plain, south-east of Bruma",
+                  "Elven ruin, Larkmoor Plain, south-east of Bruma"},
+        PlaceCase{"ThornbackDownsInTheSouth", "Dannomere",
+                  "Elven ruin in the Thornback Downs, west of Bravil",
+                  "Elven ruin, Thornback Downs, west of Bravil"},
+        PlaceCase{"NibenayBasin", "Thalisse",
+                  "Elven ruin in the Nibenay Basin, south-east of Imperial City",
+                  "Elven ruin, Nibenay Basin, south-east of Imperial City"},
+        PlaceCase{"AmberHeightsHillsEastOfTheBasin", "Cairnstone Tomb",
+                  "Cave in the Amber Heights, north-east of Bravil",
+                  "cave, Amber Heights, north-east of Bravil"},
+        PlaceCase{"GreyfellHighlands", "Mistveil Grotto",
                   "Cave in the Greyfell Highlands, north-west of Chorrol",
                   "cave, Greyfell Highlands, north-west of Chorrol"},
         PlaceCase{"SallowFens", "Faelinor", "Elven ruin in the Sallow Fens, north-east of Leyawiin",
@@ -74,9 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"TheLakeIsWaterAndTheIslandIsInTheCity", "Imperial City Moot Hall",
                   "City landmark on the Reedmere, in Imperial City",
                   "city landmark, Reedmere, in Imperial City"},
-        PlaceCase{"NearTheMiddleOfACityIsInIt", "Castle Skingrad",
+        PlaceCase{"InsideTheWallsIsInTheCity", "Skingrad Market Square",
                   "City landmark in the West Weald, in Skingrad",
-                  "city landmark, West Weald, in Skingrad"}),
+                  "city landmark, West Weald, in Skingrad"},
+        PlaceCase{"AGateOnTheWallsIsInTheCity", "Bravil North Gate",
+                  "City landmark in the Nibenay Basin, in Bravil",
+                  "city landmark, Nibenay Basin, in Bravil"},
+        PlaceCase{"ACastleOutsideTheWallsHasItsBearing", "Castle Skingrad",
+                  "City landmark in the West Weald, south-east of Skingrad",
+                  "city landmark, West Weald, south-east of Skingrad"},
+        PlaceCase{"AnInnOutsideTheWallsHasItsBearing", "Hearthstone Inn",
+                  "Inn in the Jerall Mountains, west of Bruma",
+                  "inn, Jerall Mountains, west of Bruma"}),
     testing::PrintToStringParamName());
 
 struct BuildingCase {
@@ -134,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StoneCase{"HeavenlyAetherius", cat::DoomstoneKindId::Heavenly, 1,
                               "Heavenly doomstone in the West Weald, north-west of Skingrad",
                               "Heavenly doomstone, West Weald, north-west of Skingrad"},
-                    StoneCase{"BirthsignLadyInAnvil", cat::DoomstoneKindId::Birthsign, 3,
-                              "Birthsign doomstone in the Gold Coast, in Anvil",
-                              "Birthsign doomstone, Gold Coast, in Anvil"}),
+                    StoneCase{"BirthsignLadyOutsideAnvilsWalls", cat::DoomstoneKindId::Birthsign, 3,
+                              "Birthsign doomstone in the Gold Coast, west of Anvil",
+                              "Birthsign doomstone, Gold Coast, west of Anvil"}),
     testing::PrintToStringParamName());
 
 struct EffectsCase {
@@ -228,11 +246,20 @@ TEST(Regions, EveryRegionHoldsTheSpotItsNameIsWrittenAt) {
     EXPECT_EQ(cat::regionAt({3247, 2632}).name, "The Sallow Fens");
 }
 
-// The middle of a city's marker, scaled to the province map, is where the city is drawn.
-TEST(CityCentres, LieWhereTheOverviewMarksTheCity) {
+// A city's middle is the middle of its walls, and its overview marker lies over them.
+TEST(CityCentres, AreTheMiddleOfTheirWallsUnderTheirOverviewMarkers) {
     const cat::MapPoint skingrad = cat::provinceCentre(cat::city(cat::CityId::Skingrad));
-    EXPECT_EQ(skingrad.x, 1169);
-    EXPECT_EQ(skingrad.y, 1267);
+    EXPECT_EQ(skingrad.x, 1176);
+    EXPECT_EQ(skingrad.y, 1264);
+    for (const cat::CityDirectory& city : cat::CityDirectories) {
+        const cat::MapPoint c = cat::provinceCentre(city);
+        const int x = c.x * cat::OverviewSize.width / cat::ProvinceMapSize.width;
+        const int y = c.y * cat::OverviewSize.height / cat::ProvinceMapSize.height;
+        EXPECT_GE(x, city.marker.left) << city.caption;
+        EXPECT_LT(x, city.marker.right) << city.caption;
+        EXPECT_GE(y, city.marker.top) << city.caption;
+        EXPECT_LT(y, city.marker.bottom) << city.caption;
+    }
     EXPECT_EQ(cat::pointSentence(skingrad), "In the West Weald, in Skingrad");
 }
 

@@ -92,8 +92,8 @@ TEST_P(CityMap, KeepsItsKeepWithinItsWallsOnTheProvinceMap) {
     }
     ASSERT_LE(drawing.keepRow, catalogue::Cities.count());
     const QPoint keep = pointOf(catalogue::Cities.row(drawing.keepRow));
-    EXPECT_LT(std::hypot(keep.x() - drawing.wallCentre.x, keep.y() - drawing.wallCentre.y),
-              drawing.wallRadius + 30)
+    const catalogue::ProvinceWalls& walls = GetParam().walls;
+    EXPECT_LT(std::hypot(keep.x() - walls.x, keep.y() - walls.y), walls.radius + 30)
         << "row " << drawing.keepRow;
 }
 

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/where.h"
 #include "geometry/overview.h"
 #include "gui.h"
 #include "tools/mapgen/drawing/constants.h"
@@ -7,6 +8,7 @@
 #include "tools/mapgen/province/layout.h"
 #include "tools/mapgen/province/province_map.h"
 #include "tools/mapgen/province/symbols.h"
+#include "tools/mapgen/province/terrain.h"
 
 #include <QFile>
 #include <QPainter>
@@ -48,6 +50,64 @@ protected:
 };
 std::unique_ptr<ProvinceLayout> ProvinceMapTest::layout_;
 std::unique_ptr<ProvinceMap> ProvinceMapTest::map_;
+
+// Every place told in a region lies on that region's ground as the map paints it: the region
+// read from the painting's own fields, not from the words. Land painted as no region's own may
+// be told as the nearest region's.
+TEST_F(ProvinceMapTest, EveryPlaceIsToldInTheRegionItsGroundIsPaintedAs) {
+    std::vector<std::pair<std::string_view, catalogue::MapPoint>> points;
+    for (const ProvincePlace& place : layout_->places) {
+        points.emplace_back(place.name, catalogue::MapPoint{place.x, place.y});
+    }
+    for (const StonePoint& stone : layout_->stones) {
+        points.emplace_back(stone.name, catalogue::MapPoint{stone.x, stone.y});
+    }
+    int painted = 0;
+    for (const auto& [name, p] : points) {
+        const catalogue::Region* ground = paintedRegionAt(layout_->shores, p.x, p.y);
+        if (ground != nullptr) {
+            ++painted;
+            EXPECT_EQ(catalogue::regionAt(p).name, ground->name)
+                << name << " (" << p.x << ", " << p.y << ")";
+        }
+    }
+    // Most places stand on some region's own ground.
+    EXPECT_GT(painted, static_cast<int>(points.size()) * 3 / 4);
+}
+
+// Places that were once told in a region the map paints otherwise.
+TEST_F(ProvinceMapTest, PlacesOnTheGroundOfARegionAreToldInIt) {
+    struct Case {
+        std::string_view place;
+        std::string_view region;
+    };
+    const std::array<Case, 10> cases{{
+        {"Mistveil Grotto", "The Greyfell Highlands"},
+        {"Duskhollow Tomb", "The Jerall Mountains"},
+        {"Aleswell", "The Larkmoor Plain"},
+        {"Pebbleford", "The Larkmoor Plain"},
+        {"Anga", "The Larkmoor Plain"},
+        {"Fort Balcombe", "The Larkmoor Plain"},
+        {"Coldspring Camp", "The Larkmoor Plain"},
+        {"Dannomere", "The Thornback Downs"},
+        {"Bleak Flats Cave", "The West Weald"},
+        {"Castle Skingrad", "The West Weald"},
+    }};
+    for (const Case& c : cases) {
+        bool found = false;
+        for (const ProvincePlace& place : layout_->places) {
+            if (place.name == c.place) {
+                found = true;
+                const catalogue::MapPoint p{place.x, place.y};
+                const catalogue::Region* ground = paintedRegionAt(layout_->shores, p.x, p.y);
+                ASSERT_NE(ground, nullptr) << c.place;
+                EXPECT_EQ(ground->name, c.region) << c.place << " as painted";
+                EXPECT_EQ(catalogue::regionAt(p).name, c.region) << c.place << " as told";
+            }
+        }
+        EXPECT_TRUE(found) << c.place;
+    }
+}
 
 TEST_F(ProvinceMapTest, TheBuiltProvinceMapIsByteForByteAFreshDrawingWithTheSameNames) {
     const ProvinceMap fresh = renderProvinceMap(*layout_);

@@ -30,9 +30,6 @@ enum class TownForm : std::uint8_t { Walled, IslandRing };
 struct CityDrawing {
     catalogue::CityId id;     // the city it draws
     std::string_view picture; // the catalogue's picture of the city's map
-    // The walls on the province map: the city's gates stand on or just inside them.
-    Point wallCentre;
-    double wallRadius;
     TownForm form;
     TownStyle style;
     bool housesOverRiver; // houses on stilts over the river within the walls
@@ -52,6 +49,11 @@ extern const std::array<CityDrawing, catalogue::CityDirectories.size()> CityDraw
 std::size_t directoryIndex(const catalogue::CityDirectory& city);
 
 const CityDrawing& cityDrawing(const catalogue::CityDirectory& city);
+
+// The middle of the city's walls on the province map, from its record.
+constexpr Point wallCentre(const catalogue::CityDirectory& city) {
+    return {static_cast<double>(city.walls.x), static_cast<double>(city.walls.y)};
+}
 
 // The plan of the directory's map, drawn up once.
 const CityPlan& cityPlan(const catalogue::CityDirectory& city);

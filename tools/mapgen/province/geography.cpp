@@ -62,8 +62,8 @@ std::string geographyText() {
          "table on or\njust inside them:\n\n| City | Walls' centre | Radius |\n|---|---|---|\n";
     for (std::size_t i = 0; i < CityDrawings.size(); ++i) {
         t += "| " + text(catalogue::CityDirectories[i].caption) + " | " +
-             point(CityDrawings[i].wallCentre) + " | " + number(CityDrawings[i].wallRadius) +
-             " |\n";
+             point(wallCentre(catalogue::CityDirectories[i])) + " | " +
+             number(catalogue::CityDirectories[i].walls.radius) + " |\n";
     }
 
     t += "\n## Water\n\n";

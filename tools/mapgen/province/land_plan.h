@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/pictures.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -20,8 +22,9 @@ struct Area {
     double bottom = 0;
 };
 
-inline constexpr int MapWidth = 3248;
-inline constexpr int MapHeight = 2633;
+// The province map's size is the catalogue's: its tables count pixels of that picture.
+inline constexpr int MapWidth = catalogue::ProvinceMapSize.width;
+inline constexpr int MapHeight = catalogue::ProvinceMapSize.height;
 
 // Below this line, point by point from west to east, lies the sea.
 inline constexpr std::array<Point, 14> CoastLine{{{0, 1420},
@@ -126,6 +129,8 @@ inline constexpr Point RangePeak{1786, 292};
 inline constexpr double EasternRangeLeft = 2960;
 inline constexpr std::array<Area, 3> Hills{
     {{300, 250, 1000, 1350}, {2450, 300, 2950, 1700}, {1100, 1500, 1800, 2000}}};
+// The open grassland between the range's foot and the lake, which the map names but does not tint.
+inline constexpr Area NorthernPlain{1450, 420, 2250, 720};
 inline constexpr Area GreatForest{1100, 700, 1560, 1250};
 inline constexpr Area SouthernWoods{1900, 1750, 2950, 2450};
 

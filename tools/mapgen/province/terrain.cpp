@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace velmora::mapgen {
 
@@ -100,6 +103,18 @@ Broad broadAt(double x, double y) {
     b.fieldBreaks = fractalNoise(static_cast<float>(x), static_cast<float>(y), 260, 3, 141);
     b.paper = signedNoise(x, y, 150, 3, 991);
     return b;
+}
+
+// A region's field counts as painted where it is at least half in.
+constexpr float PaintedFrom = 0.5f;
+
+const catalogue::Region& regionNamed(std::string_view name) {
+    for (const catalogue::Region& region : catalogue::Regions) {
+        if (region.name == name) {
+            return region;
+        }
+    }
+    throw std::logic_error("no region is named " + std::string(name));
 }
 
 std::array<float, 4> splineWeights(float t) {
@@ -809,6 +824,35 @@ QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& t
     const Crowns crowns = plantCrowns(mask, broad, distances, towns, height);
     finishSurface(image, mask, broad, distances, crowns, height, relief);
     return image;
+}
+
+const catalogue::Region* paintedRegionAt(const Shores& shores, double x, double y) {
+    const double dx = x - LakeCentre.x;
+    const double dy = y - LakeCentre.y;
+    if (shores.lakeSide(x, y) < 0 || dx * dx + dy * dy < IslandRadius * IslandRadius) {
+        return &regionNamed("The Reedmere");
+    }
+    const Broad b = broadAt(x, y);
+    const float southernDowns = areaWeight(Hills[2], x, y, 190, 72);
+    const float northernPlain = areaWeight(NorthernPlain, x, y, 120, 74);
+    const std::array<std::pair<float, std::string_view>, 10> painted{{
+        {b.marsh, "The Sallow Fens"},
+        {y < NorthernRange.bottom + 200 ? b.mountains : 0.0f, "The Jerall Mountains"},
+        {b.forest, "The Great Forest"},
+        {b.greyfell, "The Greyfell Highlands"},
+        {std::max(b.amber, x > EasternRangeLeft - 150 ? b.mountains : 0.0f), "The Amber Heights"},
+        {southernDowns, "The Thornback Downs"},
+        {b.gold * (1 - b.hills), "The Gold Coast"},
+        {b.weald, "The West Weald"},
+        {b.nibenay, "The Nibenay Basin"},
+        {northernPlain, "The Larkmoor Plain"},
+    }};
+    for (const auto& [weight, name] : painted) {
+        if (weight >= PaintedFrom) {
+            return &regionNamed(name);
+        }
+    }
+    return nullptr;
 }
 
 } // namespace velmora::mapgen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/regions.h"
 #include "tools/mapgen/province/layout.h"
 #include "tools/mapgen/province/towns.h"
 
@@ -16,5 +17,11 @@ QImage paintTerrain(const ProvinceLayout& layout, const std::vector<TownSite>& t
 // The land's height at a pixel before the rivers carve their valleys, 0 at the shore and about
 // 1 on the highest peaks.
 float landHeight(double x, double y);
+
+// The named region whose ground is painted at a pixel of the province map, read from the fields
+// the painting blends: the lake and its island, the marsh, the northern range, the forest, the
+// tinted hills, the southern downs, and the tints of the coast, the Weald and the basin, in that
+// order where they overlap. Null where the land is painted as no region's own.
+const catalogue::Region* paintedRegionAt(const Shores& shores, double x, double y);
 
 } // namespace velmora::mapgen

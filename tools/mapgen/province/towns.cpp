@@ -195,8 +195,10 @@ void drawImperialCity(QPainter& painter, const SurfaceMask& mask, const TownSite
 std::vector<TownSite> townSites() {
     std::vector<TownSite> towns;
     for (std::size_t i = 0; i < CityDrawings.size(); ++i) {
-        const CityDrawing& d = CityDrawings[i];
-        towns.push_back({catalogue::CityDirectories[i].caption, d.wallCentre, d.wallRadius, &d});
+        // The walls stand where the city's record has them; its gates are on or just inside.
+        const catalogue::CityDirectory& city = catalogue::CityDirectories[i];
+        towns.push_back({city.caption, wallCentre(city), static_cast<double>(city.walls.radius),
+                         &CityDrawings[i]});
     }
     return towns;
 }
