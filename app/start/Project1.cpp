@@ -6,6 +6,7 @@
 #include "app/start/scale_factor.h"
 #include "app/start/start_request.h"
 #include "app/window/TForm1.h"
+#include "found/store.h"
 #include "geometry/window_fit.h"
 #include "pictures/map_pictures.h"
 #include "pictures/picture_holder.h"
@@ -113,7 +114,9 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(
         std::min(QThread::idealThreadCount(), MostPoolThreads));
-    TForm1 form;
+    // The player's record of places found is read as the window is made: it takes well under a
+    // millisecond.
+    TForm1 form(std::make_unique<CursorPointerSource>(), found::recordFolderOfThisUser());
     if (beforeShow) {
         beforeShow(form);
     }
