@@ -196,9 +196,9 @@ void TForm1::wire() {
     // ring on the map offer the same in their menus.
     foundAction_ =
         action(QStringLiteral("Found"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, &TForm1::FoundToggle);
-    undoAction_ = action(QStringLiteral("Undo"),
-                         standardKeysAnd(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
-                         &TForm1::FoundUndo);
+    action(QStringLiteral("Undo"),
+           standardKeysAnd(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
+           &TForm1::FoundUndo);
     const std::array<std::pair<ChoiceList*, QLabel*>, 3> counted{
         {{c.ListBox1, c.FoundCount1}, {c.ListBox2, c.FoundCount2}, {c.ListBox3, c.FoundCount3}}};
     for (const auto& shown : counted) {
