@@ -27,7 +27,7 @@ struct Scene {
 Scene sceneOf(const catalogue::CityDirectory& city) {
     const CityPlan& plan = cityPlan(city);
     Network network = networkOf(plan);
-    std::vector<Marker> markers = layoutMarkers(city, cityDrawing(city).kinds, network);
+    std::vector<Marker> markers = layoutMarkers(city, city.kinds, network);
     auto groups = groupsOf(markers);
     return {plan, std::move(network), std::move(markers), std::move(groups)};
 }

@@ -4,6 +4,7 @@
 #include "tools/mapgen/province/layout.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
 #include <QRectF>
 #include <string_view>
@@ -31,6 +32,10 @@ struct PlaceMarks {
 };
 
 PlaceMarks drawPlaceMarks(const ProvinceLayout& layout);
+
+// A road along `path` as the map draws it: a main road cased in brown, or a dashed track; on a
+// level its lines `widen` times as wide.
+void strokeRoad(QPainter& painter, const QPainterPath& path, bool main, double widen = 1.0);
 
 // Writes the names of the cities, the settlements and the regions where they cover no symbol,
 // stone or other name, and returns the box each name took.
