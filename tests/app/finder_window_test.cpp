@@ -64,13 +64,14 @@ TEST_F(FinderTest, BleakAndEnterGiveTheTypicalRequest) {
     ui().ScrollBox1->setFocus();
     find("bleak");
     ASSERT_FALSE(results().isEmpty());
-    EXPECT_EQ(results().front(),
-              QStringLiteral("Bleak Flats Cave, cave, West Weald, north-west of Skingrad"));
+    EXPECT_EQ(
+        results().front(),
+        QStringLiteral("Bleak Flats Cave, cave, West Weald, 1.4 leagues north-west of Skingrad"));
     // Assistive technology hears the name, then where it is as a sentence.
     const QListWidgetItem* first = finder()->results()->item(0);
     EXPECT_EQ(first->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Bleak Flats Cave"));
     EXPECT_EQ(first->data(Qt::AccessibleDescriptionRole).toString(),
-              QStringLiteral("Cave in the West Weald, north-west of Skingrad"));
+              QStringLiteral("Cave in the West Weald, 1.4 leagues north-west of Skingrad"));
     press(Qt::Key_Return);
     EXPECT_FALSE(finder()->isVisible());
     EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 0);
@@ -127,7 +128,9 @@ TEST_F(FinderTest, ChoosingGoesThroughThePageButtonAndList) {
     } cases[] = {
         {"wemek", QStringLiteral("Wemeek's House, Imperial City, north-west"), 1, 17,
          &FormControls::ListBox3, 108},
-        {"ritual", QStringLiteral("Ritual, Birthsign doomstone, Nibenay Basin, north of Leyawiin"),
+        {"ritual",
+         QStringLiteral(
+             "Ritual, Birthsign doomstone, Nibenay Basin, 2.7 leagues north of Leyawiin"),
          2, 12, &FormControls::ListBox2, 6},
     };
     for (const Case& c : cases) {
