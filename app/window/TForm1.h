@@ -212,7 +212,6 @@ private:
     std::unique_ptr<FoundMarks> found_;
     std::vector<TableRow> markedRows_;
     QAction* foundAction_ = nullptr;
-    QAction* undoAction_ = nullptr;
 };
 
 } // namespace velmora::app

@@ -51,6 +51,7 @@ TEST(Distances, ThePacesBetweenTwoPointsAreRoundedToTheNearest) {
 
 std::vector<std::string> lines(const std::vector<fnd::Near>& near) {
     std::vector<std::string> out;
+    out.reserve(near.size());
     for (const fnd::Near& n : near) {
         out.push_back(fnd::nearInWords(n));
     }
