@@ -33,9 +33,6 @@ STEP_SECONDS = float(os.environ.get("VELMORA_ORCA_STEP_SECONDS", "60"))
 START_SECONDS = 60.0
 # How long a run waits for another run's screen reader to finish.
 TURN_SECONDS = float(os.environ.get("VELMORA_ORCA_TURN_SECONDS", "300"))
-# Ctrl+Left in the finder's field freezes the window under Orca in most runs, in the toolkit's
-# own search for the word at the caret: the step that presses it runs only when asked for.
-WORD_KEYS = os.environ.get("VELMORA_ORCA_WORD_KEYS") == "1"
 # What ctest takes for a skipped test.
 SKIPPED = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -435,12 +432,11 @@ def main(program, start_only):
         listen.step("\"bleak\" typed", typed="bleak", expect=r"places? found",
                     what="the count is told")
         check(not listen.heard(r"Places found.*[Ll]ist"), "typing stays in the field")
-        if WORD_KEYS:
-            # The reader asks the field's text for the word at the caret and tells the word, or
-            # its first letter when the key reaches it without its Ctrl; Enter after it shows
-            # that the window still answers.
-            listen.step("Ctrl+Left, to the start of the word", ["ctrl+Left"],
-                        expect=r"^(b|bleak)\.?$", what="Ctrl+Left in the field is answered")
+        # The reader asks the field's text for the word at the caret and tells the word, or its
+        # first letter when the key reaches it without its Ctrl; Enter after it shows that the
+        # window still answers.
+        listen.step("Ctrl+Left, to the start of the word", ["ctrl+Left"],
+                    expect=r"^(b|bleak)\.?$", what="Ctrl+Left in the field is answered")
         listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, north-west of Skingrad",
                     what="the place gone to is told with where it is")
         check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place gone to is named once")
