@@ -314,6 +314,27 @@ TEST_F(FoundWindowTest, ZoomedOutAFoundPlaceIsDrawnAsFoundAndItsRingHasTheMenu) 
     EXPECT_EQ(menuAt(map, onMap(10) + QPoint(40, 40)), nullptr) << "beside any ring, no menu";
 }
 
+TEST_F(FoundWindowTest, AWindowBackAtTheFrontShowsTheMarksAnotherWindowMadeMeanwhile) {
+    ChoiceList* list = open(Caves);
+    TForm1 other(std::make_unique<FakePointer>(), folder());
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    const FormControls& theirs = WindowProbe::controls(other);
+    theirs.RadioButton(CavesButton)->click();
+    theirs.ListBox1->setFocus(Qt::OtherFocusReason);
+    theirs.ListBox1->choose(8);
+    QTest::keyClick(theirs.ListBox1, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(kept().contains(caveKey(9)));
+    EXPECT_FALSE(list->isFound(8)) << "not read while behind";
+
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    EXPECT_TRUE(list->isFound(8));
+    EXPECT_EQ(ui().FoundCount1->text(), QStringLiteral("1 of 89 found"));
+}
+
 TEST_F(FoundWindowTest, AFoundEntrysTickStandsClearOfItsNameEvenOnTheLongestLine) {
     // The longest building name, in the list whose scroll bar leaves the least room.
     const Shown imperial{1, cat::city(cat::CityId::ImperialCity).button, &FormControls::ListBox3,
