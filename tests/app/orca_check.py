@@ -395,7 +395,7 @@ def main(program, start_only):
         for name in ("Arrowshaft Cavern", "Barren Cave", "Basalt Hollow", "Bearclaw Grotto"):
             listen.step("Down to " + name, ["Down"], expect=re.escape(name))
         listen.step("Down to Bleak Flats Cave", ["Down"], expect=r"Bleak Flats Cave")
-        check(listen.heard(r"Cave in the West Weald, north-west of Skingrad"),
+        check(listen.heard(r"Cave in the West Weald, 1\.4 leagues north-west of Skingrad"),
               "Bleak Flats Cave is told with where it is")
         check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place located is named once")
 
@@ -437,7 +437,7 @@ def main(program, start_only):
         # window still answers.
         listen.step("Ctrl+Left, to the start of the word", ["ctrl+Left"],
                     expect=r"^(b|bleak)\.?$", what="Ctrl+Left in the field is answered")
-        listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, north-west of Skingrad",
+        listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, 1\.4 leagues north-west of Skingrad",
                     what="the place gone to is told with where it is")
         check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place gone to is named once")
         noise = [l for l in listen.all_lines if re.search(r"\bpanel panel\b", l)]
