@@ -10,6 +10,7 @@
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
 #include <array>
 
@@ -291,18 +292,110 @@ public:
     }
 };
 
-// An announcer: a notification named by what it said last.
-class AnnouncerAccessible final : public ScreenAccessibleWidget {
+// The floating label of the place located on the map: a text labelling the picture, which the
+// view's description already names. The relation keeps a screen reader from telling it again
+// as a stray label of the view; out of the visible area it is not on screen at all.
+class LocatedLabelAccessible final : public ScreenAccessibleWidget {
 public:
-    explicit AnnouncerAccessible(Announcer* announcer)
-        : ScreenAccessibleWidget(announcer, QAccessible::Notification) {}
+    explicit LocatedLabelAccessible(QLabel* label)
+        : ScreenAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
-            return static_cast<const Announcer*>(widget())->said();
+            return static_cast<const QLabel*>(widget())->text();
         }
-        return {};
+        return ScreenAccessibleWidget::text(kind);
     }
+    QAccessible::State state() const override {
+        QAccessible::State state = ScreenAccessibleWidget::state();
+        state.readOnly = true;
+        if (widget()->visibleRegion().isEmpty()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = ScreenAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) != 0) {
+            related.push_back({QAccessible::queryAccessibleInterface(widget()->parentWidget()),
+                               QAccessible::Labelled});
+        }
+        return related;
+    }
+};
+
+// What an announcer said last: a notification, named by the text.
+class AnnouncedAccessible final : public QAccessibleInterface {
+public:
+    explicit AnnouncedAccessible(Announcer* announcer) : announcer_(announcer) {}
+
+    bool isValid() const override { return !announcer_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return announcer_ != nullptr ? announcer_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(announcer_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        return announcer_ != nullptr && kind == QAccessible::Name ? announcer_->said() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    QPointer<Announcer> announcer_;
+};
+
+// An announcer: a status line of its own, whose one child is what it said. A screen reader
+// speaks a notification as it shows, and one in a status line by its text alone; elsewhere it
+// says "notification" before every text.
+class AnnouncerAccessible final : public ScreenAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : ScreenAccessibleWidget(announcer, QAccessible::StatusBar) {}
+
+    ~AnnouncerAccessible() override {
+        if (said_ != 0) {
+            QAccessible::deleteAccessibleInterface(said_);
+        }
+    }
+    AnnouncerAccessible(const AnnouncerAccessible&) = delete;
+    AnnouncerAccessible& operator=(const AnnouncerAccessible&) = delete;
+
+    QString text(QAccessible::Text) const override { return {}; }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index != 0) {
+            return nullptr;
+        }
+        if (said_ == 0) {
+            said_ = QAccessible::registerAccessibleInterface(
+                new AnnouncedAccessible(static_cast<Announcer*>(widget())));
+        }
+        return QAccessible::accessibleInterface(said_);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return said_ != 0 && child == this->child(0) ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+    mutable QAccessible::Id said_ = 0;
 };
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
@@ -318,6 +411,10 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     }
     if (className == QLatin1String(ChoiceButton::staticMetaObject.className())) {
         return new ChoiceButtonAccessible(static_cast<ChoiceButton*>(widget));
+    }
+    if (className == QLatin1String("QLabel") &&
+        qobject_cast<MapPicture*>(widget->parentWidget()) != nullptr) {
+        return new LocatedLabelAccessible(static_cast<QLabel*>(widget));
     }
     if (className == QLatin1String(TextLine::staticMetaObject.className())) {
         return new TextLineAccessible(static_cast<TextLine*>(widget));
@@ -369,7 +466,9 @@ void Announcer::say(const QString& text) {
         return;
     }
     said_ = text;
-    announceShown(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(this); face != nullptr) {
+        announceShown(face->child(0));
+    }
 }
 
 void announceShown(QAccessibleInterface* object) {

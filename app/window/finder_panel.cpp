@@ -54,12 +54,22 @@ QListWidgetItem* resultItem(const finder::Result& result) {
 
 // The list of results. While the field has the keyboard, moving through the list is told by the
 // field, so the list sends no focus or selection of its own then: a screen reader would follow
-// it into the list, away from where the user types.
+// it into the list, away from where the user types. Entered, it tells the row already current,
+// which it did not tell as it became so.
 class ResultList final : public QListWidget {
 public:
     using QListWidget::QListWidget;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && QAccessible::isActive()) {
+            QAccessibleEvent told(this, QAccessible::Focus);
+            told.setChild(current.row());
+            QAccessible::updateAccessibility(&told);
+        }
+    }
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
         if (hasFocus()) {
             QListWidget::currentChanged(current, previous);
@@ -185,12 +195,11 @@ void FinderPanel::fitResults() {
 }
 
 void FinderPanel::announce(const QString& count) {
-    // The list's description carries the count, and the field's too, since the focus stays in
-    // the field while typing: a screen reader speaks a change of the focused object's description.
-    if (results_->accessibleDescription() == count) {
+    // Told as it changes; the field's description keeps it for the return to the field. The list
+    // has none: it tells its own rows as the focus enters it, and the count again would be noise.
+    if (field_->accessibleDescription() == count) {
         return;
     }
-    results_->setAccessibleDescription(count);
     field_->setAccessibleDescription(count);
     announcer_->say(count);
 }

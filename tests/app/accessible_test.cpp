@@ -662,7 +662,7 @@ TEST_F(WindowTest, TheFinderTellsBesideTheFieldWithoutLeavingIt) {
     QTest::keyClicks(finder->field(), QStringLiteral("chapel mara"));
     QTest::keyClick(finder->field(), Qt::Key_Down);
     QStringList told;
-    QAccessibleInterface* announcer = accessible(finder->findChild<Announcer*>());
+    QAccessibleInterface* announcer = accessible(finder->findChild<Announcer*>())->child(0);
     for (const EventLog::Entry& e : log.of(QAccessible::ObjectShow)) {
         if (e.object == announcer) {
             told.push_back(e.name);
@@ -678,6 +678,61 @@ TEST_F(WindowTest, TheFinderTellsBesideTheFieldWithoutLeavingIt) {
         EXPECT_NE(e.object, results) << "the list took the focus";
     }
     EXPECT_EQ(QApplication::focusWidget(), finder->field());
+
+    // Tab into the list tells the row already current, so Down goes on from one that was told.
+    EventLog entering;
+    QTest::keyClick(finder->field(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), finder->results());
+    QStringList rows;
+    for (const EventLog::Entry& e : entering.of(QAccessible::Focus)) {
+        if (e.parent == results) {
+            rows.push_back(e.name);
+        }
+    }
+    EXPECT_EQ(rows, QStringList{
+                        finder->results()->currentItem()->data(Qt::AccessibleTextRole).toString()});
+}
+
+// What an announcer says is a notification in a status line of its own: a screen reader speaks
+// it as it shows, by its text alone, where one elsewhere is told as "notification" first.
+TEST(AnnouncerAccessible, TellsEachNewTextAsANotificationOfAStatusLine) {
+    QWidget window;
+    Announcer announcer(&window);
+    QAccessibleInterface* face = accessible(&announcer);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::StatusBar);
+    ASSERT_EQ(face->childCount(), 1);
+    QAccessibleInterface* said = face->child(0);
+    EXPECT_EQ(said->role(), QAccessible::Notification);
+    EXPECT_EQ(said->parent(), face);
+    EXPECT_EQ(face->indexOfChild(said), 0);
+    EventLog log;
+    for (const char* text : {"1:2", "1:2", "", "Bravil's map"}) {
+        announcer.say(QString::fromLatin1(text));
+    }
+    QStringList shown;
+    for (const EventLog::Entry& e : log.of(QAccessible::ObjectShow)) {
+        EXPECT_EQ(e.object, said);
+        shown.push_back(e.name);
+    }
+    EXPECT_EQ(shown, (QStringList{"1:2", "Bravil's map"}));
+    EXPECT_EQ(face->text(QAccessible::Name), QString()) << "the line itself says nothing";
+}
+
+// The located place's label is named by the view's description already: it labels the picture,
+// so no reader tells it again as a stray label, and scrolled out of sight it is not shown.
+TEST_F(WindowTest, TheLocatedLabelLabelsThePictureAndIsShownOnlyInSight) {
+    ui().RadioButton(9)->click();
+    clickEntry(ui().ListBox1, 5);
+    QAccessibleInterface* label = accessible(ui().Label1);
+    ASSERT_EQ(label->text(QAccessible::Name), QStringLiteral("Bleak Flats Cave"));
+    const auto labelled = label->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled.front().first, accessible(ui().Image1));
+    EXPECT_FALSE(label->state().invisible);
+    ui().ScrollBox1->setPosition({0, 0});
+    EXPECT_TRUE(label->state().invisible) << "scrolled out of the visible area";
+    EXPECT_TRUE(ui().Label1->isVisible()) << "still there to scroll back to";
 }
 
 } // namespace

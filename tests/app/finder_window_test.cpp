@@ -367,7 +367,7 @@ TEST_F(FinderTest, TheFieldAndTheListAreNamedAndTheCountIsAnnounced) {
     ASSERT_FALSE(said.isEmpty());
     EXPECT_TRUE(said.contains(QStringLiteral("3 places found"))) << said.join(" | ").toStdString();
     EXPECT_EQ(said.back(), FinderPanel::NothingFound);
-    EXPECT_EQ(log.descriptionsOf(finder()->results()).back(), FinderPanel::NothingFound);
+    EXPECT_TRUE(log.descriptionsOf(finder()->results()).isEmpty()) << "told once, by the field";
     // A letter that leaves the count as it was is not told again.
     EXPECT_EQ(std::adjacent_find(said.begin(), said.end()), said.end())
         << said.join(" | ").toStdString();
@@ -377,10 +377,10 @@ TEST_F(FinderTest, WhereMoreAreFoundThanShownTheCountSaysSo) {
     ui().ScrollBox1->setFocus();
     find("house");
     EXPECT_EQ(finder()->results()->count(), 12);
-    EXPECT_EQ(finder()->results()->accessibleDescription(),
+    EXPECT_EQ(finder()->field()->accessibleDescription(),
               QStringLiteral("The first 12 places found"));
     QTest::keyClicks(finder()->field(), QStringLiteral(" bazur"));
-    EXPECT_EQ(finder()->results()->accessibleDescription(), QStringLiteral("1 place found"));
+    EXPECT_EQ(finder()->field()->accessibleDescription(), QStringLiteral("1 place found"));
 }
 
 } // namespace
