@@ -8,11 +8,13 @@
 #include "app/window/status_bar.h"
 #include "app/window/text_line.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <array>
+#include <deque>
 
 namespace velmora::app {
 namespace {
@@ -326,10 +328,13 @@ public:
     }
 };
 
-// What an announcer said last: a notification, named by the text.
+// One text an announcer said: a notification, named by it for good. A screen reader reads the
+// name as it comes to the event, which may be after the next text is said: each text has an
+// object of its own, so that a late reader still hears the text that was shown, not the next.
 class AnnouncedAccessible final : public QAccessibleInterface {
 public:
-    explicit AnnouncedAccessible(Announcer* announcer) : announcer_(announcer) {}
+    AnnouncedAccessible(Announcer* announcer, QString text)
+        : announcer_(announcer), text_(std::move(text)) {}
 
     bool isValid() const override { return !announcer_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -345,7 +350,7 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text kind) const override {
-        return announcer_ != nullptr && kind == QAccessible::Name ? announcer_->said() : QString();
+        return kind == QAccessible::Name ? text_ : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
@@ -359,9 +364,10 @@ public:
 
 private:
     QPointer<Announcer> announcer_;
+    QString text_;
 };
 
-// An announcer: a status line of its own, whose one child is what it said. A screen reader
+// An announcer: a status line of its own, whose one child is what it said last. A screen reader
 // speaks a notification as it shows, and one in a status line by its text alone; elsewhere it
 // says "notification" before every text.
 class AnnouncerAccessible final : public ScreenAccessibleWidget {
@@ -370,32 +376,39 @@ public:
         : ScreenAccessibleWidget(announcer, QAccessible::StatusBar) {}
 
     ~AnnouncerAccessible() override {
-        if (said_ != 0) {
-            QAccessible::deleteAccessibleInterface(said_);
+        for (QAccessible::Id id : said_) {
+            QAccessible::deleteAccessibleInterface(id);
         }
     }
     AnnouncerAccessible(const AnnouncerAccessible&) = delete;
     AnnouncerAccessible& operator=(const AnnouncerAccessible&) = delete;
 
+    // A new child for `text`, kept while a reader may still come to the events of the last few.
+    QAccessibleInterface* tell(const QString& text) {
+        said_.push_back(QAccessible::registerAccessibleInterface(
+            new AnnouncedAccessible(static_cast<Announcer*>(widget()), text)));
+        if (said_.size() > TextsKept) {
+            QAccessible::deleteAccessibleInterface(said_.front());
+            said_.pop_front();
+        }
+        return child(0);
+    }
+
     QString text(QAccessible::Text) const override { return {}; }
-    int childCount() const override { return 1; }
+    int childCount() const override { return said_.empty() ? 0 : 1; }
     QAccessibleInterface* child(int index) const override {
-        if (index != 0) {
-            return nullptr;
-        }
-        if (said_ == 0) {
-            said_ = QAccessible::registerAccessibleInterface(
-                new AnnouncedAccessible(static_cast<Announcer*>(widget())));
-        }
-        return QAccessible::accessibleInterface(said_);
+        return index == 0 && !said_.empty() ? QAccessible::accessibleInterface(said_.back())
+                                            : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return said_ != 0 && child == this->child(0) ? 0 : -1;
+        return child != nullptr && child == this->child(0) ? 0 : -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
 private:
-    mutable QAccessible::Id said_ = 0;
+    // As many texts as a reader lags behind on a busy machine, typing fast.
+    static constexpr std::size_t TextsKept = 16;
+    std::deque<QAccessible::Id> said_;
 };
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
@@ -466,8 +479,10 @@ void Announcer::say(const QString& text) {
         return;
     }
     said_ = text;
-    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(this); face != nullptr) {
-        announceShown(face->child(0));
+    if (auto* face =
+            dynamic_cast<AnnouncerAccessible*>(QAccessible::queryAccessibleInterface(this));
+        face != nullptr) {
+        announceShown(face->tell(text));
     }
 }
 
@@ -480,6 +495,23 @@ void announceShown(QAccessibleInterface* object) {
     QAccessible::updateAccessibility(&hidden);
     QAccessibleEvent shown(object, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void describeWhenEmpty(QAbstractItemView* list) {
+    const auto describe = [list] {
+        const QString empty = QString::fromLatin1(EmptyListText);
+        const bool isEmpty = list->model() == nullptr || list->model()->rowCount() == 0;
+        if (isEmpty) {
+            list->setAccessibleDescription(empty);
+        } else if (list->accessibleDescription() == empty) {
+            list->setAccessibleDescription(QString());
+        }
+    };
+    QAbstractItemModel* model = list->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, list, describe);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, list, describe);
+    QObject::connect(model, &QAbstractItemModel::modelReset, list, describe);
+    describe();
 }
 
 void installAccessibleInterfaces() {

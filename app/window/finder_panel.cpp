@@ -61,15 +61,23 @@ public:
     using QListWidget::QListWidget;
 
 protected:
+    // After the list's own focus, which the toolkit tells once the list has taken it.
     void focusInEvent(QFocusEvent* event) override {
         QListWidget::focusInEvent(event);
+        QMetaObject::invokeMethod(this, &ResultList::tellCurrent, Qt::QueuedConnection);
+    }
+
+private:
+    void tellCurrent() {
         const QModelIndex current = currentIndex();
-        if (current.isValid() && QAccessible::isActive()) {
+        if (hasFocus() && current.isValid() && QAccessible::isActive()) {
             QAccessibleEvent told(this, QAccessible::Focus);
             told.setChild(current.row());
             QAccessible::updateAccessibility(&told);
         }
     }
+
+protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
         if (hasFocus()) {
             QListWidget::currentChanged(current, previous);

@@ -95,7 +95,8 @@ TEST_F(FinderTest, RowsSharingANameComeApartAndTheSecondOpensItsCity) {
     ui().ScrollBox1->setFocus();
     find("chapel mara");
     // One list's rows of one name are told apart by where they are.
-    const QString chapel = QStringLiteral("Great Chapel of Mara, Bravil, north-west, %1 side");
+    const QString chapel = QStringLiteral(
+        "Great Chapel of Mara, Bravil, north-west, one of 3 marks of this name, the %1 one");
     EXPECT_EQ(results().mid(0, 3),
               (QStringList{chapel.arg("north"), chapel.arg("east"), chapel.arg("south")}));
     press(Qt::Key_Down);
