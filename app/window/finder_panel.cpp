@@ -203,12 +203,13 @@ void FinderPanel::fitResults() {
 }
 
 void FinderPanel::announce(const QString& count) {
-    // Told as it changes; the field's description keeps it for the return to the field. The list
-    // has none: it tells its own rows as the focus enters it, and the count again would be noise.
+    // Told as it changes; the field's description keeps it for the return to the field, and the
+    // list's for a reader that looks.
     if (field_->accessibleDescription() == count) {
         return;
     }
     field_->setAccessibleDescription(count);
+    results_->setAccessibleDescription(count);
     announcer_->say(count);
 }
 

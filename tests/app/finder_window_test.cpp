@@ -368,7 +368,7 @@ TEST_F(FinderTest, TheFieldAndTheListAreNamedAndTheCountIsAnnounced) {
     ASSERT_FALSE(said.isEmpty());
     EXPECT_TRUE(said.contains(QStringLiteral("3 places found"))) << said.join(" | ").toStdString();
     EXPECT_EQ(said.back(), FinderPanel::NothingFound);
-    EXPECT_TRUE(log.descriptionsOf(finder()->results()).isEmpty()) << "told once, by the field";
+    EXPECT_EQ(log.descriptionsOf(finder()->results()).back(), FinderPanel::NothingFound);
     // A letter that leaves the count as it was is not told again.
     EXPECT_EQ(std::adjacent_find(said.begin(), said.end()), said.end())
         << said.join(" | ").toStdString();
