@@ -6,6 +6,7 @@
 #include "app/start/scale_factor.h"
 #include "app/start/start_request.h"
 #include "app/window/TForm1.h"
+#include "found/store.h"
 #include "geometry/window_fit.h"
 #include "pictures/map_pictures.h"
 #include "pictures/picture_holder.h"
@@ -108,12 +109,19 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     // faces' reading of the font configuration goes beside it.
     prefetchPicture(ProvinceMapResource);
     prepareFaces();
+    const GeometryOption geometryOption = takeWindowGeometry(argc, argv);
+    if (const std::string complaint = geometryComplaint(geometryOption); !complaint.empty()) {
+        std::fprintf(stderr, "velmora-map: %s\n", complaint.c_str());
+    }
     const std::optional<geometry::AskedGeometry> asked =
-        geometry::readGeometry(takeWindowGeometry(argc, argv));
+        geometry::readGeometry(geometryOption.value);
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
+    endOnMissingDrawingSurface(*application);
     QThreadPool::globalInstance()->setMaxThreadCount(
         std::min(QThread::idealThreadCount(), MostPoolThreads));
-    TForm1 form;
+    // The player's record of places found is read as the window is made: it takes well under a
+    // millisecond.
+    TForm1 form(std::make_unique<CursorPointerSource>(), found::recordFolderOfThisUser());
     if (beforeShow) {
         beforeShow(form);
     }

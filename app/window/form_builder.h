@@ -14,9 +14,11 @@ class QWidget;
 
 namespace velmora::app {
 
+class Announcer;
 class ChoiceButton;
 class ChoiceList;
 class FinderPanel;
+class MapKey;
 class MapPicture;
 class OverviewPicture;
 class ScrollBox;
@@ -47,6 +49,14 @@ struct FormControls {
     QTimer* Timer1 = nullptr;
     // Not of the designed window: the finder, hidden until asked for.
     FinderPanel* Finder = nullptr;
+    // Not of the designed window either: the key of the map's signs, shown while zoomed out.
+    MapKey* Key = nullptr;
+    // Not of the designed window either: under each list, how many of its places are found,
+    // hidden while none is (FoundCount1 under ListBox1, ...); and what tells a change of a mark.
+    QLabel* FoundCount1 = nullptr;
+    QLabel* FoundCount2 = nullptr;
+    QLabel* FoundCount3 = nullptr;
+    Announcer* MarkAnnouncer = nullptr;
 
     // RadioButton(n) is the designer's RadioButtonn, n from 1 to 20.
     ChoiceButton* RadioButton(int n) const {

@@ -1,7 +1,9 @@
 // Drives the window through a series of states and saves a picture of each: the start, a place
-// located in every category, every city map, a doomstone, the Info page, the finder and the whole
-// province with its caves marked. Without a platform asked for, it draws off screen, so it needs
-// no display.
+// located in every category, every city map, a doomstone, the Info page, the finder (with a query
+// and with its list of what is near), the whole province with its caves marked, and the caves
+// again with some found, in their list and on the whole province. The marks go to a record of
+// the tool's own, removed at its end. Without a platform asked for, it draws off screen, so it
+// needs no display.
 #include "app/start/Project1.h"
 #include "app/window/TForm1.h"
 #include "app/window/choice_button.h"
@@ -15,9 +17,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -108,7 +112,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora-screenshots: cannot create %s\n", argv[1]);
         return 1;
     }
-    TForm1 form;
+    const QTemporaryDir record;
+    if (!record.isValid()) {
+        std::fprintf(stderr, "velmora-screenshots: cannot make a folder for the record\n");
+        return 1;
+    }
+    TForm1 form(std::make_unique<velmora::app::CursorPointerSource>(),
+                std::filesystem::path(record.path().toStdString()));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
@@ -174,6 +184,11 @@ int main(int argc, char** argv) {
     finder->field()->setText(QStringLiteral("chapel mara"));
     ok = save(form, folder, QStringLiteral("finder")) && ok;
     QTest::keyClick(finder->field(), Qt::Key_Escape);
+    // Opened with its field empty, the places nearest the middle of the view, about the stone.
+    finder->field()->clear();
+    finder->open(nullptr);
+    ok = save(form, folder, QStringLiteral("finder-near")) && ok;
+    QTest::keyClick(finder->field(), Qt::Key_Escape);
 
     // Zoomed out as far as the view goes, drawn from the copies made once the map is decoded.
     notebook->setCurrentIndex(0);
@@ -188,5 +203,17 @@ int main(int argc, char** argv) {
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     }
     ok = save(form, folder, QStringLiteral("whole-province-caves")) && ok;
+
+    // Some caves found, chosen and marked with Ctrl+D: their ticks and count, then their rings.
+    ChoiceList* caves = list(form, 1);
+    for (const int position : {1, 4, 5, 9, 12, 16, 3}) {
+        choose(caves, position);
+        QTest::keyClick(caves, Qt::Key_D, Qt::ControlModifier);
+    }
+    ok = save(form, folder, QStringLiteral("found-caves")) && ok;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    }
+    ok = save(form, folder, QStringLiteral("whole-province-found-caves")) && ok;
     return ok ? 0 : 1;
 }
