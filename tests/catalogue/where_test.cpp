@@ -275,3 +275,30 @@ TEST(ViewInWords, TellsTheMiddleAndTheLocatedPlace) {
 }
 
 } // namespace
+
+// A city's reach ends on its walls: a point as far from its middle as the walls' radius and the
+// breadth of the walls is in the city, one pixel further out has its bearing.
+TEST(CityReach, EndsOnePixelPastTheWalls) {
+    const cat::CityDirectory& skingrad = cat::city(cat::CityId::Skingrad);
+    const cat::MapPoint middle = cat::provinceCentre(skingrad);
+    // Skingrad's walls have a radius of 58 pixels, and the walls are 8 wide beyond it.
+    const int reach = 58 + 8;
+    ASSERT_EQ(skingrad.walls.radius + cat::OnTheWalls, reach);
+    struct Case {
+        const char* test;
+        cat::MapPoint at;
+        std::string_view relation;
+    };
+    const Case cases[] = {
+        {"on the walls to the east", {middle.x + reach, middle.y}, "in Skingrad"},
+        {"a pixel past them to the east", {middle.x + reach + 1, middle.y}, "east of Skingrad"},
+        {"on the walls to the north", {middle.x, middle.y - reach}, "in Skingrad"},
+        {"a pixel past them to the north", {middle.x, middle.y - reach - 1}, "north of Skingrad"},
+        {"on the walls to the west", {middle.x - reach, middle.y}, "in Skingrad"},
+        {"on the walls to the south", {middle.x, middle.y + reach}, "in Skingrad"},
+        {"a pixel past them to the south", {middle.x, middle.y + reach + 1}, "south of Skingrad"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cat::pointInWords(c.at).relation, c.relation) << c.test;
+    }
+}
