@@ -24,7 +24,8 @@ public:
                              int* endOffset) const override;
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* startOffset,
                             int* endOffset) const override;
-    // One run for the whole text: the controls show it in one face.
+    // One run for the whole text, which the controls show in one face. A screen reader speaks
+    // the text run by run: Qt's empty runs lose it the last letter.
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 protected:

@@ -3,8 +3,10 @@
 #include "app/start/command_line.h"
 #include "app/start/faces.h"
 #include "app/start/process_limits.h"
+#include "app/start/scale_factor.h"
 #include "app/start/start_request.h"
 #include "app/window/TForm1.h"
+#include "found/store.h"
 #include "geometry/window_fit.h"
 #include "pictures/map_pictures.h"
 #include "pictures/picture_holder.h"
@@ -81,6 +83,7 @@ void placeOnScreen(QWidget& window, const geometry::AskedGeometry& asked) {
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     const PlatformRequest request = platformRequest({argv, static_cast<std::size_t>(argc)});
+    raiseScaleFactorBelowOne();
     auto application = [&] {
         const PlatformStartGuard guard(request);
         return std::make_unique<QApplication>(argc, argv);
@@ -111,7 +114,9 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(
         std::min(QThread::idealThreadCount(), MostPoolThreads));
-    TForm1 form;
+    // The player's record of places found is read as the window is made: it takes well under a
+    // millisecond.
+    TForm1 form(std::make_unique<CursorPointerSource>(), found::recordFolderOfThisUser());
     if (beforeShow) {
         beforeShow(form);
     }

@@ -25,6 +25,25 @@ constexpr int NarrowestListStretch = 80;
 // What a list entry's margins take beside its text, in pixels.
 constexpr int ListItemMargins = 8;
 constexpr const char* LabelFamily = "VictorianD";
+// What Qt's font database says of each face it tries for a script that needs OpenType shaping
+// (Devanagari, Tamil, Thaana, ...) and finds without it, on its way to a face that has it or to
+// boxes: the text is drawn either way.
+constexpr QLatin1StringView MissingShapingNotice("OpenType support missing for \"");
+
+QtMessageHandler& passedOnMessages() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void dropMissingShapingNotices(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message) {
+    if (type == QtWarningMsg && message.contains(MissingShapingNotice)) {
+        return;
+    }
+    if (const QtMessageHandler next = passedOnMessages()) {
+        next(type, context, message);
+    }
+}
 
 // Asks the font configuration for the best face of the label's family: it names its family.
 bool matchLabelFamily() {
@@ -90,6 +109,7 @@ bool installApplicationFaces() {
              {":/faces/LiberationSans-Regular.ttf", ":/faces/DejaVuSansMono.ttf"}) {
             ok = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && ok;
         }
+        passedOnMessages() = qInstallMessageHandler(dropMissingShapingNotices);
         return ok;
     }();
     QApplication::setFont(formFace());
@@ -97,7 +117,10 @@ bool installApplicationFaces() {
 }
 
 QFont formFace() {
-    QFont face(FormFaceFamily);
+    QFont face;
+    // A character the built-in face lacks comes from a face of wide coverage that nearly every
+    // install has, before any other the system offers.
+    face.setFamilies({FormFaceFamily, FormFallbackFamily});
     face.setPixelSize(FormFacePixels);
     // Light hinting, as Debian's desktops set it, whatever the font configuration says.
     face.setHintingPreference(QFont::PreferVerticalHinting);

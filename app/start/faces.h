@@ -11,6 +11,10 @@ namespace velmora::app {
 // The families of the faces built into the program.
 inline const QString FormFaceFamily = QStringLiteral("Liberation Sans");
 inline const QString LabelFaceFamily = QStringLiteral("DejaVu Sans Mono");
+// The system's face for the characters the window's face lacks (Arabic, Armenian, ...): the one
+// Debian's font configuration package asks for first (fonts-dejavu-core); where it is missing,
+// the system's other faces stand in as before.
+inline const QString FormFallbackFamily = QStringLiteral("DejaVu Sans");
 
 // Starts, on a thread of its own, what the faces need of the system's font configuration: reading
 // it, and asking it once whether it has the label's "VictorianD". Called by the program entry
@@ -19,8 +23,9 @@ inline const QString LabelFaceFamily = QStringLiteral("DejaVu Sans Mono");
 void prepareFaces();
 
 // Makes the faces built into the program available and sets the application's face, the one
-// every control uses unless it says otherwise. Called once by the program entry (and by the test
-// and tool programs) before any window is made, so making a window changes no other widget's
+// every control uses unless it says otherwise, and keeps Qt from telling, face by face, of the
+// faces it passes over for a script they cannot shape. Called once by the program entry (and by the
+// test and tool programs) before any window is made, so making a window changes no other widget's
 // face. False if a built-in face could not be read (the system's faces are used then).
 bool installApplicationFaces();
 

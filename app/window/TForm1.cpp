@@ -1,13 +1,17 @@
 #include "app/window/TForm1.h"
 
+#include "app/access/accessible.h"
 #include "app/window/choice_button.h"
 #include "app/window/choice_list.h"
 #include "app/window/finder_panel.h"
+#include "app/window/found_marks.h"
 #include "app/window/map_view.h"
 #include "app/window/overview_picture.h"
 #include "app/window/status_bar.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/where.h"
+#include "found/place_key.h"
+#include "found/store.h"
 #include "geometry/drag.h"
 #include "geometry/label_fit.h"
 #include "geometry/overview.h"
@@ -21,10 +25,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
+#include <cstdio>
 #include <type_traits>
 #include <variant>
 
@@ -58,10 +64,47 @@ QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// How many rows the group's table has, numbered from 1.
+std::size_t rowCount(const finder::Group& group) {
+    return std::visit(
+        [](auto id) -> std::size_t {
+            using Id = decltype(id);
+            if constexpr (std::is_same_v<Id, cat::CategoryId>) {
+                return cat::category(id).places.size();
+            } else if constexpr (std::is_same_v<Id, cat::CityId>) {
+                return cat::city(id).places.size();
+            } else {
+                return cat::stoneCount(cat::doomstoneKind(id));
+            }
+        },
+        group);
+}
+
+cat::PlaceEntry rowEntry(const finder::Group& group, std::size_t row) {
+    return std::visit(
+        [row](auto id) -> cat::PlaceEntry {
+            using Id = decltype(id);
+            if constexpr (std::is_same_v<Id, cat::CategoryId>) {
+                return cat::category(id).places[row - 1];
+            } else if constexpr (std::is_same_v<Id, cat::CityId>) {
+                return cat::city(id).places[row - 1];
+            } else {
+                return cat::stonePlace(cat::doomstoneKind(id), row);
+            }
+        },
+        group);
+}
+
+found::PlaceKey rowKey(const finder::Group& group, std::size_t row) {
+    return std::visit([row](auto id) { return found::placeKey(id, row); }, group);
+}
+
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<PointerSource> pointer)
-    : pictures_(std::make_unique<MapPictures>()), pointer_(std::move(pointer)) {
+TForm1::TForm1(std::unique_ptr<PointerSource> pointer,
+               std::optional<std::filesystem::path> recordFolder)
+    : pictures_(std::make_unique<MapPictures>()), pointer_(std::move(pointer)),
+      found_(std::make_unique<FoundMarks>(std::move(recordFolder))) {
     ui_ = buildForm(*this);
     ui_.Image2->setPicture(pictures_->overview());
     wire();
@@ -147,6 +190,31 @@ void TForm1::wire() {
     connect(c.ScrollBox1, &ScrollBox::wheelZoomed, this, &TForm1::ScrollBox1Wheel);
     connect(c.ScrollBox1, &ScrollBox::pinchZoomed, this, &TForm1::ScrollBox1Pinch);
     connect(c.ScrollBox1, &ScrollBox::gestureEdge, this, &TForm1::ScrollBox1GestureEdge);
+
+    // Marking a place found, and undoing it, are the window's actions too; a list entry and a
+    // ring on the map offer the same in their menus.
+    foundAction_ =
+        action(QStringLiteral("Found"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, &TForm1::FoundToggle);
+    undoAction_ = action(QStringLiteral("Undo"),
+                         standardKeysAnd(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
+                         &TForm1::FoundUndo);
+    const std::array<std::pair<ChoiceList*, QLabel*>, 3> counted{
+        {{c.ListBox1, c.FoundCount1}, {c.ListBox2, c.FoundCount2}, {c.ListBox3, c.FoundCount3}}};
+    for (const auto& shown : counted) {
+        ChoiceList* list = shown.first;
+        QLabel* count = shown.second;
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](QPoint at) { ListContextMenu(list, at); });
+        // A list emptied has nothing found.
+        connect(list->model(), &QAbstractItemModel::modelReset, this,
+                [this, list, count] { countFound(list, count); });
+    }
+    c.Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(c.Image1, &QWidget::customContextMenuRequested, this, &TForm1::Image1ContextMenu);
+    c.Finder->setFoundTest([this](const finder::Location& where) {
+        return found_->isFound(rowKey(where.group, where.row));
+    });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -154,6 +222,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     layoutForm(ui_, size());
     // The view tells of its own new sizes, but not of a change from one empty size to another.
     redrawFrameForView();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        tellStore(found_->load());
+        showFound();
+    }
 }
 
 void TForm1::FormCreate() {
@@ -166,6 +242,7 @@ void TForm1::FormCreate() {
     describeView();
     ui_.StatusBar1->setPanelWidth(0, ui_.StatusBar1->width() / 2);
     ui_.Timer1->setInterval(HoverPollMs);
+    tellStore(found_->load());
 }
 
 geometry::Size TForm1::image1Size() const { return ui_.ScrollBox1->pictureControlSize(); }
@@ -255,31 +332,190 @@ void TForm1::ScrollBox1GestureEdge() { zoom_.gestureEdge(); }
 
 void TForm1::markChosenKind() {
     std::vector<geo::PicturePoint> places;
-    const auto add = [&places](const auto& rows) {
-        for (const auto& row : rows) {
-            const std::optional<std::int32_t> x = cat::StrToInt(row.X);
-            const std::optional<std::int32_t> y = cat::StrToInt(row.Y);
+    std::vector<bool> found;
+    markedRows_.clear();
+    const auto add = [&](const finder::Group& group) {
+        for (std::size_t row = 1; row <= rowCount(group); ++row) {
+            const cat::PlaceEntry entry = rowEntry(group, row);
+            const std::optional<std::int32_t> x = cat::StrToInt(entry.X);
+            const std::optional<std::int32_t> y = cat::StrToInt(entry.Y);
             if (x && y) {
                 places.push_back({*x, *y});
+                found.push_back(found_->isFound(rowKey(group, row)));
+                markedRows_.push_back({group, row});
             }
         }
     };
     if (BigMapShown) {
         for (int button = cat::FirstCategoryButton; button <= cat::LastCategoryButton; ++button) {
             if (ui_.RadioButton(button)->isChecked()) {
-                add(cat::categoryOnButton(button).places);
+                add(cat::categoryOnButton(button).id);
             }
         }
         for (const cat::DoomstoneKind& kind : cat::DoomstoneKinds) {
             if (ui_.RadioButton(kind.button)->isChecked()) {
-                std::visit(add, kind.stones);
+                add(kind.id);
             }
         }
     } else if (shownCity_) {
         // On a city map its buildings, whether or not its button is still checked.
-        add(cat::city(*shownCity_).places);
+        add(*shownCity_);
     }
-    ui_.Image1->setMarks(std::move(places), located_);
+    ui_.Image1->setMarks(std::move(places), located_, std::move(found));
+}
+
+std::optional<finder::Group> TForm1::shownGroup(const ChoiceList* list) const {
+    if (list->count() == 0) {
+        return std::nullopt;
+    }
+    if (list == ui_.ListBox1) {
+        for (int button = cat::FirstCategoryButton; button <= cat::LastCategoryButton; ++button) {
+            if (ui_.RadioButton(button)->isChecked()) {
+                return cat::categoryOnButton(button).id;
+            }
+        }
+    } else if (list == ui_.ListBox2) {
+        for (const cat::DoomstoneKind& kind : cat::DoomstoneKinds) {
+            if (ui_.RadioButton(kind.button)->isChecked()) {
+                return kind.id;
+            }
+        }
+    } else if (list == ui_.ListBox3) {
+        for (const cat::CityDirectory& city : cat::CityDirectories) {
+            if (ui_.RadioButton(city.button)->isChecked()) {
+                return city.id;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TForm1::TableRow> TForm1::markTarget() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (ui_.Finder->isVisible() && focus != nullptr && ui_.Finder->isAncestorOf(focus)) {
+        const std::optional<finder::Location> where = ui_.Finder->current();
+        if (!where) {
+            return std::nullopt;
+        }
+        return TableRow{where->group, where->row};
+    }
+    // The list of the page shown, in the pages' order: Standard, Cities, Extras.
+    const std::array<const ChoiceList*, 3> lists{ui_.ListBox1, ui_.ListBox3, ui_.ListBox2};
+    const int page = ui_.TabbedNotebook1->currentIndex();
+    if (page < 0 || page >= static_cast<int>(lists.size())) {
+        return std::nullopt;
+    }
+    const ChoiceList* list = lists.at(static_cast<std::size_t>(page));
+    const std::optional<finder::Group> group = shownGroup(list);
+    if (!group) {
+        return std::nullopt;
+    }
+    const std::optional<std::size_t> row =
+        cat::rowForListPosition(list->ItemIndex(), rowCount(*group));
+    if (!row) {
+        return std::nullopt;
+    }
+    return TableRow{*group, *row};
+}
+
+void TForm1::toggleFound(const TableRow& target) {
+    tellStore(found_->toggle(rowKey(target.group, target.row)));
+    showFound();
+    // Told as a notification: the entry's name, found or not, and its list's count.
+    const found::Change& change = found_->lastChange();
+    QString told = QString::fromStdString(change.key.name) +
+                   (change.found ? QStringLiteral(", found") : QStringLiteral(", not found"));
+    for (const ChoiceList* list : {ui_.ListBox1, ui_.ListBox2, ui_.ListBox3}) {
+        const std::optional<finder::Group> group = shownGroup(list);
+        if (group && rowKey(*group, 1).table == change.key.table) {
+            told += QStringLiteral(". %1 of %2 found").arg(list->foundCount()).arg(list->count());
+        }
+    }
+    ui_.MarkAnnouncer->say(told);
+}
+
+void TForm1::FoundToggle() {
+    if (const std::optional<TableRow> target = markTarget()) {
+        toggleFound(*target);
+    }
+}
+
+void TForm1::FoundUndo() {
+    const std::optional<found::StoreNews> news = found_->undo();
+    if (!news) {
+        return;
+    }
+    tellStore(*news);
+    showFound();
+    const found::Change& change = found_->lastChange();
+    ui_.MarkAnnouncer->say(
+        QString::fromStdString(change.key.name) +
+        (change.found ? QStringLiteral(", found") : QStringLiteral(", not found")));
+}
+
+void TForm1::showFound() {
+    const std::array<std::pair<ChoiceList*, QLabel*>, 3> counted{{{ui_.ListBox1, ui_.FoundCount1},
+                                                                  {ui_.ListBox2, ui_.FoundCount2},
+                                                                  {ui_.ListBox3, ui_.FoundCount3}}};
+    for (const auto& [list, count] : counted) {
+        if (const std::optional<finder::Group> group = shownGroup(list)) {
+            for (int position = 0; position < list->count(); ++position) {
+                list->setFound(position, found_->isFound(rowKey(
+                                             *group, static_cast<std::size_t>(position) + 1)));
+            }
+        }
+        countFound(list, count);
+    }
+    markChosenKind();
+    ui_.Finder->showFound();
+}
+
+void TForm1::countFound(ChoiceList* list, QLabel* count) {
+    const int found = list->foundCount();
+    if (found == 0) {
+        count->hide();
+        return;
+    }
+    count->setText(QStringLiteral("%1 of %2 found").arg(found).arg(list->count()));
+    count->show();
+}
+
+void TForm1::tellStore(const found::StoreNews& news) {
+    for (const std::string& problem : storeProblems(news)) {
+        ui_.StatusBar1->setPanelText(0, QString::fromStdString(problem));
+        std::fprintf(stderr, "velmora-map: %s\n", problem.c_str());
+    }
+}
+
+void TForm1::popUpFoundMenu(const TableRow& target, QWidget* over, QPoint at) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* found = menu->addAction(QStringLiteral("Found"));
+    found->setCheckable(true);
+    found->setChecked(found_->isFound(rowKey(target.group, target.row)));
+    // Shown beside it, as the window's own key for the same.
+    found->setShortcut(foundAction_->shortcut());
+    connect(found, &QAction::triggered, this, [this, target] { toggleFound(target); });
+    menu->popup(over->mapToGlobal(at));
+}
+
+void TForm1::ListContextMenu(ChoiceList* list, QPoint at) {
+    const QListWidgetItem* item = list->itemAt(at);
+    const std::optional<finder::Group> group = shownGroup(list);
+    if (item == nullptr || !group) {
+        return;
+    }
+    if (const std::optional<std::size_t> row =
+            cat::rowForListPosition(list->row(item), rowCount(*group))) {
+        popUpFoundMenu({*group, *row}, list->viewport(), at);
+    }
+}
+
+void TForm1::Image1ContextMenu(QPoint at) {
+    const std::optional<std::size_t> mark = ui_.Image1->markAt(at);
+    if (mark && *mark < markedRows_.size()) {
+        popUpFoundMenu(markedRows_[*mark], ui_.Image1, at);
+    }
 }
 
 void TForm1::Pokaz(std::string_view Name, std::string_view XText, std::string_view YText) {
@@ -464,7 +700,7 @@ void TForm1::chooseCategory(int button) {
     duzamapa();
     const cat::CategoryTable& category = cat::categoryOnButton(button);
     ui_.ListBox1->fill(cat::listContent(category.places), cat::placeDescriptions(category));
-    markChosenKind();
+    showFound();
 }
 
 void TForm1::locateRow(std::span<const cat::PlaceEntry> table, int listPosition) {
@@ -500,7 +736,7 @@ void TForm1::chooseDoomstoneKind(int button) {
     duzamapa();
     const cat::DoomstoneKind& kind = cat::doomstoneKindOnButton(button);
     ui_.ListBox2->fill(cat::stoneNames(kind), cat::stoneDescriptions(kind));
-    markChosenKind();
+    showFound();
 }
 
 void TForm1::RadioButton11Click() { chooseDoomstoneKind(11); }
@@ -545,6 +781,7 @@ void TForm1::openCity(int button) {
     showPicture(pictures_->city(city.id), city.id);
     zerowanie();
     ui_.ListBox3->fill(cat::listContent(city.places), cat::buildingDescriptions(city));
+    showFound();
 }
 
 void TForm1::RadioButton13Click() { openCity(13); }

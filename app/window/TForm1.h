@@ -11,18 +11,28 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+class QAction;
+
 namespace velmora::catalogue {
 struct PlaceEntry;
 }
 
+namespace velmora::found {
+struct PlaceKey;
+struct StoreNews;
+} // namespace velmora::found
+
 namespace velmora::app {
 
+class ChoiceList;
+class FoundMarks;
 class MapPictures;
 class PictureHolder;
 
@@ -33,9 +43,12 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // `pointer` is where the handlers read the pointer position; the window keeps it.
+    // `pointer` is where the handlers read the pointer position; the window keeps it. The
+    // player's marks are kept in `recordFolder`; with none, in memory only, and the first mark
+    // says so.
     explicit TForm1(
-        std::unique_ptr<PointerSource> pointer = std::make_unique<CursorPointerSource>());
+        std::unique_ptr<PointerSource> pointer = std::make_unique<CursorPointerSource>(),
+        std::optional<std::filesystem::path> recordFolder = std::nullopt);
     ~TForm1() override;
 
     // The window's five operations.
@@ -50,6 +63,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Back at the front, the window reads the record again: another window may have marked.
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void RadioButton1Click();
@@ -94,6 +109,12 @@ private slots:
     void ScrollBox1Wheel(int eighths, geometry::ViewPoint anchor);
     void ScrollBox1Pinch(double way, geometry::ViewPoint anchor);
     void ScrollBox1GestureEdge();
+    // Marking: the entry chosen, in the list of the page shown or the finder's result under the
+    // cursor, turned found or not; the newest change undone; a list entry's or a ring's menu.
+    void FoundToggle();
+    void FoundUndo();
+    void ListContextMenu(ChoiceList* list, QPoint at);
+    void Image1ContextMenu(QPoint at);
 
 private:
     // Tests and benchmarks look inside through this one view (app/window/window_probe.h).
@@ -138,6 +159,25 @@ private:
     void resetScale();
     void markChosenKind();
 
+    // A row of a table, as the finder names it: its group and its row from 1.
+    struct TableRow {
+        finder::Group group;
+        std::size_t row = 0;
+    };
+    // The table whose rows the list shows, if it shows any.
+    std::optional<finder::Group> shownGroup(const ChoiceList* list) const;
+    // What Ctrl+D marks: the finder's result under the cursor while the finder has the focus,
+    // else the entry chosen in the list of the page shown.
+    std::optional<TableRow> markTarget() const;
+    // Turns the row found or not, written through the store before it shows.
+    void toggleFound(const TableRow& target);
+    // Shows every mark: the lists' ticks and counts, the rings and the finder's results.
+    void showFound();
+    void countFound(ChoiceList* list, QLabel* count);
+    // Tells the player, once, what the store could not do.
+    void tellStore(const found::StoreNews& news);
+    void popUpFoundMenu(const TableRow& target, QWidget* over, QPoint at);
+
     // What the overview was last drawn with: the frame, if any, and which city buttons were
     // checked, in the order of the city markers.
     struct OverviewMarks {
@@ -163,6 +203,11 @@ private:
     // The place located last on the map in view, and where its label stands from it at 1:1.
     std::optional<geometry::PicturePoint> located_;
     geometry::PicturePoint labelFromPlace_;
+    // The player's marks, and the rows of the rings drawn now, in the order of the view's marks.
+    std::unique_ptr<FoundMarks> found_;
+    std::vector<TableRow> markedRows_;
+    QAction* foundAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
 };
 
 } // namespace velmora::app

@@ -1,6 +1,7 @@
 #include "app/window/finder_panel.h"
 
 #include "app/access/accessible.h"
+#include "app/window/choice_list.h"
 #include "catalogue/where.h"
 
 #include <QAccessible>
@@ -121,6 +122,8 @@ FinderPanel::FinderPanel(QWidget* parent)
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setUniformItemSizes(true);
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results_->setItemDelegate(
+        new FoundTickDelegate(0, FoundTickDelegate::Overflow::Elide, results_));
     results_->installEventFilter(this);
     fitResults();
 
@@ -169,11 +172,40 @@ void FinderPanel::search(const QString& query) {
         auto* nothing = new QListWidgetItem(NothingFound, results_);
         nothing->setFlags(Qt::ItemIsEnabled);
     }
+    showFound();
     if (!found_.empty()) {
         results_->setCurrentRow(0);
     }
     fitResults();
     announce(asked ? countText(found_.size(), more) : QString());
+}
+
+std::optional<finder::Location> FinderPanel::current() const {
+    const int row = results_->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) {
+        return std::nullopt;
+    }
+    return found_[static_cast<std::size_t>(row)].where;
+}
+
+void FinderPanel::setFoundTest(std::function<bool(const finder::Location&)> isFound) {
+    isFound_ = std::move(isFound);
+    showFound();
+}
+
+void FinderPanel::showFound() {
+    for (std::size_t i = 0; i < found_.size(); ++i) {
+        const finder::Location& where = found_[i].where;
+        const bool found = isFound_ && isFound_(where);
+        QListWidgetItem* item = results_->item(static_cast<int>(i));
+        if (item == nullptr || item->data(FoundRole).toBool() == found) {
+            continue;
+        }
+        item->setData(FoundRole, found);
+        const QString sentence = QString::fromStdString(whereabouts(where).sentence);
+        item->setData(Qt::AccessibleDescriptionRole,
+                      found ? sentence + QStringLiteral(", found") : sentence);
+    }
 }
 
 void FinderPanel::fitResults() {

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -28,6 +30,13 @@ public:
     void open(QWidget* returnTo);
     // Hides the finder and gives the focus back.
     void close();
+
+    // The result under the cursor, if any.
+    std::optional<finder::Location> current() const;
+    // How the finder tells which results are of places found: each shows a tick, and its
+    // description ends with ", found". showFound() tells the results shown again.
+    void setFoundTest(std::function<bool(const finder::Location&)> isFound);
+    void showFound();
 
     QLineEdit* field() const { return field_; }
     QListWidget* results() const { return results_; }
@@ -57,6 +66,7 @@ private:
     finder::Index index_;
     std::vector<finder::Result> found_;
     QPointer<QWidget> returnTo_;
+    std::function<bool(const finder::Location&)> isFound_;
 };
 
 } // namespace velmora::app

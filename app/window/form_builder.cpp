@@ -1,5 +1,6 @@
 #include "app/window/form_builder.h"
 
+#include "app/access/accessible.h"
 #include "app/access/shown_page.h"
 #include "app/start/faces.h"
 #include "app/window/choice_button.h"
@@ -49,6 +50,8 @@ constexpr int StoredTimerIntervalMs = 10000;
 constexpr int ButtonHeight = 17;
 constexpr int ListItemHeight = 13;
 constexpr int MemoLinePitch = 13;
+// The line under a list that counts its places found stands this far in from the list's edges.
+constexpr int FoundCountIndent = 3;
 // Where the label stands before anything was located: it is hidden until then.
 constexpr QPoint LabelStoredPlace(344, 232);
 const QColor Cream(255, 251, 240);
@@ -183,6 +186,15 @@ ChoiceList* makeList(QWidget* page, const char* name) {
     return list;
 }
 
+// How many of a list's places are found, in a line under it; hidden until one is.
+QLabel* makeFoundCount(QWidget* page, const char* name) {
+    auto* count = new QLabel(page);
+    count->setObjectName(QString::fromLatin1(name));
+    count->setContentsMargins(FoundCountIndent, 1, FoundCountIndent, 1);
+    count->hide();
+    return count;
+}
+
 ChoiceButton* makeButton(FormControls& c, const ButtonPlace& place, std::string_view caption,
                          QWidget* parent) {
     auto* button = new ChoiceButton(latin1(caption), parent);
@@ -272,8 +284,10 @@ void buildStandardPage(FormControls& c, QWidget* page) {
     c.GroupBox3 = makeBox(GroupBox3Design, page, "GroupBox3");
     c.ListBox1 = makeList(page, "ListBox1");
     c.ListBox1->setAccessibleName(QStringLiteral("Places"));
+    c.FoundCount1 = makeFoundCount(page, "FoundCount1");
     layout->addWidget(c.GroupBox3);
     layout->addWidget(c.ListBox1, 1);
+    layout->addWidget(c.FoundCount1);
 
     const int firstColumnLeft = CategoryButtonPlaces.front().left;
     int firstColumnRight = 0;
@@ -304,8 +318,10 @@ void buildCitiesPage(FormControls& c, QWidget* page) {
     c.RadioGroup2 = makeBox(RadioGroup2Design, page, "RadioGroup2");
     c.ListBox3 = makeList(page, "ListBox3");
     c.ListBox3->setAccessibleName(QStringLiteral("Buildings"));
+    c.FoundCount3 = makeFoundCount(page, "FoundCount3");
     layout->addWidget(c.RadioGroup2);
     layout->addWidget(c.ListBox3, 1);
+    layout->addWidget(c.FoundCount3);
 
     // The city buttons lie over the frame but belong to the page, so they exclude each other;
     // a screen reader finds them in the group the frame names.
@@ -328,8 +344,10 @@ void buildExtrasPage(FormControls& c, QWidget* page) {
     c.ListBox2 = makeList(page, "ListBox2");
     c.ListBox2->setAccessibleName(QStringLiteral("Doomstones"));
     c.GroupBox1 = makeBox(GroupBox1Design, page, "GroupBox1");
+    c.FoundCount2 = makeFoundCount(page, "FoundCount2");
     layout->addWidget(c.RadioGroup1);
     layout->addWidget(c.ListBox2, 1);
+    layout->addWidget(c.FoundCount2);
     layout->addWidget(c.GroupBox1);
 
     std::vector<std::pair<int, QWidget*>> tabs{{ListBox2Tab, c.ListBox2}};
@@ -436,6 +454,7 @@ FormControls buildForm(QWidget& window) {
     }
     chainTabOrder({c.ScrollBox1, c.TabbedNotebook1});
     c.Finder = new FinderPanel(&window);
+    c.MarkAnnouncer = new Announcer(&window);
     layoutForm(c, window.size());
     return c;
 }

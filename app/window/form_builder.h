@@ -14,6 +14,7 @@ class QWidget;
 
 namespace velmora::app {
 
+class Announcer;
 class ChoiceButton;
 class ChoiceList;
 class FinderPanel;
@@ -47,6 +48,12 @@ struct FormControls {
     QTimer* Timer1 = nullptr;
     // Not of the designed window: the finder, hidden until asked for.
     FinderPanel* Finder = nullptr;
+    // Not of the designed window either: under each list, how many of its places are found,
+    // hidden while none is (FoundCount1 under ListBox1, ...); and what tells a change of a mark.
+    QLabel* FoundCount1 = nullptr;
+    QLabel* FoundCount2 = nullptr;
+    QLabel* FoundCount3 = nullptr;
+    Announcer* MarkAnnouncer = nullptr;
 
     // RadioButton(n) is the designer's RadioButtonn, n from 1 to 20.
     ChoiceButton* RadioButton(int n) const {

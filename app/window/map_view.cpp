@@ -13,6 +13,7 @@
 #include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -35,6 +36,12 @@ constexpr int MarkPen = 2;
 constexpr int HaloPen = 5;
 const QColor MarkColour{200, 20, 20};
 const QColor LocatedColour{20, 60, 220};
+// A place found: a green disc on the same halo, with a white tick inside.
+const QColor FoundColour{0, 140, 50};
+// As far out as a ring's stroke reaches, on a thinner halo.
+constexpr qreal FoundRadius = MarkRadius + MarkPen / 2.0;
+constexpr qreal FoundHalo = 1.5;
+constexpr qreal FoundTickPen = 1.8;
 } // namespace
 
 MapPicture::MapPicture(QWidget* parent)
@@ -66,11 +73,13 @@ void MapPicture::setScale(geometry::Scale scale, PictureLevels* levels) {
 }
 
 void MapPicture::setMarks(std::vector<geometry::PicturePoint> places,
-                          std::optional<geometry::PicturePoint> located) {
-    if (places == marks_ && located == located_) {
+                          std::optional<geometry::PicturePoint> located, std::vector<bool> found) {
+    found.resize(places.size(), false);
+    if (places == marks_ && located == located_ && found == found_) {
         return;
     }
     marks_ = std::move(places);
+    found_ = std::move(found);
     located_ = located;
     if (scale_ != geometry::OneToOne) {
         update();
@@ -91,12 +100,57 @@ void MapPicture::drawMarks(QPainter& painter, const QRect& area) const {
         painter.setPen(QPen(colour, MarkPen));
         painter.drawEllipse(centre, radius, radius);
     };
-    for (const geometry::PicturePoint& place : marks_) {
-        ring(place, MarkRadius, MarkColour);
+    const auto foundDisc = [&](geometry::PicturePoint place) {
+        const QPointF centre(geometry::toView(place.x, scale_), geometry::toView(place.y, scale_));
+        if (!QRectF(area)
+                 .adjusted(-MarkRadius - HaloPen, -MarkRadius - HaloPen, MarkRadius + HaloPen,
+                           MarkRadius + HaloPen)
+                 .contains(centre)) {
+            return;
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(centre, FoundRadius + FoundHalo, FoundRadius + FoundHalo);
+        painter.setBrush(FoundColour);
+        painter.drawEllipse(centre, FoundRadius, FoundRadius);
+        painter.setPen(QPen(Qt::white, FoundTickPen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath tick;
+        tick.moveTo(centre + QPointF(-3.2, 0.2));
+        tick.lineTo(centre + QPointF(-0.9, 2.6));
+        tick.lineTo(centre + QPointF(3.2, -2.6));
+        painter.drawPath(tick);
+    };
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        if (found_[i]) {
+            foundDisc(marks_[i]);
+        } else {
+            ring(marks_[i], MarkRadius, MarkColour);
+        }
     }
     if (located_) {
         ring(*located_, LocatedRadius, LocatedColour);
     }
+}
+
+std::optional<std::size_t> MapPicture::markAt(QPoint at) const {
+    if (scale_ == geometry::OneToOne) {
+        return std::nullopt;
+    }
+    // Within the ring and its halo, the nearest.
+    constexpr int Reach = MarkRadius + HaloPen;
+    std::optional<std::size_t> nearest;
+    int nearestDistance = Reach * Reach + 1;
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        const int dx = geometry::toView(marks_[i].x, scale_) - at.x();
+        const int dy = geometry::toView(marks_[i].y, scale_) - at.y();
+        const int distance = dx * dx + dy * dy;
+        if (distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void MapPicture::paintEvent(QPaintEvent* event) {

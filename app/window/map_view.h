@@ -39,10 +39,14 @@ public:
     geometry::Scale scale() const { return scale_; }
 
     // The places marked over the picture while it is zoomed out, in picture pixels, and the
-    // one located last, which stands out; at 1:1 nothing is drawn over the picture.
+    // one located last, which stands out; at 1:1 nothing is drawn over the picture. A place
+    // whose `found` is true is drawn as found: a green disc with a tick.
     void setMarks(std::vector<geometry::PicturePoint> places,
-                  std::optional<geometry::PicturePoint> located);
+                  std::optional<geometry::PicturePoint> located, std::vector<bool> found = {});
     const std::vector<geometry::PicturePoint>& marks() const { return marks_; }
+    const std::vector<bool>& foundMarks() const { return found_; }
+    // The mark drawn under `at`, a point of this control, while zoomed out: its index in marks().
+    std::optional<std::size_t> markAt(QPoint at) const;
 
 signals:
     // Rows of the picture have been drawn, down to `rows` from its top.
@@ -62,6 +66,7 @@ private:
     geometry::Scale scale_ = geometry::OneToOne;
     PictureLevels* levels_ = nullptr;
     std::vector<geometry::PicturePoint> marks_;
+    std::vector<bool> found_;
     std::optional<geometry::PicturePoint> located_;
 };
 

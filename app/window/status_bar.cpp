@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSizeGrip>
 #include <algorithm>
+#include <array>
 
 namespace velmora::app {
 namespace {
@@ -54,12 +55,26 @@ void StatusBar::setPanelText(int panel, std::string_view latin1Text, Notice noti
 }
 
 QRect StatusBar::panelRect(int panel) const {
+    // A bar too narrow for every panel at its width, as on a small screen or at a large scale
+    // factor, takes what is missing from the panels before the last, the first first: the last
+    // keeps its own width and never lies beyond the bar's end.
+    std::array<int, PanelCount> widths{};
+    int missing = -width();
+    for (int i = 0; i < PanelCount; ++i) {
+        widths.at(i) = panels_.at(i).width;
+        missing += widths.at(i);
+    }
+    for (int i = 0; i < PanelCount - 1 && missing > 0; ++i) {
+        const int given = std::min(missing, widths.at(i));
+        widths.at(i) -= given;
+        missing -= given;
+    }
     int left = 0;
     for (int i = 0; i < panel; ++i) {
-        left += panels_.at(i).width;
+        left += widths.at(i);
     }
     // The last panel reaches to the right end of the bar; the size grip lies over its end.
-    const int right = panel == PanelCount - 1 ? width() : left + panels_.at(panel).width;
+    const int right = panel == PanelCount - 1 ? width() : left + widths.at(panel);
     return QRect(left, PanelGap, std::max(0, right - left - PanelGap), height() - PanelGap);
 }
 

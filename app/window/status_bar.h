@@ -10,9 +10,10 @@ class QSizeGrip;
 namespace velmora::app {
 
 // The status bar: three panels with lowered bevels side by side, the last one reaching to the
-// size grip at the right end. To assistive technology the panels are three static texts, and
-// a change of a panel's text is announced as a change of that text's name; a new text in panel
-// 0 is also told as a notification, unless the writer says it is told already.
+// size grip at the right end; where the bar is too narrow for them all, the panels before the
+// last give way, so the last keeps its width inside the bar. To assistive technology the panels are
+// three static texts, and a change of a panel's text is announced as a change of that text's name;
+// a new text in panel 0 is also told as a notification, unless the writer says it is told already.
 class StatusBar : public QWidget {
     Q_OBJECT
 

@@ -116,7 +116,8 @@ std::string describe(const Answer& a) {
 // (an offset inside the text is in a non-empty item), the item before ends where that one starts
 // or earlier, the item after starts where it ends or later, and each answer is its span of the
 // text. Walking from the first item by "after", and from the last by "before", goes through the
-// whole text, each item once.
+// whole text, each item once. Every character lies in a run of attributes: a screen reader
+// reads the text run by run, and a run that ends where it starts loses the last character.
 void checkEveryOffset(HangGuard& guard, QAccessibleInterface* control, const std::string& name) {
     QAccessibleTextInterface* text = control->textInterface();
     ASSERT_NE(text, nullptr);
@@ -127,6 +128,13 @@ void checkEveryOffset(HangGuard& guard, QAccessibleInterface* control, const std
         return 0 <= a.start && a.start <= a.end && a.end <= length &&
                a.text == whole.mid(a.start, a.end - a.start);
     };
+    for (int offset = 0; offset < length; ++offset) {
+        guard.asking(name + ": attributes(" + std::to_string(offset) + ")");
+        Answer run;
+        text->attributes(offset, &run.start, &run.end);
+        EXPECT_TRUE(0 <= run.start && run.start <= offset && offset < run.end && run.end <= length)
+            << name << ", attributes at " << offset << ": [" << run.start << ", " << run.end << ")";
+    }
     for (const Kind& kind : Kinds) {
         for (int offset = 0; offset <= length; ++offset) {
             const std::string where = name + ", " + kind.name + " at " + std::to_string(offset);

@@ -18,6 +18,10 @@ CITIES = ["Bravil", "Bruma", "Cheydinhal", "Chorrol", "Imperial City", "Anvil", 
           "Leyawiin"]
 failures = []
 heard = []
+# How many times the focus has moved, as the bus told it.
+focus_moves = [0]
+# Every wait ends by itself, generously: on a busy machine the window answers in seconds.
+WAIT_SECONDS = 60.0
 
 
 def check(condition, what):
@@ -36,7 +40,7 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def wait_for(condition, seconds=10.0):
+def wait_for(condition, seconds=WAIT_SECONDS):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         try:
@@ -86,6 +90,7 @@ def on_event(event):
     source = event.source
     try:
         if event.type.startswith("object:state-changed:focused") and event.detail1:
+            focus_moves[0] += 1
             heard.append("focus: " + spoken(source))
         elif event.type.startswith("object:state-changed:checked") and event.detail1:
             heard.append("checked: " + spoken(source))
@@ -109,6 +114,17 @@ def key(*names):
         pump(0.15)
 
 
+def tab_until(condition, presses=6):
+    """Presses Tab until the condition holds, each time after the focus has moved."""
+    for _ in range(presses):
+        if condition():
+            return True
+        moves = focus_moves[0]
+        key("Tab")
+        wait_for(lambda: focus_moves[0] > moves)
+    return condition()
+
+
 def step(title):
     pump(0.3)
     print("-- " + title)
@@ -118,6 +134,8 @@ def step(title):
 
 
 def main(program):
+    # Each line as it is printed, so that a run stopped from outside shows how far it came.
+    sys.stdout.reconfigure(line_buffering=True)
     env = dict(os.environ)
     env.pop("AT_SPI_BUS_ADDRESS", None)
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -126,8 +144,7 @@ def main(program):
     try:
         name = os.path.basename(program)
         desktop = pyatspi.Registry.getDesktop(0)
-        app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == name), None),
-                       30.0)
+        app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == name), None))
         check(app is not None, "the program is on the accessibility bus as " + name)
         if app is None:
             return
@@ -135,7 +152,7 @@ def main(program):
             on_event, "object:state-changed:focused", "object:state-changed:checked",
             "object:property-change:accessible-name",
             "object:property-change:accessible-description")
-        frame = wait_for(lambda: find(app, "frame", "Map of Velmora"), 15.0)
+        frame = wait_for(lambda: find(app, "frame", "Map of Velmora"))
         check(frame is not None, "the window is a frame named \"Map of Velmora\"")
         if frame is None:
             return
@@ -208,11 +225,10 @@ def main(program):
         # A city map opened and left from the keyboard.
         key("ctrl+Tab")
         step("Ctrl+Tab to the Cities page")
-        bravil = find(frame, "radio button", "Bravil")
-        for _ in range(6):
-            if bravil.getState().contains(pyatspi.STATE_FOCUSED):
-                break
-            key("Tab")
+        bravil = wait_for(lambda: find(frame, "radio button", "Bravil"))
+        check(bravil is not None and tab_until(
+            lambda: bravil.getState().contains(pyatspi.STATE_FOCUSED)),
+            "Tab reaches the city buttons")
         step("Tab to the city buttons")
         key("space")
         check(wait_for(lambda: map_view.name == "Bravil") is not None,
@@ -223,12 +239,11 @@ def main(program):
         step("Ctrl+Shift+Tab back to the Standard page")
         # A page shown again is made of new objects, so that no state read while it was hidden
         # is kept: the button is found anew.
-        caves = find(frame, "radio button", "Caves")
+        caves = wait_for(lambda: find(frame, "radio button", "Caves"))
         # The group is entered at the button that had the focus last.
-        for _ in range(6):
-            if caves.getState().contains(pyatspi.STATE_FOCUSED):
-                break
-            key("Tab")
+        check(caves is not None and tab_until(
+            lambda: caves.getState().contains(pyatspi.STATE_FOCUSED)),
+            "Tab reaches the category buttons at Caves")
         key("space")
         check(wait_for(lambda: map_view.name == "Province of Velmora") is not None,
               "a category brings the province map back: " + repr(map_view.name))

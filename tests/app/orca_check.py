@@ -26,14 +26,21 @@ import sys
 import tempfile
 import time
 
+import speechd
+
 # Every wait ends by itself; the whole run ends within the test's own time limit.
-STEP_SECONDS = float(os.environ.get("VELMORA_ORCA_STEP_SECONDS", "30"))
+STEP_SECONDS = float(os.environ.get("VELMORA_ORCA_STEP_SECONDS", "60"))
 START_SECONDS = 60.0
 # How long a run waits for another run's screen reader to finish.
 TURN_SECONDS = float(os.environ.get("VELMORA_ORCA_TURN_SECONDS", "300"))
+# Ctrl+Left in the finder's field freezes the window under Orca in most runs, in the toolkit's
+# own search for the word at the caret: the step that presses it runs only when asked for.
+WORD_KEYS = os.environ.get("VELMORA_ORCA_WORD_KEYS") == "1"
 # What ctest takes for a skipped test.
 SKIPPED = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
+# Orca drops an event queued behind a newer one of the same kind.
+QUEUE_PRUNED = re.compile(r"EVENT MANAGER: Pruning (?!event queue)")
 failures = []
 
 
@@ -52,7 +59,7 @@ def check(condition, what):
 class Speech:
     """speech-dispatcher with a module that writes what it is to say, one text a line."""
 
-    def __init__(self, work):
+    def __init__(self, work, env):
         self.said = os.path.join(work, "said.txt")
         self.read = 0
         config = os.path.join(work, "speech")
@@ -73,11 +80,20 @@ class Speech:
         self.process = subprocess.Popen(
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
              "--socket-path", socket, "--log-dir", work],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.address = "unix_socket:" + socket
+        self.client = None
         deadline = time.monotonic() + START_SECONDS
-        while not os.path.exists(socket) and time.monotonic() < deadline:
-            time.sleep(0.05)
+        while self.client is None and self.process.poll() is None:
+            try:
+                self.client = speechd.SSIPClient("velmora-check", address=self.address,
+                                                 autospawn=False)
+            except (OSError, speechd.SSIPError):
+                if time.monotonic() > deadline:
+                    break
+                time.sleep(0.05)
+        if self.client is not None:
+            self.client.set_priority(speechd.Priority.MESSAGE)
 
     def new_lines(self):
         with open(self.said, encoding="utf-8", errors="replace") as f:
@@ -89,6 +105,8 @@ class Speech:
         return [line.strip() for line in text[:end].splitlines() if line.strip()]
 
     def stop(self):
+        if self.client is not None:
+            self.client.close()
         self.process.terminate()
         try:
             self.process.wait(10)
@@ -96,11 +114,45 @@ class Speech:
             self.process.kill()
 
 
+class OrcaLog:
+    """Orca's debug log, read as it grows. Orca queues the events it takes from the bus, and
+    handles each between a line that starts with vvvvv and one that starts with ^^^^^."""
+
+    def __init__(self, path):
+        self.path = path
+        self.read = 0
+        self.waiting = 0
+        self.handling = False
+
+    def idle(self):
+        """True when Orca has handled or dropped every event it queued, and handles none."""
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self.read)
+                text = f.read()
+        except FileNotFoundError:
+            return False
+        end = text.rfind(b"\n") + 1
+        self.read += end
+        for line in text[:end].decode("utf-8", "replace").splitlines():
+            if "EVENT MANAGER: Queueing " in line:
+                self.waiting += 1
+            elif "EVENT MANAGER: Dequeued " in line or QUEUE_PRUNED.search(line):
+                self.waiting -= 1
+            elif line.startswith("vvvvv PROCESS "):
+                self.handling = True
+            elif line.startswith("^^^^^ PROCESS "):
+                self.handling = False
+        return self.waiting <= 0 and not self.handling
+
+
 class Listener:
     """Gathers what is said, step by step."""
 
-    def __init__(self, speech):
+    def __init__(self, speech, orca_log):
         self.speech = speech
+        self.orca_log = orca_log
+        self.marks = 0
         self.step_lines = []
         self.all_lines = []
 
@@ -123,15 +175,23 @@ class Listener:
         expression = re.compile(pattern)
         return sum(1 for l in self.step_lines if expression.search(l))
 
-    def settle(self, seconds=0.6):
-        """Lets the screen reader finish what it says about the last key."""
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            before = len(self.step_lines)
-            self.step_lines += self.speech.new_lines()
-            if len(self.step_lines) != before:
-                end = time.monotonic() + seconds
-            time.sleep(0.05)
+    def settle(self):
+        """Waits until Orca has finished with the last key: it has handled every event given it,
+        and a mark the check then says itself, queued behind everything Orca said before, has
+        been written. Again while Orca took a new event meanwhile."""
+        deadline = time.monotonic() + STEP_SECONDS
+        while time.monotonic() < deadline:
+            while not self.orca_log.idle() and time.monotonic() < deadline:
+                time.sleep(0.05)
+            self.marks += 1
+            mark = "check mark %d" % self.marks
+            self.speech.client.speak(mark)
+            if self.wait_for("^%s$" % mark, deadline - time.monotonic()) is None:
+                break
+            self.step_lines.remove(mark)
+            if self.orca_log.idle():
+                return
+        check(False, "Orca finishes with a key within %d seconds" % STEP_SECONDS)
 
     def step(self, title, keys=(), typed=None, expect=None, what=None, required=True,
              seconds=STEP_SECONDS):
@@ -162,7 +222,7 @@ def review_down_to(listen, page, pattern, presses=18):
     the window's last line, is read."""
     for key in ["KP_Up"] + ["KP_Page_Up"] * presses:
         line = listen.step("flat review of the %s page, %s" % (page, key), [key], expect=r"\S",
-                           required=False, seconds=10)
+                           required=False)
         if line is None or re.search(r"contact: ", line) or re.search(pattern, line):
             break
     check(listen.heard(pattern), "flat review reads the %s page: /%s/" % (page, pattern))
@@ -285,9 +345,19 @@ def main(program, start_only):
     # The screen reader's settings and caches stay in the run's own folder.
     env.update(HOME=os.path.join(work, "home"), XDG_CONFIG_HOME=os.path.join(work, "config"),
                XDG_DATA_HOME=os.path.join(work, "data"), XDG_CACHE_HOME=os.path.join(work, "cache"))
-    speech = Speech(work)
+    # Orca runs the user's customizations at start: there its log is written line by line, so
+    # that the check follows it as it grows.
+    os.makedirs(os.path.join(work, "data", "orca"))
+    with open(os.path.join(work, "data", "orca", "orca-customizations.py"), "w") as f:
+        f.write("from orca import debug\n"
+                "if debug.debugFile:\n"
+                "    debug.debugFile.reconfigure(line_buffering=True)\n")
+    speech = Speech(work, env)
+    if not check(speech.client is not None, "the speech server takes a client"):
+        speech.stop()
+        return
     env["SPEECHD_ADDRESS"] = speech.address
-    listen = Listener(speech)
+    listen = Listener(speech, OrcaLog(os.path.join(work, "orca")))
     orca = window = None
     try:
         orca = subprocess.Popen(["orca", "--debug-file=" + os.path.join(work, "orca")],
@@ -343,11 +413,12 @@ def main(program, start_only):
         listen.step("Ctrl+Tab to the Extras page", ["ctrl+Tab"], expect=r"Doomstones")
         found = None
         for _ in range(6):
-            found = listen.step("Tab", ["Tab"], expect=r"Heavenly Doomstones", required=False,
-                                seconds=5)
+            # What has the focus next is told in sentences, the key's echo without a stop.
+            listen.step("Tab", ["Tab"], expect=r"\.$")
+            found = listen.heard(r"Heavenly Doomstones")
             if found:
                 break
-        check(found is not None, "Tab reaches the Heavenly Doomstones button")
+        check(found, "Tab reaches the Heavenly Doomstones button")
         check(listen.count(r"Choose Type") == 1, "the doomstone kinds' group is named once")
         listen.step("Space on Heavenly Doomstones", ["space"], expect=r"selected|checked")
         for _ in range(4):
@@ -364,6 +435,12 @@ def main(program, start_only):
         listen.step("\"bleak\" typed", typed="bleak", expect=r"places? found",
                     what="the count is told")
         check(not listen.heard(r"Places found.*[Ll]ist"), "typing stays in the field")
+        if WORD_KEYS:
+            # The reader asks the field's text for the word at the caret and tells the word, or
+            # its first letter when the key reaches it without its Ctrl; Enter after it shows
+            # that the window still answers.
+            listen.step("Ctrl+Left, to the start of the word", ["ctrl+Left"],
+                        expect=r"^(b|bleak)\.?$", what="Ctrl+Left in the field is answered")
         listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, north-west of Skingrad",
                     what="the place gone to is told with where it is")
         check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place gone to is named once")
@@ -391,6 +468,8 @@ def main(program, start_only):
 
 
 if __name__ == "__main__":
+    # Each line as it is printed, so that a run stopped from outside shows how far it came.
+    sys.stdout.reconfigure(line_buffering=True)
     arguments = sys.argv[1:]
     if arguments[0] == "--alone":
         if not check(alone_in(arguments[1]) and not others_named_orca(),

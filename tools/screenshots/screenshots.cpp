@@ -1,7 +1,8 @@
 // Drives the window through a series of states and saves a picture of each: the start, a place
-// located in every category, every city map, a doomstone, the Info page, the finder and the whole
-// province with its caves marked. Without a platform asked for, it draws off screen, so it needs
-// no display.
+// located in every category, every city map, a doomstone, the Info page, the finder, the whole
+// province with its caves marked, and the caves again with some found, in their list and on the
+// whole province. The marks go to a record of the tool's own, removed at its end. Without a
+// platform asked for, it draws off screen, so it needs no display.
 #include "app/start/Project1.h"
 #include "app/window/TForm1.h"
 #include "app/window/choice_button.h"
@@ -15,9 +16,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -108,7 +111,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora-screenshots: cannot create %s\n", argv[1]);
         return 1;
     }
-    TForm1 form;
+    const QTemporaryDir record;
+    if (!record.isValid()) {
+        std::fprintf(stderr, "velmora-screenshots: cannot make a folder for the record\n");
+        return 1;
+    }
+    TForm1 form(std::make_unique<velmora::app::CursorPointerSource>(),
+                std::filesystem::path(record.path().toStdString()));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;
@@ -188,5 +197,17 @@ int main(int argc, char** argv) {
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     }
     ok = save(form, folder, QStringLiteral("whole-province-caves")) && ok;
+
+    // Some caves found, chosen and marked with Ctrl+D: their ticks and count, then their rings.
+    ChoiceList* caves = list(form, 1);
+    for (const int position : {1, 4, 5, 9, 12, 16, 3}) {
+        choose(caves, position);
+        QTest::keyClick(caves, Qt::Key_D, Qt::ControlModifier);
+    }
+    ok = save(form, folder, QStringLiteral("found-caves")) && ok;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    }
+    ok = save(form, folder, QStringLiteral("whole-province-found-caves")) && ok;
     return ok ? 0 : 1;
 }
