@@ -28,6 +28,41 @@ enum class BuildingKind : std::uint8_t {
     Land,
 };
 
+// What a person calls a row of a kind: "shop", "great tower".
+constexpr std::string_view kindWord(BuildingKind kind) {
+    switch (kind) {
+    case BuildingKind::House:
+        return "house";
+    case BuildingKind::AbandonedHouse:
+        return "abandoned house";
+    case BuildingKind::Shop:
+        return "shop";
+    case BuildingKind::Inn:
+        return "inn";
+    case BuildingKind::Hall:
+        return "hall";
+    case BuildingKind::Chapel:
+        return "chapel";
+    case BuildingKind::Castle:
+        return "castle";
+    case BuildingKind::Tower:
+        return "tower";
+    case BuildingKind::GreatTower:
+        return "great tower";
+    case BuildingKind::Gate:
+        return "gate";
+    case BuildingKind::Spot:
+        return "spot";
+    case BuildingKind::Arena:
+        return "arena";
+    case BuildingKind::District:
+        return "district";
+    case BuildingKind::Land:
+        return "grounds";
+    }
+    return "building";
+}
+
 // One directory row's drawing kind, with the row's Name so that a renamed or inserted row
 // stops the build instead of taking its neighbour's kind.
 struct KindOfRow {

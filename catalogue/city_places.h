@@ -1,13 +1,22 @@
 #pragma once
 
+#include "catalogue/building_kinds.h"
 #include "catalogue/pictures.h"
+#include "catalogue/tables/anvil_kinds.h"
 #include "catalogue/tables/anvil_places.h"
+#include "catalogue/tables/bravil_kinds.h"
 #include "catalogue/tables/bravil_places.h"
+#include "catalogue/tables/bruma_kinds.h"
 #include "catalogue/tables/bruma_places.h"
+#include "catalogue/tables/cheydinhal_kinds.h"
 #include "catalogue/tables/cheydinhal_places.h"
+#include "catalogue/tables/chorrol_kinds.h"
 #include "catalogue/tables/chorrol_places.h"
+#include "catalogue/tables/imperial_city_kinds.h"
 #include "catalogue/tables/imperial_city_places.h"
+#include "catalogue/tables/leyawiin_kinds.h"
 #include "catalogue/tables/leyawiin_places.h"
+#include "catalogue/tables/skingrad_kinds.h"
 #include "catalogue/tables/skingrad_places.h"
 
 #include <array>
@@ -61,6 +70,7 @@ struct CityDirectory {
     std::string_view resource;
     PictureSize size;
     std::span<const PlaceEntry> places;
+    std::span<const KindOfRow> kinds; // what each row of the directory is, row by row
     OverviewMarker marker;
     ProvinceWalls walls;
 };
@@ -75,6 +85,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .resource = ":/pictures/bravil.jpg",
      .size = {1554, 1076},
      .places = BravilPlaces.rows(),
+     .kinds = BravilKinds,
      .marker = {120, 88, 130, 98},
      .walls = {2030, 1512, 50}},
     {.id = CityId::Anvil,
@@ -85,6 +96,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .resource = ":/pictures/anvil.jpg",
      .size = {1488, 830},
      .places = AnvilPlaces.rows(),
+     .kinds = AnvilKinds,
      .marker = {14, 91, 24, 101},
      .walls = {320, 1526, 33}},
     {.id = CityId::Skingrad,
@@ -95,6 +107,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .resource = ":/pictures/skin.jpg",
      .size = {1020, 1260},
      .places = SkingradPlaces.rows(),
+     .kinds = SkingradKinds,
      .marker = {67, 73, 77, 83},
      .walls = {1176, 1264, 58}},
     {.id = CityId::Chorrol,
@@ -105,6 +118,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .resource = ":/pictures/chorrol.jpg",
      .size = {1844, 1176},
      .places = ChorrolPlaces.rows(),
+     .kinds = ChorrolKinds,
      .marker = {66, 35, 76, 45},
      .walls = {1158, 651, 39}},
     {.id = CityId::Bruma,
@@ -115,6 +129,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .resource = ":/pictures/bruma.jpg",
      .size = {1090, 1256},
      .places = BrumaPlaces.rows(),
+     .kinds = BrumaKinds,
      .marker = {105, 13, 115, 23},
      .walls = {1783, 306, 27}},
     {.id = CityId::Leyawiin,
@@ -125,6 +140,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .resource = ":/pictures/ley.jpg",
      .size = {1780, 1456},
      .places = LeyawiinPlaces.rows(),
+     .kinds = LeyawiinKinds,
      .marker = {134, 134, 144, 144},
      .walls = {2258, 2252, 53}},
     {.id = CityId::Cheydinhal,
@@ -135,6 +151,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .resource = ":/pictures/chey.jpg",
      .size = {1304, 1592},
      .places = CheydinhalPlaces.rows(),
+     .kinds = CheydinhalKinds,
      .marker = {144, 35, 154, 45},
      .walls = {2412, 656, 62}},
     {.id = CityId::ImperialCity,
@@ -145,6 +162,7 @@ inline constexpr std::array<CityDirectory, CityCount> CityDirectories{{
      .resource = ":/pictures/icmap.jpg",
      .size = {2160, 2167},
      .places = ImperialCityPlaces.rows(),
+     .kinds = ImperialCityKinds,
      .marker = {108, 48, 118, 58},
      .walls = {1835, 861, 76}},
 }};

@@ -28,5 +28,7 @@ inline constexpr PictureSize ProvinceMapSize{3248, 2633};
 inline constexpr std::string_view OverviewResource = ":/pictures/overview.bmp";
 inline constexpr PictureSize OverviewSize{200, 162};
 inline constexpr std::string_view WindowIconResource = ":/pictures/velmora.ico";
+// The key of the map's signs, shown over a zoomed-out map.
+inline constexpr std::string_view MapKeyResource = ":/pictures/key.png";
 
 } // namespace velmora::catalogue

@@ -109,9 +109,14 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
     // faces' reading of the font configuration goes beside it.
     prefetchPicture(ProvinceMapResource);
     prepareFaces();
+    const GeometryOption geometryOption = takeWindowGeometry(argc, argv);
+    if (const std::string complaint = geometryComplaint(geometryOption); !complaint.empty()) {
+        std::fprintf(stderr, "velmora-map: %s\n", complaint.c_str());
+    }
     const std::optional<geometry::AskedGeometry> asked =
-        geometry::readGeometry(takeWindowGeometry(argc, argv));
+        geometry::readGeometry(geometryOption.value);
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
+    endOnMissingDrawingSurface(*application);
     QThreadPool::globalInstance()->setMaxThreadCount(
         std::min(QThread::idealThreadCount(), MostPoolThreads));
     // The player's record of places found is read as the window is made: it takes well under a

@@ -1,13 +1,21 @@
 #include "app/start/command_line.h"
 
+#include "app/start/process_limits.h"
+#include "geometry/window_fit.h"
+
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace velmora::app {
 
@@ -65,7 +73,8 @@ std::string optionValue(std::span<char* const> arguments, std::string_view wante
     return {};
 }
 
-// The platform plugins in every folder Qt looks in, as platform names ("xcb", "offscreen").
+// The platform plugins in every folder Qt looks in, as the platform names they answer to ("xcb",
+// "offscreen"; "wayland" and "wayland-egl" for one plugin), read from the plugins' own keys.
 QStringList installedPlatforms(const std::string& pluginPath) {
     QStringList folders;
     if (!pluginPath.empty()) {
@@ -81,10 +90,22 @@ QStringList installedPlatforms(const std::string& pluginPath) {
         if (folder.isEmpty() || folder == QStringLiteral("/platforms")) {
             continue;
         }
-        for (const QString& file : QDir(folder).entryList({QStringLiteral("libq*.so")})) {
-            const QString name = file.mid(4, file.size() - 7);
-            if (!names.contains(name)) {
-                names << name;
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList({QStringLiteral("libq*.so")})) {
+            QStringList keys{file.mid(4, file.size() - 7)};
+            const QJsonArray declared = QPluginLoader(dir.filePath(file))
+                                            .metaData()
+                                            .value(QLatin1String("MetaData"))
+                                            .toObject()
+                                            .value(QLatin1String("Keys"))
+                                            .toArray();
+            for (const auto& key : declared) {
+                keys << key.toString().toLower();
+            }
+            for (const QString& key : keys) {
+                if (!key.isEmpty() && !names.contains(key)) {
+                    names << key;
+                }
             }
         }
     }
@@ -95,6 +116,16 @@ QStringList installedPlatforms(const std::string& pluginPath) {
 // What the guard prints when Qt gives up; set before the application object is made.
 std::string pendingProblem;
 QtMessageHandler previousHandler = nullptr;
+
+// What Qt says while the platform opens, held until it has opened: a platform that gives up
+// complains in its own words first ("Failed to create wl_display"), and then one line is all
+// that is said.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString message;
+};
+std::vector<HeldMessage> heldMessages;
 
 void platformStartHandler(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
@@ -107,10 +138,34 @@ void platformStartHandler(QtMsgType type, const QMessageLogContext& context,
     if (category.starts_with("qt.qpa")) {
         return;
     }
-    previousHandler(type, context, message);
+    // Running out of memory is not held: the program must not wait for a thread that will not
+    // come.
+    if (saysOutOfMemory(message)) {
+        previousHandler(type, context, message);
+        return;
+    }
+    heldMessages.push_back({type, std::string(category), message});
 }
 
 constexpr std::string_view NoDisplay = "cannot open a display: start it from a graphical session";
+
+// The line for a display platform that does not open: the display it was pointed at where one
+// was named (X11's by -display or DISPLAY, Wayland's by WAYLAND_DISPLAY), else the advice.
+std::string displayProblem(const PlatformRequest& request) {
+    const std::string_view platform = request.platform;
+    const bool x11 = platform.empty() || platform.find("xcb") != std::string_view::npos;
+    const bool wayland = platform.empty() || platform.find("wayland") != std::string_view::npos;
+    const std::string x11Display =
+        request.display.empty() ? qEnvironmentVariable("DISPLAY").toStdString() : request.display;
+    if (x11 && !x11Display.empty()) {
+        return "cannot open display " + x11Display;
+    }
+    const std::string waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+    if (wayland && !waylandDisplay.empty()) {
+        return "cannot open Wayland display " + waylandDisplay;
+    }
+    return std::string(NoDisplay);
+}
 
 } // namespace
 
@@ -164,8 +219,8 @@ std::string usageText() {
 
 std::string versionText() { return "velmora-map " VELMORA_VERSION "\n"; }
 
-std::string takeWindowGeometry(int& argc, char** argv) {
-    std::string asked;
+GeometryOption takeWindowGeometry(int& argc, char** argv) {
+    GeometryOption asked;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -174,7 +229,8 @@ std::string takeWindowGeometry(int& argc, char** argv) {
             (optionName(argument) == "geometry" || optionName(argument) == "qwindowgeometry") &&
             argument.find('=') == std::string_view::npos;
         if (geometry && i + 1 < argc) {
-            asked = argv[++i];
+            asked.option = argument;
+            asked.value = argv[++i];
             continue;
         }
         argv[kept++] = argv[i];
@@ -184,6 +240,13 @@ std::string takeWindowGeometry(int& argc, char** argv) {
     return asked;
 }
 
+std::string geometryComplaint(const GeometryOption& asked) {
+    if (asked.option.empty() || geometry::readGeometry(asked.value)) {
+        return {};
+    }
+    return asked.option + " \"" + asked.value + "\" is not a size and position (WxH+X+Y); ignored";
+}
+
 PlatformRequest platformRequest(std::span<char* const> arguments) {
     PlatformRequest request;
     request.platform = optionValue(arguments, "platform");
@@ -191,11 +254,12 @@ PlatformRequest platformRequest(std::span<char* const> arguments) {
         request.platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
     }
     request.pluginPath = optionValue(arguments, "platformpluginpath");
+    request.display = optionValue(arguments, "display");
     return request;
 }
 
 PlatformStartGuard::PlatformStartGuard(const PlatformRequest& request) {
-    pendingProblem = NoDisplay;
+    pendingProblem = displayProblem(request);
     // A platform list ("wayland;xcb") or arguments ("vnc:size=800x600") name plugins too.
     if (!request.platform.empty()) {
         const QStringList installed = installedPlatforms(request.pluginPath);
@@ -212,6 +276,13 @@ PlatformStartGuard::PlatformStartGuard(const PlatformRequest& request) {
     previousHandler = qInstallMessageHandler(platformStartHandler);
 }
 
-PlatformStartGuard::~PlatformStartGuard() { qInstallMessageHandler(previousHandler); }
+PlatformStartGuard::~PlatformStartGuard() {
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& held : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());
+        previousHandler(held.type, context, held.message);
+    }
+    heldMessages.clear();
+}
 
 } // namespace velmora::app

@@ -5,6 +5,7 @@
 #include "app/window/choice_list.h"
 #include "app/window/finder_panel.h"
 #include "app/window/found_marks.h"
+#include "app/window/map_key.h"
 #include "app/window/map_view.h"
 #include "app/window/overview_picture.h"
 #include "app/window/status_bar.h"
@@ -195,9 +196,9 @@ void TForm1::wire() {
     // ring on the map offer the same in their menus.
     foundAction_ =
         action(QStringLiteral("Found"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, &TForm1::FoundToggle);
-    undoAction_ = action(QStringLiteral("Undo"),
-                         standardKeysAnd(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
-                         &TForm1::FoundUndo);
+    action(QStringLiteral("Undo"),
+           standardKeysAnd(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
+           &TForm1::FoundUndo);
     const std::array<std::pair<ChoiceList*, QLabel*>, 3> counted{
         {{c.ListBox1, c.FoundCount1}, {c.ListBox2, c.FoundCount2}, {c.ListBox3, c.FoundCount3}}};
     for (const auto& shown : counted) {
@@ -268,6 +269,8 @@ void TForm1::showAtScale() {
         scale, scale == geo::OneToOne ? nullptr : &pictures_->levels(*ui_.Image1->picture()));
     const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale);
     view->setRanges(ranges.width, ranges.height);
+    // Zoomed out, a sign is small and minor names are left out: the key tells what each means.
+    ui_.Key->setVisible(scale != geo::OneToOne);
     // The label stays beside its place, as far from it as at 1:1.
     if (located_) {
         ui_.Label1->move(geo::toView(located_->x, scale) + labelFromPlace_.x,

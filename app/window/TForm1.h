@@ -207,7 +207,6 @@ private:
     std::unique_ptr<FoundMarks> found_;
     std::vector<TableRow> markedRows_;
     QAction* foundAction_ = nullptr;
-    QAction* undoAction_ = nullptr;
 };
 
 } // namespace velmora::app

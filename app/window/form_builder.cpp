@@ -8,6 +8,7 @@
 #include "app/window/finder_panel.h"
 #include "app/window/focus_ring.h"
 #include "app/window/info_texts.h"
+#include "app/window/map_key.h"
 #include "app/window/map_view.h"
 #include "app/window/overview_picture.h"
 #include "app/window/status_bar.h"
@@ -454,6 +455,7 @@ FormControls buildForm(QWidget& window) {
     }
     chainTabOrder({c.ScrollBox1, c.TabbedNotebook1});
     c.Finder = new FinderPanel(&window);
+    c.Key = new MapKey(c.ScrollBox1->viewport());
     c.MarkAnnouncer = new Announcer(&window);
     layoutForm(c, window.size());
     return c;

@@ -18,6 +18,7 @@ class Announcer;
 class ChoiceButton;
 class ChoiceList;
 class FinderPanel;
+class MapKey;
 class MapPicture;
 class OverviewPicture;
 class ScrollBox;
@@ -48,6 +49,8 @@ struct FormControls {
     QTimer* Timer1 = nullptr;
     // Not of the designed window: the finder, hidden until asked for.
     FinderPanel* Finder = nullptr;
+    // Not of the designed window either: the key of the map's signs, shown while zoomed out.
+    MapKey* Key = nullptr;
     // Not of the designed window either: under each list, how many of its places are found,
     // hidden while none is (FoundCount1 under ListBox1, ...); and what tells a change of a mark.
     QLabel* FoundCount1 = nullptr;

@@ -1,7 +1,9 @@
 #include "app/start/command_line.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -51,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Unknown", {"-x"}, A::Error, "unknown option '-x'"},
         ReadCase{"UnknownLong", {"--verbose"}, A::Error, "unknown option '--verbose'"},
         ReadCase{"QtValueMissing", {"-platform"}, A::Error, "option '-platform' needs a value"},
+        ReadCase{"GeometryValueMissing",
+                 {"-platform", "offscreen", "-geometry"},
+                 A::Error,
+                 "option '-geometry' needs a value"},
         ReadCase{"FlagWithValue", {"-reverse=yes"}, A::Error, "unknown option '-reverse=yes'"},
         ReadCase{"Positional", {"map.jpg"}, A::Error, "unexpected argument 'map.jpg'"},
         ReadCase{"LoneDash", {"-"}, A::Error, "unexpected argument '-'"}),
@@ -76,7 +82,7 @@ TEST_P(TakesWindowGeometry, OutOfTheArguments) {
     }
     argv.push_back(nullptr);
     int argc = static_cast<int>(words.size());
-    EXPECT_EQ(velmora::app::takeWindowGeometry(argc, argv.data()), GetParam().asked);
+    EXPECT_EQ(velmora::app::takeWindowGeometry(argc, argv.data()).value, GetParam().asked);
     std::vector<std::string> rest(argv.begin() + 1, argv.begin() + argc);
     EXPECT_EQ(rest, GetParam().rest);
     EXPECT_EQ(argv[static_cast<std::size_t>(argc)], nullptr);
@@ -95,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TakeCase{"None", {"-platform", "offscreen"}, "", {"-platform", "offscreen"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// How long the program may take to end or to say something, on a loaded machine.
+constexpr int DeadlineMs = 120000;
+
 // The program itself, started as a user would.
 struct Finished {
     int exitCode = -1;
@@ -112,11 +121,16 @@ Finished runProgram(const QStringList& arguments, const QStringList& unset = {},
         environment.insert(entry.section(QLatin1Char('='), 0, 0),
                            entry.section(QLatin1Char('='), 1));
     }
+    // A runtime folder of its own, as a session has one; a case may name another.
+    const QTemporaryDir runtime;
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VELMORA_MAP_EXECUTABLE), arguments);
     Finished run;
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(DeadlineMs)) {
         process.kill();
         process.waitForFinished();
         return run;
@@ -186,12 +200,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {QStringLiteral("-display"), QStringLiteral(":999")},
                      NoDisplay,
                      {},
-                     CannotOpen},
+                     QStringLiteral("velmora-map: cannot open display :999\n")},
+        NoWindowCase{"UnreachableDisplayOverTheEnvironment",
+                     {QStringLiteral("-display"), QStringLiteral(":999")},
+                     NoDisplay,
+                     {QStringLiteral("DISPLAY=:998")},
+                     QStringLiteral("velmora-map: cannot open display :999\n")},
         NoWindowCase{"UnreachableDisplayFromEnvironment",
                      {},
                      NoDisplay,
                      {QStringLiteral("DISPLAY=:999")},
-                     CannotOpen},
+                     QStringLiteral("velmora-map: cannot open display :999\n")},
+        NoWindowCase{"UnreachableWaylandDisplay",
+                     {QStringLiteral("-platform"), QStringLiteral("wayland")},
+                     NoDisplay,
+                     {QStringLiteral("WAYLAND_DISPLAY=velmora-none")},
+                     QStringLiteral("velmora-map: cannot open Wayland display velmora-none\n")},
         NoWindowCase{"NoSuchPlatform",
                      {QStringLiteral("-platform"), QStringLiteral("nonsense")},
                      {},
@@ -204,6 +228,75 @@ INSTANTIATE_TEST_SUITE_P(
                      {QStringLiteral("QT_QPA_PLATFORM=nonsense")},
                      QStringLiteral("velmora-map: there is no display platform 'nonsense'")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct GeometryCase {
+    const char* name;
+    QStringList arguments;
+    QString line;
+};
+
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+
+class MalformedGeometry : public ::testing::TestWithParam<GeometryCase> {};
+
+// A geometry the program cannot read is named in one line, and the window opens as without it.
+TEST_P(MalformedGeometry, IsNamedAndTheWindowOpensAsWithoutIt) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELMORA_MAP_EXECUTABLE),
+                  QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} +
+                      GetParam().arguments);
+    ASSERT_TRUE(process.waitForStarted(DeadlineMs));
+    process.setReadChannel(QProcess::StandardError);
+    QString err;
+    const QDeadlineTimer deadline(DeadlineMs);
+    while (!err.contains(QLatin1Char('\n')) && process.state() == QProcess::Running &&
+           !deadline.hasExpired()) {
+        process.waitForReadyRead(deadline.remainingTime());
+        err += QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    const bool running = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished();
+    EXPECT_TRUE(running) << "the program ended: " << err.toStdString();
+    EXPECT_EQ(err.toStdString(), GetParam().line.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, MalformedGeometry,
+    ::testing::Values(
+        GeometryCase{"Letters",
+                     {QStringLiteral("-geometry"), QStringLiteral("abc")},
+                     QStringLiteral("velmora-map: -geometry \"abc\" is not a size and position "
+                                    "(WxH+X+Y); ignored\n")},
+        GeometryCase{"LoneX",
+                     {QStringLiteral("-geometry"), QStringLiteral("x")},
+                     QStringLiteral("velmora-map: -geometry \"x\" is not a size and position "
+                                    "(WxH+X+Y); ignored\n")},
+        GeometryCase{"Exponents",
+                     {QStringLiteral("-geometry"), QStringLiteral("1e9x1e9")},
+                     QStringLiteral("velmora-map: -geometry \"1e9x1e9\" is not a size and "
+                                    "position (WxH+X+Y); ignored\n")},
+        GeometryCase{"QtsOwnNameWidthAlone",
+                     {QStringLiteral("--qwindowgeometry"), QStringLiteral("640")},
+                     QStringLiteral("velmora-map: --qwindowgeometry \"640\" is not a size and "
+                                    "position (WxH+X+Y); ignored\n")},
+        GeometryCase{"TheLastOneAsked",
+                     {QStringLiteral("-geometry"), QStringLiteral("640x480"),
+                      QStringLiteral("-geometry"), QStringLiteral("640x")},
+                     QStringLiteral("velmora-map: -geometry \"640x\" is not a size and "
+                                    "position (WxH+X+Y); ignored\n")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GeometryComplaint, NoneForAGeometryThatIsRead) {
+    for (const char* value : {"640x480", "+0+0", "640x480-10+20", "=800x600", "0x0"}) {
+        EXPECT_EQ(velmora::app::geometryComplaint({"-geometry", value}), "") << value;
+    }
+    EXPECT_EQ(velmora::app::geometryComplaint({}), "");
+}
 
 // With a platform that opens, Qt's options are taken and the window runs until closed.
 TEST(ProgramCommandLine, RunsWithQtOptions) {

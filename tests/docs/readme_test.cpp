@@ -48,6 +48,7 @@ QString pictureTable(const QString& folder) {
     pictures.push_back(
         {QStringLiteral("overview.bmp"), QStringLiteral("overview (24-bit bitmap)")});
     pictures.push_back({QStringLiteral("velmora.ico"), QStringLiteral("window icon")});
+    pictures.push_back({QStringLiteral("key.png"), QStringLiteral("key of the map's signs")});
 
     QStringList lines{QStringLiteral("| Picture | Size (pixels) | Bytes |"),
                       QStringLiteral("|---|---|---|")};

@@ -208,7 +208,8 @@ TEST(PictureList, IsThePicturesTheCatalogueNames) {
     std::multiset<std::string> named{
         std::string(catalogue::pictureFile(catalogue::ProvinceMapResource)),
         std::string(catalogue::pictureFile(catalogue::OverviewResource)),
-        std::string(catalogue::pictureFile(catalogue::WindowIconResource))};
+        std::string(catalogue::pictureFile(catalogue::WindowIconResource)),
+        std::string(catalogue::pictureFile(catalogue::MapKeyResource))};
     for (const catalogue::CityDirectory& city : catalogue::CityDirectories) {
         named.emplace(catalogue::pictureFile(city.resource));
     }

@@ -3,6 +3,7 @@
 #include "tools/mapgen/drawing/file_formats.h"
 #include "tools/mapgen/drawing/reduce.h"
 #include "tools/mapgen/icon.h"
+#include "tools/mapgen/key.h"
 #include "tools/mapgen/province/geography.h"
 #include "tools/mapgen/province/layout.h"
 #include "tools/mapgen/province/province_map.h"
@@ -142,6 +143,14 @@ int main(int argc, char** argv) {
     pictures.emplace_back(fileName(catalogue::WindowIconResource),
                           std::async(std::launch::deferred,
                                      [] { return mapgen::encodeIco(mapgen::windowIconImages()); }));
+    pictures.emplace_back(fileName(catalogue::MapKeyResource),
+                          std::async(std::launch::deferred, [] {
+                              QByteArray png;
+                              QBuffer buffer(&png);
+                              buffer.open(QIODevice::WriteOnly);
+                              mapgen::drawMapKey().save(&buffer, "PNG");
+                              return png;
+                          }));
     bool ok = true;
     for (auto& [name, bytes] : pictures) {
         ok = writeFile(dir, name, bytes.get()) && ok;

@@ -40,7 +40,6 @@ struct CityDrawing {
     std::uint32_t townSeed; // the province map's noise for its houses and walls
     std::uint32_t mapSeed;  // the noise of the city's own map
     CityPlan (*plan)();
-    std::span<const catalogue::KindOfRow> kinds; // the drawing kind of every directory row
 };
 
 // The records in the order of catalogue::CityDirectories.

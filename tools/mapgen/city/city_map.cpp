@@ -25,7 +25,7 @@ struct Scene {
 Scene sceneOf(const catalogue::CityDirectory& city) {
     const CityPlan& plan = cityPlan(city);
     Network network = networkOf(plan);
-    std::vector<Marker> markers = layoutMarkers(city, cityDrawing(city).kinds, network);
+    std::vector<Marker> markers = layoutMarkers(city, city.kinds, network);
     return {plan, std::move(network), std::move(markers)};
 }
 

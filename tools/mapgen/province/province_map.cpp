@@ -43,6 +43,23 @@ void drawBridge(QPainter& painter, Point a, Point b, double width) {
     painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
 }
 
+} // namespace
+
+void strokeRoad(QPainter& painter, const QPainterPath& path, bool main) {
+    if (main) {
+        painter.strokePath(
+            path, QPen(QColor(104, 70, 40), 4.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(
+            path, QPen(QColor(222, 194, 140), 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    } else {
+        QPen track(QColor(124, 88, 54), 1.9, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+        track.setDashPattern({3.2, 1.6});
+        painter.strokePath(path, track);
+    }
+}
+
+namespace {
+
 void drawRoads(QPainter& painter, const ProvinceLayout& layout) {
     // Bridges where a road crosses a river, a little longer than the crossing.
     for (const Road& road : layout.roads) {
@@ -72,17 +89,7 @@ void drawRoads(QPainter& painter, const ProvinceLayout& layout) {
     }
 
     for (const Road& road : layout.roads) {
-        const QPainterPath path = pathOf(road.path);
-        if (road.main) {
-            painter.strokePath(
-                path, QPen(QColor(104, 70, 40), 4.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.strokePath(
-                path, QPen(QColor(222, 194, 140), 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        } else {
-            QPen track(QColor(124, 88, 54), 1.9, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
-            track.setDashPattern({3.2, 1.6});
-            painter.strokePath(path, track);
-        }
+        strokeRoad(painter, pathOf(road.path), road.main);
     }
 }
 

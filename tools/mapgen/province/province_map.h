@@ -3,6 +3,7 @@
 #include "tools/mapgen/province/layout.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
 #include <QRectF>
 #include <string_view>
@@ -30,6 +31,9 @@ struct PlaceMarks {
 };
 
 PlaceMarks drawPlaceMarks(const ProvinceLayout& layout);
+
+// A road along `path` as the map draws it: a main road cased in brown, or a dashed track.
+void strokeRoad(QPainter& painter, const QPainterPath& path, bool main);
 
 // Writes the names of the cities, the settlements and the regions where they cover no symbol,
 // stone or other name, and returns the box each name took.
