@@ -3,6 +3,7 @@
 // at a time, so that a ring left standing or cut at the edge of a partial repaint shows; and the
 // view, the label and Ctrl with the wheel at a scale below 1:1. Every expected position is worked
 // out here from the places' own coordinates.
+#include "app/window/map_key.h"
 #include "catalogue/city_places.h"
 #include "catalogue/province_places.h"
 #include "catalogue/strtoint.h"
@@ -152,10 +153,12 @@ protected:
         return bounds;
     }
 
-    static bool sameIn(const QImage& a, const QImage& b, const QRect& box) {
+    // Whether `a` and `b` are the same in `box`, but for `apart`.
+    static bool sameIn(const QImage& a, const QImage& b, const QRect& box,
+                       const QRect& apart = QRect()) {
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
-                if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (a.pixel(x, y) != b.pixel(x, y) && !apart.contains(x, y)) {
                     return false;
                 }
             }
@@ -317,12 +320,20 @@ TEST_F(ZoomedOut, AScrollStepDrawsThePartOfARingInTheStripItRepaints) {
             strip.setTop(view.bottom() - Step + 1);
             EXPECT_EQ(located.y() + 1 + c.pastStrip, strip.top());
         }
-        ASSERT_EQ(text(recorder().painted.boundingRect()), text(strip)) << "a strip repainted";
         const QImage screen = onScreen();
         const QImage whole = rendered(view);
         const QRect near = strip & QRect(located - QPoint(16, 16), QSize(33, 33));
         EXPECT_FALSE(sameIn(whole, plain(), near)) << "the ring reaches the strip";
-        EXPECT_TRUE(sameIn(screen, whole, view)) << "the screen is not the picture painted whole";
+        // The map's key stands over the view's corner, a control of its own.
+        const QRect key(ui().Key->pos() - ui().Image1->pos(), ui().Key->size());
+        EXPECT_TRUE(sameIn(screen, whole, view, ui().Key->isVisible() ? key : QRect()))
+            << "the screen is not the picture painted whole";
+        // Where the view moves what it shows, only the strip is painted; the map's key over the
+        // view may have it paint all of it instead, so the strip is also painted on its own.
+        recorder().painted = QRegion();
+        const QImage alone = rendered(strip);
+        ASSERT_EQ(text(recorder().painted.boundingRect()), text(strip));
+        EXPECT_TRUE(sameIn(alone, whole, strip)) << "the strip painted alone cuts the ring";
     }
 }
 
