@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/city_places.h"
+#include "catalogue/distance.h"
 #include "catalogue/doomstones.h"
 #include "catalogue/effects.h"
 #include "catalogue/province_places.h"
@@ -19,8 +20,8 @@
 namespace velmora::catalogue {
 
 // Where a row is, in words, the way a person points at it on the map. `sentence` stands on its
-// own ("Cave in the West Weald, north-west of Skingrad"); `brief` follows the row's name after a
-// comma ("cave, West Weald, north-west of Skingrad").
+// own ("Cave in the West Weald, 1.4 leagues north-west of Skingrad"); `brief` follows the row's
+// name after a comma ("cave, West Weald, 1.4 leagues north-west of Skingrad").
 struct Whereabouts {
     std::string sentence;
     std::string brief;
@@ -115,23 +116,24 @@ inline NearestCity nearestCity(MapPoint p) {
 
 } // namespace detail
 
-// Where a point of the province map is, after "in" or "on": "the West Weald, north-west of
-// Skingrad", "the Reedmere, in Imperial City".
+// Where a point of the province map is, after "in" or "on": "the West Weald, 1.4 leagues
+// north-west of Skingrad", "the Reedmere, in Imperial City".
 struct PointInWords {
     const Region* region;
-    std::string relation; // "north-west of Skingrad" or "in Skingrad"
+    std::string relation; // "1.4 leagues north-west of Skingrad" or "in Skingrad"
 };
 
 inline PointInWords pointInWords(MapPoint p) {
     const detail::NearestCity near = detail::nearestCity(p);
     std::string relation;
-    // Inside the walls as drawn, or on them as the gates are, is in the city; outside them, the
-    // way to it is told.
+    // Inside the walls as drawn, or on them as the gates are, is in the city; outside them, how
+    // far the middle of its walls is and which way.
     const std::int64_t radius = near.city->walls.radius + OnTheWalls;
     if (near.distance <= radius * radius) {
         relation = "in " + std::string(near.city->caption);
     } else {
-        relation = std::string(compassName(compassOf(near.dx, near.dy))) + " of " +
+        relation = distanceInWords(pacesBetween(near.dx, near.dy, PacesPerProvincePixel)) + " " +
+                   std::string(compassName(compassOf(near.dx, near.dy))) + " of " +
                    std::string(near.city->caption);
     }
     return {&regionAt(p), std::move(relation)};
@@ -147,7 +149,8 @@ inline Whereabouts provinceWhereabouts(std::string_view kind, MapPoint p) {
             std::string(kind) + ", " + std::string(region) + ", " + words.relation};
 }
 
-// Where the point is, as a sentence without a kind: "In the West Weald, north-west of Skingrad".
+// Where the point is, as a sentence without a kind: "In the West Weald, 1.4 leagues north-west of
+// Skingrad".
 inline std::string pointSentence(MapPoint p) {
     const PointInWords words = pointInWords(p);
     return std::string(words.region->water ? "On the " : "In the ") +
@@ -271,8 +274,8 @@ inline std::string viewTail(std::string_view located) {
 } // namespace detail
 
 // What a view of the province map shows, in words, from the point in its middle: "In the West
-// Weald, north-west of Skingrad. Located: Bleak Flats Cave". `located` is the place labelled in
-// the view, or empty.
+// Weald, 1.4 leagues north-west of Skingrad. Located: Bleak Flats Cave". `located` is the place
+// labelled in the view, or empty.
 inline std::string provinceViewInWords(MapPoint middle, std::string_view located) {
     return pointSentence(middle) + detail::viewTail(located);
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
@@ -98,8 +99,12 @@ protected:
 
 private:
     static void checkSurfaceOf(const QWidget& widget) {
+        // Before a window is first exposed its store may have a size and no picture yet: on
+        // Wayland the picture is made when the first repaint begins.
+        const QWindow* const handle = widget.window()->windowHandle();
         QBackingStore* const store = widget.backingStore();
-        if (store == nullptr || store->size().isEmpty()) {
+        if (handle == nullptr || !handle->isExposed() || store == nullptr ||
+            store->size().isEmpty()) {
             return;
         }
         const QPaintDevice* const device = store->paintDevice();

@@ -19,9 +19,9 @@ constexpr std::uint64_t StandardStreams = 3;
 // The descriptors that must be free when the program starts, as those it inherited beyond the
 // standard three count against the limit too. Measured: a full start with the finder and a zoom
 // holds 11 of its own on X11 with accessibility on (the display, the two buses, seven event
-// loops' wakeups, a pipe) and 7 off screen, and one or two more come and go while the faces and
-// the keyboard's compose table are read; with 10 free it starts crippled, with 9 GLib aborts,
-// with 5 it hangs waiting for the display.
+// loops' wakeups, a pipe) and 7 off screen at its start, and one or two more come and go while the
+// faces and the keyboard's compose table are read; with 10 free it starts crippled, with 9 GLib
+// aborts, with 5 it hangs waiting for the display.
 constexpr std::uint64_t NeededFreeFiles = NeededOpenFiles - StandardStreams;
 
 // The stack of every thread but the main one: the workers decode and convert pictures, which

@@ -174,6 +174,7 @@ void TForm1::wire() {
             &QShortcut::activated, find, &QAction::trigger);
     }
     connect(c.Finder, &FinderPanel::chosen, this, &TForm1::FinderChosen);
+    c.Finder->setViewSpot([this] { return viewSpot(); });
     constexpr auto CtrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
     action(QStringLiteral("Zoom Out"),
            standardKeysAnd(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus),
@@ -614,10 +615,14 @@ void TForm1::redrawFrameForView() {
     Ramka(view.left, view.top, view.right, view.bottom);
 }
 
-QString TForm1::viewInWords() const {
+cat::MapPoint TForm1::pictureMiddle() const {
     const geo::PicturePoint centre =
         zoom_.middle(ui_.ScrollBox1->position(), ui_.ScrollBox1->outerSize(), shownPictureSize());
-    const cat::MapPoint middle{centre.x, centre.y};
+    return {centre.x, centre.y};
+}
+
+QString TForm1::viewInWords() const {
+    const cat::MapPoint middle = pictureMiddle();
     const std::string located =
         ui_.Label1->isVisibleTo(ui_.ScrollBox1) ? ui_.Label1->text().toStdString() : std::string();
     const std::string words = shownCity_
@@ -880,6 +885,8 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::FinderOpen() { ui_.Finder->open(QApplication::focusWidget()); }
+
+FinderPanel::ViewSpot TForm1::viewSpot() const { return {shownCity_, pictureMiddle()}; }
 
 void TForm1::FinderChosen(finder::Location where) {
     // As a person would: the page (with its reset), the button (which fills the list or opens

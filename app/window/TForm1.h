@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window/finder_panel.h"
 #include "app/window/form_builder.h"
 #include "app/window/pointer_source.h"
 #include "catalogue/city_places.h"
@@ -142,6 +143,8 @@ private:
     // Tells assistive technology, in words, what the view shows.
     void describeView();
     QString viewInWords() const;
+    // The map in view and its middle, which the finder's near list is about.
+    FinderPanel::ViewSpot viewSpot() const;
     geometry::Size image1Size() const;
 
     // The size of the picture in view, in picture pixels, at whatever scale it is drawn.
@@ -150,6 +153,8 @@ private:
     // below it the picture's own, so a picture smaller than the view does not shrink the frame.
     geometry::Size framedPictureSize() const;
     geometry::ViewPoint viewMiddle() const;
+    // The picture point in the middle of the view, which the view's words tell of.
+    catalogue::MapPoint pictureMiddle() const;
     // Draws the view at `next`, about `anchor`, once it is at another scale than now.
     void zoomTo(const geometry::Zoom& next, geometry::ViewPoint anchor);
     // Draws the picture at the current scale: its ranges, the label by its place and the marks.

@@ -3,6 +3,7 @@
 #include "app/access/accessible.h"
 #include "app/window/choice_list.h"
 #include "catalogue/where.h"
+#include "finder/near.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -18,6 +19,8 @@ namespace {
 constexpr std::size_t MostResults = 12;
 constexpr int ResultRowsShown = 8;
 constexpr int Margin = 3;
+// What a result's description is before ", found" is added to it.
+constexpr int BaseDescriptionRole = Qt::UserRole + 2;
 
 QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -40,16 +43,49 @@ catalogue::Whereabouts whereabouts(const finder::Location& where) {
     return std::visit(Tell{where.row}, where.group);
 }
 
-// "Bleak Flats Cave, cave, West Weald, north-west of Skingrad": the name and where it is, so that
-// rows sharing a name are told apart by where they are. Assistive technology hears the name,
-// then where it is as a sentence.
+// What assistive technology hears of a result after its name: where it is as a sentence, and of
+// a doomstone its effects too, as the Extras page's list tells them.
+QString description(const finder::Location& where) {
+    if (const auto* kind = std::get_if<catalogue::DoomstoneKindId>(&where.group)) {
+        return QString::fromStdString(
+            catalogue::stoneDescription(catalogue::doomstoneKind(*kind), where.row));
+    }
+    return QString::fromStdString(whereabouts(where).sentence);
+}
+
+// "Bleak Flats Cave, cave, West Weald, 1.4 leagues north-west of Skingrad": the name and where it
+// is, so that rows sharing a name are told apart by where they are. Assistive technology hears
+// the name, then its description.
 QListWidgetItem* resultItem(const finder::Result& result) {
     const catalogue::Whereabouts where = whereabouts(result.where);
     const QString name = latin1(result.name);
     auto* item =
         new QListWidgetItem(name + QStringLiteral(", ") + QString::fromStdString(where.brief));
     item->setData(Qt::AccessibleTextRole, name);
-    item->setData(Qt::AccessibleDescriptionRole, QString::fromStdString(where.sentence));
+    const QString told = description(result.where);
+    item->setData(BaseDescriptionRole, told);
+    item->setData(Qt::AccessibleDescriptionRole, told);
+    return item;
+}
+
+// "Bleak Flats Cave, cave, 300 paces north-west": the name, what it is, and how far and which way
+// it is from the middle of the view. Assistive technology hears the name, then the rest as a
+// sentence, and of a doomstone its effects.
+QListWidgetItem* nearItem(const finder::Near& near) {
+    const QString name = latin1(near.name);
+    const std::string line = finder::nearInWords(near);
+    auto* item = new QListWidgetItem(latin1(line));
+    item->setData(Qt::AccessibleTextRole, name);
+    // The line goes on after the name and its comma.
+    QString rest = latin1(line).mid(name.size() + 2);
+    rest.front() = rest.front().toUpper();
+    if (const auto* kind = std::get_if<catalogue::DoomstoneKindId>(&near.where.group)) {
+        rest += QStringLiteral(". ") +
+                QString::fromStdString(catalogue::effectsInWords(
+                    catalogue::stoneEffects(catalogue::doomstoneKind(*kind), near.where.row)));
+    }
+    item->setData(BaseDescriptionRole, rest);
+    item->setData(Qt::AccessibleDescriptionRole, rest);
     return item;
 }
 
@@ -89,6 +125,14 @@ QString countText(std::size_t count, bool more) {
     }
     return count == 1 ? QStringLiteral("1 place found")
                       : QStringLiteral("%1 places found").arg(count);
+}
+
+QString nearCountText(std::size_t count) {
+    if (count == 0) {
+        return {};
+    }
+    return count == 1 ? QStringLiteral("1 place near the middle of the view")
+                      : QStringLiteral("%1 places near the middle of the view").arg(count);
 }
 
 } // namespace
@@ -137,6 +181,10 @@ void FinderPanel::open(QWidget* returnTo) {
     if (!isVisible()) {
         returnTo_ = returnTo;
     }
+    // An empty field lists what is near the view as it is now; a query is kept as it was left.
+    if (field_->text().trimmed().isEmpty()) {
+        listNear();
+    }
     show();
     raise();
     // The focus first, then the selection: a screen reader names the field on its focus, and a
@@ -154,6 +202,10 @@ void FinderPanel::close() {
 }
 
 void FinderPanel::search(const QString& query) {
+    if (query.trimmed().isEmpty()) {
+        listNear();
+        return;
+    }
     const QByteArray text = query.toUtf8();
     // One more than is shown tells whether there are more.
     index_.search({text.constData(), static_cast<std::size_t>(text.size())}, found_,
@@ -166,8 +218,7 @@ void FinderPanel::search(const QString& query) {
     for (const finder::Result& result : found_) {
         results_->addItem(resultItem(result));
     }
-    const bool asked = !query.trimmed().isEmpty();
-    if (found_.empty() && asked) {
+    if (found_.empty()) {
         // Said in the list itself, where the eye and the reader look, but never chosen.
         auto* nothing = new QListWidgetItem(NothingFound, results_);
         nothing->setFlags(Qt::ItemIsEnabled);
@@ -177,7 +228,28 @@ void FinderPanel::search(const QString& query) {
         results_->setCurrentRow(0);
     }
     fitResults();
-    announce(asked ? countText(found_.size(), more) : QString());
+    announce(countText(found_.size(), more));
+}
+
+void FinderPanel::listNear() {
+    found_.clear();
+    results_->clear();
+    if (viewSpot_) {
+        const ViewSpot spot = viewSpot_();
+        const std::vector<finder::Near> near =
+            spot.city ? finder::nearInCity(catalogue::city(*spot.city), spot.middle, NearPlaces)
+                      : finder::nearOnProvince(spot.middle, NearPlaces);
+        for (const finder::Near& place : near) {
+            found_.push_back({.name = place.name, .where = place.where});
+            results_->addItem(nearItem(place));
+        }
+    }
+    showFound();
+    if (!found_.empty()) {
+        results_->setCurrentRow(0);
+    }
+    fitResults();
+    announce(nearCountText(found_.size()));
 }
 
 std::optional<finder::Location> FinderPanel::current() const {
@@ -202,9 +274,9 @@ void FinderPanel::showFound() {
             continue;
         }
         item->setData(FoundRole, found);
-        const QString sentence = QString::fromStdString(whereabouts(where).sentence);
+        const QString told = item->data(BaseDescriptionRole).toString();
         item->setData(Qt::AccessibleDescriptionRole,
-                      found ? sentence + QStringLiteral(", found") : sentence);
+                      found ? told + QStringLiteral(", found") : told);
     }
 }
 

@@ -1,7 +1,8 @@
 // Marking places found in the window, in one run: one mark from the key until the record is on
-// disk and the entry is painted with its tick (median and slowest), and what a record of every
-// place found costs at the start: reading it, and the window made with it beside one made
-// without, and a list of 89 caves filled all found beside none.
+// disk and the entry is painted with its tick (median and slowest), in a record of a few marks and
+// in one of every place, and what a record of every place found costs at the start: reading it, and
+// the window made with it beside one made without, and a list of 89 caves filled all found beside
+// none.
 //
 // VELMORA_BENCH_FOLDER names the folder the records are kept in, to time another disk; otherwise
 // it is the system's temporary folder.
@@ -58,8 +59,28 @@ ChoiceList* showCaves(TForm1& form) {
     return ui.ListBox1;
 }
 
+// Ctrl+D on the first twenty caves in turn, again and again, each timed until the record is on
+// disk and the entry is painted.
+std::vector<double> markTimes(const fs::path& folder) {
+    const std::unique_ptr<TForm1> form = window(folder);
+    ChoiceList* caves = showCaves(*form);
+    std::vector<double> ms;
+    for (int n = 0; n < Marks; ++n) {
+        const int position = n % 20;
+        caves->setFocus(Qt::OtherFocusReason);
+        caves->choose(position);
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(caves, Qt::Key_D, Qt::ControlModifier);
+        caves->viewport()->repaint(caves->visualItemRect(caves->item(position)));
+        ms.push_back(msSince(timer));
+    }
+    return ms;
+}
+
 void report(const char* what, const std::vector<double>& ms) {
-    std::printf("%-58s median %7.3f ms, slowest %7.3f ms\n", what, median(ms),
+    std::printf("%-62s median %7.3f ms, slowest %7.3f ms\n", what, median(ms),
                 *std::max_element(ms.begin(), ms.end()));
 }
 
@@ -78,25 +99,9 @@ int main(int argc, char** argv) {
     const fs::path markFolder = marking.path().toStdString();
     std::printf("records in %s\n\n", marking.path().toLocal8Bit().constData());
 
-    // One mark: Ctrl+D on the entry chosen, until the record is on disk and the entry painted.
-    {
-        const std::unique_ptr<TForm1> form = window(markFolder);
-        ChoiceList* caves = showCaves(*form);
-        std::vector<double> ms;
-        for (int n = 0; n < Marks; ++n) {
-            const int position = n % 20;
-            caves->setFocus(Qt::OtherFocusReason);
-            caves->choose(position);
-            QApplication::processEvents();
-            QElapsedTimer timer;
-            timer.start();
-            QTest::keyClick(caves, Qt::Key_D, Qt::ControlModifier);
-            caves->viewport()->repaint(caves->visualItemRect(caves->item(position)));
-            ms.push_back(msSince(timer));
-        }
-        report("a mark, Ctrl+D to kept and painted", ms);
-    }
-
+    // One mark: Ctrl+D on the entry chosen, until the record is on disk and the entry painted;
+    // in a record of a few marks, then in one that holds every other place too.
+    report("a mark, Ctrl+D to kept and painted, a few found", markTimes(markFolder));
     // A record of every place found, read by the store, and by the window as it is made.
     {
         velmora::found::FoundStore writer(fullFolder);
@@ -143,5 +148,7 @@ int main(int argc, char** argv) {
     report("the window made, with an empty folder", withoutRecord);
     report("the Caves list filled, all 89 found", fillAllFound);
     report("the Caves list filled, none found", fillNoneFound);
+    // Last, since it changes that record.
+    report("a mark, Ctrl+D to kept and painted, all found", markTimes(fullFolder));
     return 0;
 }

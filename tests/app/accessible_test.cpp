@@ -344,18 +344,20 @@ TEST_F(WindowTest, TheMapViewIsNamedByTheMapItShows) {
 TEST_F(WindowTest, TheOverviewTellsInWordsWhereItsFrameIs) {
     auto description = [this] { return accessible(ui().Image2)->text(QAccessible::Description); };
     EXPECT_EQ(description(),
-              QStringLiteral("Frame in the Greyfell Highlands, north-west of Chorrol"))
+              QStringLiteral("Frame in the Greyfell Highlands, 9.2 leagues north-west of Chorrol"))
         << description().toStdString();
     ui().RadioButton(9)->click();
     clickEntry(ui().ListBox1, 5);
-    EXPECT_EQ(description(), QStringLiteral("Frame in the West Weald, north-west of Skingrad"));
+    EXPECT_EQ(description(),
+              QStringLiteral("Frame in the West Weald, 1.6 leagues north-west of Skingrad"))
+        << description().toStdString();
     struct Corner {
         int horizontal;
         int vertical;
         const char* words;
-    } corners[] = {{3248, 0, "Frame in the Amber Heights, north-east of Cheydinhal"},
-                   {0, 2633, "Frame in the Gold Coast, south of Anvil"},
-                   {3248, 2633, "Frame in the Sallow Fens, east of Leyawiin"}};
+    } corners[] = {{3248, 0, "Frame in the Amber Heights, 6.4 leagues north-east of Cheydinhal"},
+                   {0, 2633, "Frame in the Gold Coast, 8.2 leagues south of Anvil"},
+                   {3248, 2633, "Frame in the Sallow Fens, 6.8 leagues east of Leyawiin"}};
     for (const Corner& c : corners) {
         ui().ScrollBox1->setHorizontalPosition(c.horizontal);
         ui().ScrollBox1->setVerticalPosition(c.vertical);
@@ -372,8 +374,9 @@ TEST_F(WindowTest, TheMapViewTellsInWordsWhatItShows) {
     };
     ui().RadioButton(9)->click();
     clickEntry(ui().ListBox1, 5);
-    EXPECT_EQ(description(), QStringLiteral("In the West Weald, north-west of Skingrad. Located: "
-                                            "Bleak Flats Cave"));
+    EXPECT_EQ(description(),
+              QStringLiteral("In the West Weald, 1.4 leagues north-west of Skingrad. Located: "
+                             "Bleak Flats Cave"));
     // Scrolled on by hand, the view tells its new middle.
     ui().ScrollBox1->setPosition({1500, 500});
     EXPECT_TRUE(description().startsWith(QLatin1String("On the Reedmere")))
@@ -447,13 +450,13 @@ TEST_F(WindowTest, EveryListEntryTellsWhereItIsBesideItsName) {
         QString description;
     } cases[] = {
         {0, 9, ui().ListBox1, 5, QStringLiteral("Bleak Flats Cave"),
-         QStringLiteral("Cave in the West Weald, north-west of Skingrad")},
+         QStringLiteral("Cave in the West Weald, 1.4 leagues north-west of Skingrad")},
         {1, 13, ui().ListBox3, 8, QStringLiteral("Great Chapel of Mara"),
          QStringLiteral("Bravil, north-west, north side")},
         {2, 11, ui().ListBox2, 0, QStringLiteral("Aetherius"),
-         QStringLiteral("Heavenly doomstone in the West Weald, north-west of Skingrad. Difference "
-                        "between Fame and Infame at least 20. Fortify Magicka 50, Resist Magic "
-                        "20")},
+         QStringLiteral("Heavenly doomstone in the West Weald, 1.3 leagues north-west of "
+                        "Skingrad. Difference between Fame and Infame at least 20. Fortify "
+                        "Magicka 50, Resist Magic 20")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());

@@ -64,13 +64,14 @@ TEST_F(FinderTest, BleakAndEnterGiveTheTypicalRequest) {
     ui().ScrollBox1->setFocus();
     find("bleak");
     ASSERT_FALSE(results().isEmpty());
-    EXPECT_EQ(results().front(),
-              QStringLiteral("Bleak Flats Cave, cave, West Weald, north-west of Skingrad"));
+    EXPECT_EQ(
+        results().front(),
+        QStringLiteral("Bleak Flats Cave, cave, West Weald, 1.4 leagues north-west of Skingrad"));
     // Assistive technology hears the name, then where it is as a sentence.
     const QListWidgetItem* first = finder()->results()->item(0);
     EXPECT_EQ(first->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Bleak Flats Cave"));
     EXPECT_EQ(first->data(Qt::AccessibleDescriptionRole).toString(),
-              QStringLiteral("Cave in the West Weald, north-west of Skingrad"));
+              QStringLiteral("Cave in the West Weald, 1.4 leagues north-west of Skingrad"));
     press(Qt::Key_Return);
     EXPECT_FALSE(finder()->isVisible());
     EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 0);
@@ -127,7 +128,9 @@ TEST_F(FinderTest, ChoosingGoesThroughThePageButtonAndList) {
     } cases[] = {
         {"wemek", QStringLiteral("Wemeek's House, Imperial City, north-west"), 1, 17,
          &FormControls::ListBox3, 108},
-        {"ritual", QStringLiteral("Ritual, Birthsign doomstone, Nibenay Basin, north of Leyawiin"),
+        {"ritual",
+         QStringLiteral(
+             "Ritual, Birthsign doomstone, Nibenay Basin, 2.7 leagues north of Leyawiin"),
          2, 12, &FormControls::ListBox2, 6},
     };
     for (const Case& c : cases) {
@@ -157,6 +160,109 @@ TEST_F(FinderTest, ADoomstoneShowsItsEffects) {
     EXPECT_EQ(effectLine(3), QStringLiteral("Or"));
     EXPECT_EQ(effectLine(4), QStringLiteral("Restore Health 150"));
     EXPECT_TRUE(form().bigMapShown());
+}
+
+// With the field empty the finder lists the places nearest the middle of the view, nearest
+// first, each as far and which way from it as the map's measure says, and goes to one as it goes
+// to a place found.
+TEST_F(FinderTest, AnEmptyFieldListsThePlacesNearestTheMiddleOfTheView) {
+    // Bleak Flats Cave located: the middle of the view is the cave, (1090, 1151).
+    ui().RadioButton(9)->click();
+    clickEntry(ui().ListBox1, 5);
+    ui().ScrollBox1->setFocus();
+    press(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(results().size(), static_cast<qsizetype>(FinderPanel::NearPlaces));
+    // Aetherius (1086, 1174): 23.3 pixels, 700 paces; Jone (1104, 1048): 103.9 pixels, 3118 paces.
+    EXPECT_EQ(results().mid(0, 3),
+              (QStringList{
+                  QStringLiteral("Bleak Flats Cave, cave, here"),
+                  QStringLiteral("Aetherius, Heavenly doomstone, 700 paces south"),
+                  QStringLiteral("Jone, Heavenly doomstone, 1 league north"),
+              }));
+    EXPECT_EQ(finder()->results()->currentRow(), 0);
+    EXPECT_EQ(finder()->field()->accessibleDescription(),
+              QStringLiteral("12 places near the middle of the view"));
+    const QListWidgetItem* second = finder()->results()->item(1);
+    EXPECT_EQ(second->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Aetherius"));
+    EXPECT_EQ(second->data(Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("Heavenly doomstone, 700 paces south. Difference between Fame and "
+                             "Infame at least 20. Fortify Magicka 50, Resist Magic 20"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(finder()->isVisible());
+    EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 2);
+    EXPECT_TRUE(ui().RadioButton(11)->isChecked());
+    EXPECT_EQ(ui().ListBox2->ItemIndex(), 0);
+    EXPECT_EQ(panel(0), QStringLiteral("Aetherius"));
+    EXPECT_EQ(effectLine(2), QStringLiteral("Fortify Magicka 50"));
+    EXPECT_EQ(focused(), ui().ListBox2);
+}
+
+// On a city map the near list is of its buildings, at the city map's measure.
+TEST_F(FinderTest, OnACityMapTheNearListIsOfItsBuildings) {
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    ui().RadioButton(19)->click();
+    ASSERT_EQ(panel(1), QStringLiteral("Skingrad"));
+    // The middle of the view on the middle of Skingrad's map, (510, 630).
+    ui().ScrollBox1->setPosition({510 - 323, 630 - 305});
+    ui().ScrollBox1->setFocus();
+    press(Qt::Key_F, Qt::ControlModifier);
+    // Upper Market (560, 650): 53.9 pixels, 162 paces; Nerstarel's House (420, 650): 92.2
+    // pixels, 277 paces; the Great Chapel's south mark (530, 530): 102.0 pixels, 306 paces.
+    EXPECT_EQ(results().mid(0, 3),
+              (QStringList{
+                  QStringLiteral("Upper Market, spot, 150 paces east"),
+                  QStringLiteral("Nerstarel's House, house, 300 paces west"),
+                  QStringLiteral("The Great Chapel of Julianos, chapel, 300 paces north"),
+              }));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 1);
+    EXPECT_TRUE(ui().RadioButton(19)->isChecked());
+    EXPECT_EQ(ui().ListBox3->ItemIndex(), 25);
+    EXPECT_EQ(panel(0), QStringLiteral("The Great Chapel of Julianos"));
+}
+
+// Typing replaces the near list with what is found; taking the text away brings it back, about
+// the middle of the view as it is by then.
+TEST_F(FinderTest, DeletingTheQueryListsWhatIsNearTheViewAsItIsThen) {
+    ui().ScrollBox1->setFocus();
+    find("inn");
+    ASSERT_FALSE(results().isEmpty());
+    EXPECT_TRUE(results().front().contains(QLatin1String("Inn")))
+        << results().front().toStdString();
+    EXPECT_EQ(finder()->results()->accessibleDescription(),
+              QStringLiteral("The first 12 places found"));
+    ui().ScrollBox1->setPosition({1090 - 323, 1151 - 305});
+    for (int i = 0; i < 3; ++i) {
+        press(Qt::Key_Backspace);
+    }
+    ASSERT_FALSE(results().isEmpty());
+    EXPECT_EQ(results().front(), QStringLiteral("Bleak Flats Cave, cave, here"));
+    EXPECT_EQ(finder()->results()->accessibleDescription(),
+              QStringLiteral("12 places near the middle of the view"));
+    // Spaces alone are no query either.
+    QTest::keyClicks(finder()->field(), QStringLiteral("  "));
+    EXPECT_EQ(results().front(), QStringLiteral("Bleak Flats Cave, cave, here"));
+    // Closed and opened again elsewhere, the empty field lists what is near there.
+    press(Qt::Key_Escape);
+    ui().ScrollBox1->setPosition({1835 - 323, 861 - 305});
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_NE(results().front(), QStringLiteral("Bleak Flats Cave, cave, here"));
+}
+
+// A doomstone found tells its effects after where it stands, as its entry on the Extras page does.
+TEST_F(FinderTest, ADoomstoneFoundTellsItsEffects) {
+    ui().ScrollBox1->setFocus();
+    find("serpent");
+    ASSERT_FALSE(results().isEmpty());
+    const QListWidgetItem* first = finder()->results()->item(0);
+    EXPECT_EQ(first->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Serpent"));
+    EXPECT_EQ(first->data(Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("Birthsign doomstone in the Sallow Fens, 2.3 leagues south-east of "
+                             "Leyawiin. Damage target by 4 per 20 sec or Paralyze target for 5 "
+                             "sec"));
 }
 
 TEST_F(FinderTest, EscapeClosesAndGivesTheFocusBack) {

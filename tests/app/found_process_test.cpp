@@ -53,11 +53,11 @@ private:
     fs::path path_;
 };
 
-// The window's program, with the test's data folder, its input and output on pipes, off screen.
-// A child not waited for is killed when this ends.
+// The window's program, with the test's home and data folder (by default the home), its input
+// and output on pipes, off screen. A child not waited for is killed when this ends.
 class Window {
 public:
-    explicit Window(const fs::path& home) {
+    explicit Window(const fs::path& home, const std::optional<fs::path>& dataHome = std::nullopt) {
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string_view variable(*entry);
@@ -66,7 +66,7 @@ public:
                 environment.emplace_back(variable);
             }
         }
-        environment.push_back("XDG_DATA_HOME=" + home.string());
+        environment.push_back("XDG_DATA_HOME=" + dataHome.value_or(home).string());
         environment.push_back("HOME=" + home.string());
         environment.emplace_back("QT_QPA_PLATFORM=offscreen");
         std::vector<std::string> argv{FOUND_WINDOW_HELPER};
@@ -221,6 +221,21 @@ TEST_F(FoundProcesses, TwoWindowsMarkingInTurnKeepBothAndShowTheOthersByTheirNex
     EXPECT_TRUE(WIFEXITED(firstEnded) && WEXITSTATUS(firstEnded) == 0);
     EXPECT_TRUE(WIFEXITED(secondEnded) && WEXITSTATUS(secondEnded) == 0);
     EXPECT_EQ(record().places, (FoundSet{cave(2), cave(3), cave(4)}));
+}
+
+TEST_F(FoundProcesses, WhereTheDataFolderCannotBeMadeMarksWorkAndTheWindowSaysTheyAreNotKept) {
+    const fs::path file = home_.path() / "a-file";
+    std::ofstream(file) << "not a folder";
+    Window window(home_.path(), file / "data");
+    ASSERT_EQ(window.line(), "ready");
+    EXPECT_EQ(window.ask("told"), "") << "nothing to tell before a mark";
+    EXPECT_EQ(window.ask("mark 5"), "found 5");
+    const std::optional<std::string> told = window.ask("told");
+    ASSERT_TRUE(told.has_value());
+    EXPECT_TRUE(told->starts_with("Places found cannot be kept: " + file.string())) << *told;
+    EXPECT_EQ(window.ask("mark 6"), "found 6");
+    EXPECT_EQ(window.ask("mark 5"), "not-found 5");
+    EXPECT_FALSE(fs::exists(home_.path() / ".local")) << "no other folder is taken instead";
 }
 
 } // namespace

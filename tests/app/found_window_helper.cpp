@@ -3,12 +3,14 @@
 //   mark N   Ctrl+D on cave N (from 0) of the Caves list: "found N" or "not-found N", once the
 //            entry shows it
 //   show N   what cave N's entry shows: "found N" or "not-found N"
+//   told     what the first panel of the status bar says
 //   quit     closes the window: the program ends
 // and says "ready" once the window is up.
 #include "app/start/Project1.h"
 #include "app/window/TForm1.h"
 #include "app/window/choice_button.h"
 #include "app/window/choice_list.h"
+#include "app/window/status_bar.h"
 #include "app/window/window_probe.h"
 #include "catalogue/catalogue.h"
 
@@ -48,6 +50,10 @@ std::string shown(app::ChoiceList* list, int position) {
 void obey(app::TForm1& form, const std::string& line) {
     if (line == "quit") {
         form.close();
+        return;
+    }
+    if (line == "told") {
+        answer(app::WindowProbe::controls(form).StatusBar1->panelText(0).toStdString());
         return;
     }
     const std::size_t space = line.find(' ');

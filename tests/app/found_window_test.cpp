@@ -140,6 +140,7 @@ TEST_F(FoundWindowTest, AMarkShowsInEveryListAndIsThereAtTheNextStartUntilUnmark
         const QString plain = description(list, 4);
         EXPECT_TRUE(count->isHidden()) << "nothing found, nothing counted";
         choose(list, 4);
+        const QImage designed = ui().TabbedNotebook1->grab().toImage();
         pressFound();
         EXPECT_TRUE(kept().contains(c.key)) << "written before it shows";
         EXPECT_TRUE(list->isFound(4));
@@ -160,6 +161,9 @@ TEST_F(FoundWindowTest, AMarkShowsInEveryListAndIsThereAtTheNextStartUntilUnmark
         EXPECT_FALSE(list->isFound(4));
         EXPECT_EQ(description(list, 4), plain);
         EXPECT_TRUE((ui().*c.shown.count)->isHidden());
+        // Once the page is laid out again without the count, as a frame would show it.
+        QApplication::processEvents();
+        EXPECT_EQ(ui().TabbedNotebook1->grab().toImage(), designed) << "as designed again";
         EXPECT_EQ(said(), QString::fromStdString(c.key.name) +
                               QStringLiteral(", not found. 0 of %1 found").arg(list->count()));
 

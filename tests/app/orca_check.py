@@ -33,9 +33,6 @@ STEP_SECONDS = float(os.environ.get("VELMORA_ORCA_STEP_SECONDS", "60"))
 START_SECONDS = 60.0
 # How long a run waits for another run's screen reader to finish.
 TURN_SECONDS = float(os.environ.get("VELMORA_ORCA_TURN_SECONDS", "300"))
-# Ctrl+Left in the finder's field freezes the window under Orca in most runs, in the toolkit's
-# own search for the word at the caret: the step that presses it runs only when asked for.
-WORD_KEYS = os.environ.get("VELMORA_ORCA_WORD_KEYS") == "1"
 # What ctest takes for a skipped test.
 SKIPPED = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -398,7 +395,7 @@ def main(program, start_only):
         for name in ("Arrowshaft Cavern", "Barren Cave", "Basalt Hollow", "Bearclaw Grotto"):
             listen.step("Down to " + name, ["Down"], expect=re.escape(name))
         listen.step("Down to Bleak Flats Cave", ["Down"], expect=r"Bleak Flats Cave")
-        check(listen.heard(r"Cave in the West Weald, north-west of Skingrad"),
+        check(listen.heard(r"Cave in the West Weald, 1\.4 leagues north-west of Skingrad"),
               "Bleak Flats Cave is told with where it is")
         check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place located is named once")
 
@@ -435,13 +432,12 @@ def main(program, start_only):
         listen.step("\"bleak\" typed", typed="bleak", expect=r"places? found",
                     what="the count is told")
         check(not listen.heard(r"Places found.*[Ll]ist"), "typing stays in the field")
-        if WORD_KEYS:
-            # The reader asks the field's text for the word at the caret and tells the word, or
-            # its first letter when the key reaches it without its Ctrl; Enter after it shows
-            # that the window still answers.
-            listen.step("Ctrl+Left, to the start of the word", ["ctrl+Left"],
-                        expect=r"^(b|bleak)\.?$", what="Ctrl+Left in the field is answered")
-        listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, north-west of Skingrad",
+        # The reader asks the field's text for the word at the caret and tells the word, or its
+        # first letter when the key reaches it without its Ctrl; Enter after it shows that the
+        # window still answers.
+        listen.step("Ctrl+Left, to the start of the word", ["ctrl+Left"],
+                    expect=r"^(b|bleak)\.?$", what="Ctrl+Left in the field is answered")
+        listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, 1\.4 leagues north-west of Skingrad",
                     what="the place gone to is told with where it is")
         check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place gone to is named once")
         noise = [l for l in listen.all_lines if re.search(r"\bpanel panel\b", l)]

@@ -49,52 +49,55 @@ TEST_P(PlaceWhereabouts, TellKindRegionAndNearestCity) {
 
 INSTANTIATE_TEST_SUITE_P(
     OnePlaceInEachRegion, PlaceWhereabouts,
-    testing::Values(
-        PlaceCase{"BleakFlatsCaveInTheWestWealdNamesSkingrad", "Bleak Flats Cave",
-                  "Cave in the West Weald, north-west of Skingrad",
-                  "cave, West Weald, north-west of Skingrad"},
-        PlaceCase{"GoldCoast", "Xanthelis", "Elven ruin in the Gold Coast, south-east of Anvil",
-                  "Elven ruin, Gold Coast, south-east of Anvil"},
-        PlaceCase{"GreatForest", "Belanthir",
-                  "Elven ruin in the Great Forest, north-east of Skingrad",
-                  "Elven ruin, Great Forest, north-east of Skingrad"},
-        PlaceCase{"JerallMountains", "Duskhollow Tomb",
-                  "Cave in the Jerall Mountains, north of Chorrol",
-                  "cave, Jerall Mountains, north of Chorrol"},
-        PlaceCase{"LarkmoorPlainNorthOfTheLake", "Anga",
-                  "Elven ruin in the Larkmoor Plain, south-east of Bruma",
-                  "Elven ruin, Larkmoor Plain, south-east of Bruma"},
-        PlaceCase{"ThornbackDownsInTheSouth", "Dannomere",
-                  "Elven ruin in the Thornback Downs, west of Bravil",
-                  "Elven ruin, Thornback Downs, west of Bravil"},
-        PlaceCase{"NibenayBasin", "Thalisse",
-                  "Elven ruin in the Nibenay Basin, south-east of Imperial City",
-                  "Elven ruin, Nibenay Basin, south-east of Imperial City"},
-        PlaceCase{"AmberHeightsHillsEastOfTheBasin", "Cairnstone Tomb",
-                  "Cave in the Amber Heights, north-east of Bravil",
-                  "cave, Amber Heights, north-east of Bravil"},
-        PlaceCase{"GreyfellHighlands", "Mistveil Grotto",
-                  "Cave in the Greyfell Highlands, north-west of Chorrol",
-                  "cave, Greyfell Highlands, north-west of Chorrol"},
-        PlaceCase{"SallowFens", "Faelinor", "Elven ruin in the Sallow Fens, north-east of Leyawiin",
-                  "Elven ruin, Sallow Fens, north-east of Leyawiin"},
-        PlaceCase{"AmberHeights", "Heledwyn", "Elven ruin in the Amber Heights, east of Bravil",
-                  "Elven ruin, Amber Heights, east of Bravil"},
-        PlaceCase{"TheLakeIsWaterAndTheIslandIsInTheCity", "Imperial City Moot Hall",
-                  "City landmark on the Reedmere, in Imperial City",
-                  "city landmark, Reedmere, in Imperial City"},
-        PlaceCase{"InsideTheWallsIsInTheCity", "Skingrad Market Square",
-                  "City landmark in the West Weald, in Skingrad",
-                  "city landmark, West Weald, in Skingrad"},
-        PlaceCase{"AGateOnTheWallsIsInTheCity", "Bravil North Gate",
-                  "City landmark in the Nibenay Basin, in Bravil",
-                  "city landmark, Nibenay Basin, in Bravil"},
-        PlaceCase{"ACastleOutsideTheWallsHasItsBearing", "Castle Skingrad",
-                  "City landmark in the West Weald, south-east of Skingrad",
-                  "city landmark, West Weald, south-east of Skingrad"},
-        PlaceCase{"AnInnOutsideTheWallsHasItsBearing", "Hearthstone Inn",
-                  "Inn in the Jerall Mountains, west of Bruma",
-                  "inn, Jerall Mountains, west of Bruma"}),
+    testing::Values(PlaceCase{"BleakFlatsCaveInTheWestWealdNamesSkingrad", "Bleak Flats Cave",
+                              "Cave in the West Weald, 1.4 leagues north-west of Skingrad",
+                              "cave, West Weald, 1.4 leagues north-west of Skingrad"},
+                    PlaceCase{"GoldCoast", "Xanthelis",
+                              "Elven ruin in the Gold Coast, 4.7 leagues south-east of Anvil",
+                              "Elven ruin, Gold Coast, 4.7 leagues south-east of Anvil"},
+                    PlaceCase{"GreatForest", "Belanthir",
+                              "Elven ruin in the Great Forest, 3 leagues north-east of Skingrad",
+                              "Elven ruin, Great Forest, 3 leagues north-east of Skingrad"},
+                    PlaceCase{"JerallMountains", "Duskhollow Tomb",
+                              "Cave in the Jerall Mountains, 4.1 leagues north of Chorrol",
+                              "cave, Jerall Mountains, 4.1 leagues north of Chorrol"},
+                    PlaceCase{"LarkmoorPlainNorthOfTheLake", "Anga",
+                              "Elven ruin in the Larkmoor Plain, 2.3 leagues south-east of Bruma",
+                              "Elven ruin, Larkmoor Plain, 2.3 leagues south-east of Bruma"},
+                    PlaceCase{"ThornbackDownsInTheSouth", "Dannomere",
+                              "Elven ruin in the Thornback Downs, 3.2 leagues west of Bravil",
+                              "Elven ruin, Thornback Downs, 3.2 leagues west of Bravil"},
+                    PlaceCase{
+                        "NibenayBasin", "Thalisse",
+                        "Elven ruin in the Nibenay Basin, 3.6 leagues south-east of Imperial City",
+                        "Elven ruin, Nibenay Basin, 3.6 leagues south-east of Imperial City"},
+                    PlaceCase{"AmberHeightsHillsEastOfTheBasin", "Cairnstone Tomb",
+                              "Cave in the Amber Heights, 4.9 leagues north-east of Bravil",
+                              "cave, Amber Heights, 4.9 leagues north-east of Bravil"},
+                    PlaceCase{"GreyfellHighlands", "Mistveil Grotto",
+                              "Cave in the Greyfell Highlands, 7.2 leagues north-west of Chorrol",
+                              "cave, Greyfell Highlands, 7.2 leagues north-west of Chorrol"},
+                    PlaceCase{"SallowFens", "Faelinor",
+                              "Elven ruin in the Sallow Fens, 2.9 leagues north-east of Leyawiin",
+                              "Elven ruin, Sallow Fens, 2.9 leagues north-east of Leyawiin"},
+                    PlaceCase{"AmberHeights", "Heledwyn",
+                              "Elven ruin in the Amber Heights, 8.5 leagues east of Bravil",
+                              "Elven ruin, Amber Heights, 8.5 leagues east of Bravil"},
+                    PlaceCase{"TheLakeIsWaterAndTheIslandIsInTheCity", "Imperial City Moot Hall",
+                              "City landmark on the Reedmere, in Imperial City",
+                              "city landmark, Reedmere, in Imperial City"},
+                    PlaceCase{"InsideTheWallsIsInTheCity", "Skingrad Market Square",
+                              "City landmark in the West Weald, in Skingrad",
+                              "city landmark, West Weald, in Skingrad"},
+                    PlaceCase{"AGateOnTheWallsIsInTheCity", "Bravil North Gate",
+                              "City landmark in the Nibenay Basin, in Bravil",
+                              "city landmark, Nibenay Basin, in Bravil"},
+                    PlaceCase{"ACastleOutsideTheWallsHasItsBearing", "Castle Skingrad",
+                              "City landmark in the West Weald, 2200 paces south-east of Skingrad",
+                              "city landmark, West Weald, 2200 paces south-east of Skingrad"},
+                    PlaceCase{"AnInnOutsideTheWallsHasItsBearing", "Hearthstone Inn",
+                              "Inn in the Jerall Mountains, 2500 paces west of Bruma",
+                              "inn, Jerall Mountains, 2500 paces west of Bruma"}),
     testing::PrintToStringParamName());
 
 struct BuildingCase {
@@ -149,12 +152,13 @@ TEST_P(DoomstoneWhereabouts, TellTheStonesKindAndWhereItStands) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothKinds, DoomstoneWhereabouts,
-    testing::Values(StoneCase{"HeavenlyAetherius", cat::DoomstoneKindId::Heavenly, 1,
-                              "Heavenly doomstone in the West Weald, north-west of Skingrad",
-                              "Heavenly doomstone, West Weald, north-west of Skingrad"},
-                    StoneCase{"BirthsignLadyOutsideAnvilsWalls", cat::DoomstoneKindId::Birthsign, 3,
-                              "Birthsign doomstone in the Gold Coast, west of Anvil",
-                              "Birthsign doomstone, Gold Coast, west of Anvil"}),
+    testing::Values(
+        StoneCase{"HeavenlyAetherius", cat::DoomstoneKindId::Heavenly, 1,
+                  "Heavenly doomstone in the West Weald, 1.3 leagues north-west of Skingrad",
+                  "Heavenly doomstone, West Weald, 1.3 leagues north-west of Skingrad"},
+        StoneCase{"BirthsignLadyOutsideAnvilsWalls", cat::DoomstoneKindId::Birthsign, 3,
+                  "Birthsign doomstone in the Gold Coast, 2600 paces west of Anvil",
+                  "Birthsign doomstone, Gold Coast, 2600 paces west of Anvil"}),
     testing::PrintToStringParamName());
 
 struct EffectsCase {
@@ -177,14 +181,17 @@ TEST_P(StoneDescriptions, TellWhereTheStoneStandsAndWhatItGives) {
 INSTANTIATE_TEST_SUITE_P(
     BothKinds, StoneDescriptions,
     testing::Values(
-        EffectsCase{"HeavenlyWithItsFameCondition", cat::DoomstoneKindId::Heavenly, 1,
-                    "Heavenly doomstone in the West Weald, north-west of Skingrad. Difference "
-                    "between Fame and Infame at least 20. Fortify Magicka 50, Resist Magic 20"},
-        EffectsCase{"BirthsignWithOneEffect", cat::DoomstoneKindId::Birthsign, 6,
-                    "Birthsign doomstone in the Amber Heights, south-east of Cheydinhal. "
-                    "Fortify Magicka 50"},
+        EffectsCase{
+            "HeavenlyWithItsFameCondition", cat::DoomstoneKindId::Heavenly, 1,
+            "Heavenly doomstone in the West Weald, 1.3 leagues north-west of Skingrad. Difference "
+            "between Fame and Infame at least 20. Fortify Magicka 50, Resist Magic 20"},
+        EffectsCase{
+            "BirthsignWithOneEffect", cat::DoomstoneKindId::Birthsign, 6,
+            "Birthsign doomstone in the Amber Heights, 5.6 leagues south-east of Cheydinhal. "
+            "Fortify Magicka 50"},
         EffectsCase{"OrJoinsTwoAlternatives", cat::DoomstoneKindId::Birthsign, 7,
-                    "Birthsign doomstone in the Nibenay Basin, north of Leyawiin. Restore Health "
+                    "Birthsign doomstone in the Nibenay Basin, 2.7 leagues north of Leyawiin. "
+                    "Restore Health "
                     "100 or Restore Health 150"}),
     testing::PrintToStringParamName());
 
@@ -266,7 +273,7 @@ TEST(CityCentres, AreTheMiddleOfTheirWallsUnderTheirOverviewMarkers) {
 // What a view shows, in words; the window tells the scale after them, as it names it.
 TEST(ViewInWords, TellsTheMiddleAndTheLocatedPlace) {
     EXPECT_EQ(cat::provinceViewInWords({1090, 1151}, "Bleak Flats Cave"),
-              "In the West Weald, north-west of Skingrad. Located: Bleak Flats Cave");
+              "In the West Weald, 1.4 leagues north-west of Skingrad. Located: Bleak Flats Cave");
     EXPECT_EQ(cat::provinceViewInWords({1835, 861}, ""), "On the Reedmere, in Imperial City");
     EXPECT_EQ(cat::cityViewInWords(cat::city(cat::CityId::Bravil), {1500, 1000}, ""),
               "Bravil, south-east");

@@ -107,4 +107,29 @@ TEST(NearHere, OnACityMapItsBuildingsWithTheirKinds) {
     EXPECT_EQ(fnd::nearInCity(bravil, at, 1000).size(), bravil.places.size());
 }
 
+// At the middle of Skingrad's map (1020 x 1260 pixels: 510, 630), at 3 paces a pixel: Upper
+// Market (+50, +20: 53.85 pixels, 161.6 paces, to the nearest 150; 20 * 985 <= 50 * 408, so
+// east), the west mark of Nerstarel's House (-90, +20: 92.20 pixels, 276.6 paces, to the nearest
+// 300; west) and the south mark of the Great Chapel of Julianos (+20, -100: 101.98 pixels, 305.9
+// paces, 300; 20 * 985 <= 100 * 408, so north).
+TEST(NearHere, AtACityMapsMiddleItsNearestBuildingsWorkedOutByHand) {
+    const cat::CityDirectory& skingrad = cat::city(cat::CityId::Skingrad);
+    const cat::MapPoint middle{skingrad.size.width / 2, skingrad.size.height / 2};
+    const std::vector<fnd::Near> near = fnd::nearInCity(skingrad, middle, 3);
+    EXPECT_EQ(lines(near), (std::vector<std::string>{
+                               "Upper Market, spot, 150 paces east",
+                               "Nerstarel's House, house, 300 paces west",
+                               "The Great Chapel of Julianos, chapel, 300 paces north",
+                           }));
+    ASSERT_EQ(near.size(), 3U);
+    EXPECT_EQ(near[0].paces, 162);
+    EXPECT_EQ(near[1].paces, 277);
+    EXPECT_EQ(near[2].paces, 306);
+    // Rows of the directory, as its list counts them from 1.
+    EXPECT_EQ(near[0].where.row, 32U);
+    EXPECT_EQ(near[1].where.row, 15U);
+    EXPECT_EQ(near[2].where.row, 26U);
+    EXPECT_EQ(near[2].where.caption, "Skingrad");
+}
+
 } // namespace

@@ -1,8 +1,9 @@
 // Drives the window through a series of states and saves a picture of each: the start, a place
-// located in every category, every city map, a doomstone, the Info page, the finder, the whole
-// province with its caves marked, and the caves again with some found, in their list and on the
-// whole province. The marks go to a record of the tool's own, removed at its end. Without a
-// platform asked for, it draws off screen, so it needs no display.
+// located in every category, every city map, a doomstone, the Info page, the finder (with a query
+// and with its list of what is near), the whole province with its caves marked, and the caves
+// again with some found, in their list and on the whole province. The marks go to a record of
+// the tool's own, removed at its end. Without a platform asked for, it draws off screen, so it
+// needs no display.
 #include "app/start/Project1.h"
 #include "app/window/TForm1.h"
 #include "app/window/choice_button.h"
@@ -182,6 +183,11 @@ int main(int argc, char** argv) {
     finder->open(nullptr);
     finder->field()->setText(QStringLiteral("chapel mara"));
     ok = save(form, folder, QStringLiteral("finder")) && ok;
+    QTest::keyClick(finder->field(), Qt::Key_Escape);
+    // Opened with its field empty, the places nearest the middle of the view, about the stone.
+    finder->field()->clear();
+    finder->open(nullptr);
+    ok = save(form, folder, QStringLiteral("finder-near")) && ok;
     QTest::keyClick(finder->field(), Qt::Key_Escape);
 
     // Zoomed out as far as the view goes, drawn from the copies made once the map is decoded.
