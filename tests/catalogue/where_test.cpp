@@ -284,7 +284,7 @@ TEST(ViewInWords, TellsTheMiddleAndTheLocatedPlace) {
 } // namespace
 
 // A city's reach ends on its walls: a point as far from its middle as the walls' radius and the
-// breadth of the walls is in the city, one pixel further out has its bearing.
+// breadth of the walls is in the city, one pixel further out has its bearing (after how far).
 TEST(CityReach, EndsOnePixelPastTheWalls) {
     const cat::CityDirectory& skingrad = cat::city(cat::CityId::Skingrad);
     const cat::MapPoint middle = cat::provinceCentre(skingrad);
@@ -294,18 +294,24 @@ TEST(CityReach, EndsOnePixelPastTheWalls) {
     struct Case {
         const char* test;
         cat::MapPoint at;
-        std::string_view relation;
+        std::string_view bearing; // empty: in the city
     };
     const Case cases[] = {
-        {"on the walls to the east", {middle.x + reach, middle.y}, "in Skingrad"},
-        {"a pixel past them to the east", {middle.x + reach + 1, middle.y}, "east of Skingrad"},
-        {"on the walls to the north", {middle.x, middle.y - reach}, "in Skingrad"},
-        {"a pixel past them to the north", {middle.x, middle.y - reach - 1}, "north of Skingrad"},
-        {"on the walls to the west", {middle.x - reach, middle.y}, "in Skingrad"},
-        {"on the walls to the south", {middle.x, middle.y + reach}, "in Skingrad"},
-        {"a pixel past them to the south", {middle.x, middle.y + reach + 1}, "south of Skingrad"},
+        {"on the walls to the east", {middle.x + reach, middle.y}, ""},
+        {"a pixel past them to the east", {middle.x + reach + 1, middle.y}, "east"},
+        {"on the walls to the north", {middle.x, middle.y - reach}, ""},
+        {"a pixel past them to the north", {middle.x, middle.y - reach - 1}, "north"},
+        {"on the walls to the west", {middle.x - reach, middle.y}, ""},
+        {"on the walls to the south", {middle.x, middle.y + reach}, ""},
+        {"a pixel past them to the south", {middle.x, middle.y + reach + 1}, "south"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(cat::pointInWords(c.at).relation, c.relation) << c.test;
+        const std::string relation = cat::pointInWords(c.at).relation;
+        if (c.bearing.empty()) {
+            EXPECT_EQ(relation, "in Skingrad") << c.test;
+        } else {
+            EXPECT_TRUE(relation.ends_with(" " + std::string(c.bearing) + " of Skingrad"))
+                << c.test << ": " << relation;
+        }
     }
 }
