@@ -1,5 +1,6 @@
 // The finder in the window: opened from the keyboard, and going to a place as the user would by
 // hand, so the window ends as if the place had been chosen from its page.
+#include "app/access/accessible.h"
 #include "app/window/finder_panel.h"
 #include "catalogue/catalogue.h"
 #include "window_fixture.h"
@@ -188,6 +189,10 @@ TEST_F(FinderTest, AnEmptyFieldListsThePlacesNearestTheMiddleOfTheView) {
               QStringLiteral("Heavenly doomstone, 700 paces south. Difference between Fame and "
                              "Infame at least 20. Fortify Magicka 50, Resist Magic 20"));
     press(Qt::Key_Down);
+    // The field keeps the keyboard: the place under the cursor is told beside it.
+    EXPECT_EQ(finder()->findChild<Announcer*>()->said(),
+              QStringLiteral("Aetherius. Heavenly doomstone, 700 paces south. Difference between "
+                             "Fame and Infame at least 20. Fortify Magicka 50, Resist Magic 20"));
     press(Qt::Key_Return);
     EXPECT_FALSE(finder()->isVisible());
     EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 2);
