@@ -125,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         BuildingCase{"BravilMiddleThirdIsTheCentre", cat::CityId::Bravil, 1, "Bravil, centre"},
         BuildingCase{"SkingradTopThirdIsTheNorth", cat::CityId::Skingrad, 1, "Skingrad, north"},
         BuildingCase{"OneNameOnThreeRowsNorthMark", cat::CityId::Bravil, 9,
-                     "Bravil, north-west, north side"},
+                     "Bravil, north-west, one of 3 marks of this name, the north one"},
         BuildingCase{"OneNameOnThreeRowsEastMark", cat::CityId::Bravil, 10,
-                     "Bravil, north-west, east side"},
+                     "Bravil, north-west, one of 3 marks of this name, the east one"},
         BuildingCase{"OneNameOnThreeRowsSouthMark", cat::CityId::Bravil, 11,
-                     "Bravil, north-west, south side"}),
+                     "Bravil, north-west, one of 3 marks of this name, the south one"}),
     testing::PrintToStringParamName());
 
 struct StoneCase {
