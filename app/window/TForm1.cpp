@@ -121,7 +121,13 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer,
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The lists empty their models as they go, once the window's own part is gone: the counts
+    // under them are not told then.
+    for (const ChoiceList* list : {ui_.ListBox1, ui_.ListBox2, ui_.ListBox3}) {
+        disconnect(list->model(), nullptr, this, nullptr);
+    }
+}
 
 void TForm1::wire() {
     const FormControls& c = ui_;
