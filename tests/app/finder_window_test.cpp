@@ -97,7 +97,8 @@ TEST_F(FinderTest, RowsSharingANameComeApartAndTheSecondOpensItsCity) {
     ui().ScrollBox1->setFocus();
     find("chapel mara");
     // One list's rows of one name are told apart by where they are.
-    const QString chapel = QStringLiteral("Great Chapel of Mara, Bravil, north-west, %1 side");
+    const QString chapel = QStringLiteral(
+        "Great Chapel of Mara, Bravil, north-west, one of 3 marks of this name, the %1 one");
     EXPECT_EQ(results().mid(0, 3),
               (QStringList{chapel.arg("north"), chapel.arg("east"), chapel.arg("south")}));
     press(Qt::Key_Down);
@@ -488,10 +489,10 @@ TEST_F(FinderTest, WhereMoreAreFoundThanShownTheCountSaysSo) {
     ui().ScrollBox1->setFocus();
     find("house");
     EXPECT_EQ(finder()->results()->count(), 12);
-    EXPECT_EQ(finder()->results()->accessibleDescription(),
+    EXPECT_EQ(finder()->field()->accessibleDescription(),
               QStringLiteral("The first 12 places found"));
     QTest::keyClicks(finder()->field(), QStringLiteral(" bazur"));
-    EXPECT_EQ(finder()->results()->accessibleDescription(), QStringLiteral("1 place found"));
+    EXPECT_EQ(finder()->field()->accessibleDescription(), QStringLiteral("1 place found"));
 }
 
 } // namespace
