@@ -11,6 +11,7 @@
 #include "geometry/scale.h"
 #include "pictures/picture_holder.h"
 #include "pictures/picture_levels.h"
+#include "tests/support/shown_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,12 +94,9 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication application(argc, argv);
     TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    if (!velmora::support::showWithProvinceDecoded(form, 100)) {
         return 1;
     }
-    WindowProbe::pictures(form).province().image();
-    QTest::qWait(100);
 
     // The first zoom out makes the province map's copies, off the window's thread: the view is
     // drawn once they are there.

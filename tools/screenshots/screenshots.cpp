@@ -12,6 +12,7 @@
 #include "app/window/map_view.h"
 #include "catalogue/catalogue.h"
 #include "pictures/picture_holder.h"
+#include "tests/support/shown_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,8 +120,7 @@ int main(int argc, char** argv) {
     }
     TForm1 form(std::make_unique<velmora::app::CursorPointerSource>(),
                 std::filesystem::path(record.path().toStdString()));
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    if (!velmora::support::showWindow(form)) {
         return 1;
     }
     auto* notebook = control<QTabWidget>(form, QStringLiteral("TabbedNotebook1"));
