@@ -167,6 +167,8 @@ protected:
     }
 
     PaintRecorder& recorder() { return *recorder_; }
+    // At scale `s`, with Bleak Flats Cave located: the rings painted for a region about a place.
+    void expectRings(geo::Scale s);
 
 private:
     std::unique_ptr<PaintRecorder> recorder_;
@@ -181,9 +183,17 @@ QRect ringPixels(QPoint centre, int radius) {
 
 TEST_F(ZoomedOut, RingsStandAtTheirPlacesScaledRedAndTheLocatedOneLargerInBlue) {
     locateBleakFlatsCave();
-    zoomOut();
-    ASSERT_EQ(scale(), (geo::Scale{1, 2}));
-    settle();
+    const geo::Scale scales[] = {{1, 2}, {1, 4}, {321, 1624}};
+    for (const geo::Scale s : scales) {
+        SCOPED_TRACE(s.denominator);
+        zoomOut();
+        ASSERT_EQ(scale(), s);
+        settle();
+        expectRings(s);
+    }
+}
+
+void ZoomedOut::expectRings(geo::Scale s) {
     const QImage unmarked = plain();
     struct Case {
         const char* name;
@@ -194,7 +204,7 @@ TEST_F(ZoomedOut, RingsStandAtTheirPlacesScaledRedAndTheLocatedOneLargerInBlue) 
         {"the located cave: a red ring of 6 and a blue one of 11 about it", "Bleak Flats Cave",
          true},
         {"another cave: a red ring of 6 alone", "Arrowshaft Cavern", false},
-        {"a cave whose x and y differ much", "Basalt Hollow", false},
+        {"a cave whose x and y differ much", "Whitecap Cavern", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,7 +215,7 @@ TEST_F(ZoomedOut, RingsStandAtTheirPlacesScaledRedAndTheLocatedOneLargerInBlue) 
             }
         }
         ASSERT_NE(place, nullptr);
-        const QPoint centre = placeAt(*place, 1, 2);
+        const QPoint centre = placeAt(*place, s.numerator, s.denominator);
         const QRect box(centre - QPoint(20, 20), QSize(41, 41));
         const QImage drawn = rendered(box);
         EXPECT_EQ(text(marked(drawn, unmarked, box, reddish)), text(ringPixels(centre, 6)));
@@ -360,13 +370,14 @@ TEST_F(ZoomedOut, TheLabelStaysBesideItsPlaceOnTheSameSide) {
     const QPoint place(1090, 1151);
     const QPoint fromPlace = ui().Label1->pos() - place;
     ASSERT_EQ(fromPlace, QPoint(-10, 15)) << "at 1:1 the label starts left of the place, below it";
-    const int denominators[] = {2, 4};
-    for (const int denominator : denominators) {
-        SCOPED_TRACE(denominator);
+    const geo::Scale scales[] = {{1, 2}, {1, 4}, {321, 1624}};
+    for (const geo::Scale s : scales) {
+        SCOPED_TRACE(s.denominator);
         zoomOut();
-        ASSERT_EQ(scale(), (geo::Scale{1, denominator}));
-        EXPECT_EQ(ui().Label1->pos(),
-                  QPoint(place.x() / denominator, place.y() / denominator) + fromPlace);
+        ASSERT_EQ(scale(), s);
+        EXPECT_EQ(ui().Label1->pos(), QPoint(drawnAt(place.x(), s.numerator, s.denominator),
+                                             drawnAt(place.y(), s.numerator, s.denominator)) +
+                                          fromPlace);
     }
 }
 
