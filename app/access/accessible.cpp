@@ -474,11 +474,17 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcer::say(const QString& text) {
-    if (text.isEmpty() || text == said_) {
-        said_ = text;
+    if (text == said_) {
         return;
     }
+    sayAgain(text);
+}
+
+void Announcer::sayAgain(const QString& text) {
     said_ = text;
+    if (text.isEmpty()) {
+        return;
+    }
     if (auto* face =
             dynamic_cast<AnnouncerAccessible*>(QAccessible::queryAccessibleInterface(this));
         face != nullptr) {

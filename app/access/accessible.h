@@ -20,6 +20,8 @@ public:
 
     // Tells `text`; the empty text, or the text told last, tells nothing.
     void say(const QString& text);
+    // Tells `text` even where it was told last: the user asked for it.
+    void sayAgain(const QString& text);
     const QString& said() const { return said_; }
 
 private:

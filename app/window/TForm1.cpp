@@ -51,6 +51,8 @@ const QString ProvinceMapName = QStringLiteral(VELMORA_TITLE);
 const QString ProvinceViewName = QStringLiteral("Province of Velmora");
 // What a zoom step tells at 1:1, which the view's words leave out, and a switch to the province.
 const QString OneToOneText = QStringLiteral("1:1");
+// The key on the map that tells what the overview shows.
+constexpr int OverviewKey = Qt::Key_O;
 const QString ProvinceMapSaid = QStringLiteral("The province map");
 
 // The platform's keys for a standard action, then those the program has always had, each once:
@@ -675,6 +677,13 @@ std::string TForm1::viewPlace() const {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_.ScrollBox1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == OverviewKey &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        // The overview's words, which the eye reads off the side panel, on the map's own key.
+        announcer_->sayAgain(ui_.Image2->accessibleDescription());
+        return true;
+    }
     if (watched == ui_.ScrollBox1 && event->type() == QEvent::KeyPress) {
         // Looked at once the view has taken the key and moved; a zoom step tells itself.
         QTimer::singleShot(0, this, [this, before = viewPlace(), scale = zoom_.scale()] {

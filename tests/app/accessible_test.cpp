@@ -771,6 +771,12 @@ TEST_F(WindowTest, EveryChangeOfViewIsToldAsItHappens) {
         {"a scroll step across regions",
          onMap(Qt::Key_End),
          {"In the Gold Coast, 8.9 leagues south-east of Anvil"}},
+        {"O on the map tells the overview's words",
+         onMap(Qt::Key_O),
+         {"Frame in the Gold Coast, 8.9 leagues south-east of Anvil"}},
+        {"and again when asked again",
+         onMap(Qt::Key_O),
+         {"Frame in the Gold Coast, 8.9 leagues south-east of Anvil"}},
         {"a city's button opens its map",
          [this] {
              ui().TabbedNotebook1->setCurrentIndex(1);
