@@ -182,8 +182,8 @@ inline std::string_view partOf(PictureSize size, int x, int y) {
 }
 
 // A building: row `row` (from 1) of a city's directory. "Bravil, north-west"; where the
-// directory marks one name at several spots, each says which side of them it is ("Bravil,
-// north-west, south side").
+// directory marks one name at several spots, each says how many there are and which one of them
+// it is ("Bravil, north-west, one of 3 marks of this name, the south one").
 inline Whereabouts buildingWhereabouts(const CityDirectory& city, std::size_t row) {
     const PlaceEntry& entry = city.places[row - 1];
     const int x = detail::coordinate(entry.X);
@@ -203,7 +203,8 @@ inline Whereabouts buildingWhereabouts(const CityDirectory& city, std::size_t ro
         // From the middle of its marks, scaled by their count to stay in whole pixels.
         const auto dx = static_cast<int>(x * marks - sumX);
         const auto dy = static_cast<int>(y * marks - sumY);
-        text += ", " + std::string(compassName(compassOf(dx, dy))) + " side";
+        text += ", one of " + std::to_string(marks) + " marks of this name, the " +
+                std::string(compassName(compassOf(dx, dy))) + " one";
     }
     return {text, text};
 }

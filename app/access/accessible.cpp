@@ -8,10 +8,13 @@
 #include "app/window/status_bar.h"
 #include "app/window/text_line.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
 #include <array>
+#include <deque>
 
 namespace velmora::app {
 namespace {
@@ -291,18 +294,121 @@ public:
     }
 };
 
-// An announcer: a notification named by what it said last.
-class AnnouncerAccessible final : public ScreenAccessibleWidget {
+// The floating label of the place located on the map: a text labelling the picture, which the
+// view's description already names. The relation keeps a screen reader from telling it again
+// as a stray label of the view; out of the visible area it is not on screen at all.
+class LocatedLabelAccessible final : public ScreenAccessibleWidget {
 public:
-    explicit AnnouncerAccessible(Announcer* announcer)
-        : ScreenAccessibleWidget(announcer, QAccessible::Notification) {}
+    explicit LocatedLabelAccessible(QLabel* label)
+        : ScreenAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
-            return static_cast<const Announcer*>(widget())->said();
+            return static_cast<const QLabel*>(widget())->text();
         }
-        return {};
+        return ScreenAccessibleWidget::text(kind);
     }
+    QAccessible::State state() const override {
+        QAccessible::State state = ScreenAccessibleWidget::state();
+        state.readOnly = true;
+        if (widget()->visibleRegion().isEmpty()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = ScreenAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) != 0) {
+            related.push_back({QAccessible::queryAccessibleInterface(widget()->parentWidget()),
+                               QAccessible::Labelled});
+        }
+        return related;
+    }
+};
+
+// One text an announcer said: a notification, named by it for good. A screen reader reads the
+// name as it comes to the event, which may be after the next text is said: each text has an
+// object of its own, so that a late reader still hears the text that was shown, not the next.
+class AnnouncedAccessible final : public QAccessibleInterface {
+public:
+    AnnouncedAccessible(Announcer* announcer, QString text)
+        : announcer_(announcer), text_(std::move(text)) {}
+
+    bool isValid() const override { return !announcer_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return announcer_ != nullptr ? announcer_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(announcer_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? text_ : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    QPointer<Announcer> announcer_;
+    QString text_;
+};
+
+// An announcer: a status line of its own, whose one child is what it said last. A screen reader
+// speaks a notification as it shows, and one in a status line by its text alone; elsewhere it
+// says "notification" before every text.
+class AnnouncerAccessible final : public ScreenAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : ScreenAccessibleWidget(announcer, QAccessible::StatusBar) {}
+
+    ~AnnouncerAccessible() override {
+        for (QAccessible::Id id : said_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    AnnouncerAccessible(const AnnouncerAccessible&) = delete;
+    AnnouncerAccessible& operator=(const AnnouncerAccessible&) = delete;
+
+    // A new child for `text`, kept while a reader may still come to the events of the last few.
+    QAccessibleInterface* tell(const QString& text) {
+        said_.push_back(QAccessible::registerAccessibleInterface(
+            new AnnouncedAccessible(static_cast<Announcer*>(widget()), text)));
+        if (said_.size() > TextsKept) {
+            QAccessible::deleteAccessibleInterface(said_.front());
+            said_.pop_front();
+        }
+        return child(0);
+    }
+
+    QString text(QAccessible::Text) const override { return {}; }
+    int childCount() const override { return said_.empty() ? 0 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && !said_.empty() ? QAccessible::accessibleInterface(said_.back())
+                                            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child == this->child(0) ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+    // As many texts as a reader lags behind on a busy machine, typing fast.
+    static constexpr std::size_t TextsKept = 16;
+    std::deque<QAccessible::Id> said_;
 };
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
@@ -318,6 +424,10 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     }
     if (className == QLatin1String(ChoiceButton::staticMetaObject.className())) {
         return new ChoiceButtonAccessible(static_cast<ChoiceButton*>(widget));
+    }
+    if (className == QLatin1String("QLabel") &&
+        qobject_cast<MapPicture*>(widget->parentWidget()) != nullptr) {
+        return new LocatedLabelAccessible(static_cast<QLabel*>(widget));
     }
     if (className == QLatin1String(TextLine::staticMetaObject.className())) {
         return new TextLineAccessible(static_cast<TextLine*>(widget));
@@ -364,12 +474,22 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcer::say(const QString& text) {
-    if (text.isEmpty() || text == said_) {
-        said_ = text;
+    if (text == said_) {
         return;
     }
+    sayAgain(text);
+}
+
+void Announcer::sayAgain(const QString& text) {
     said_ = text;
-    announceShown(QAccessible::queryAccessibleInterface(this));
+    if (text.isEmpty()) {
+        return;
+    }
+    if (auto* face =
+            dynamic_cast<AnnouncerAccessible*>(QAccessible::queryAccessibleInterface(this));
+        face != nullptr) {
+        announceShown(face->tell(text));
+    }
 }
 
 void announceShown(QAccessibleInterface* object) {
@@ -381,6 +501,23 @@ void announceShown(QAccessibleInterface* object) {
     QAccessible::updateAccessibility(&hidden);
     QAccessibleEvent shown(object, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void describeWhenEmpty(QAbstractItemView* list) {
+    const auto describe = [list] {
+        const QString empty = QString::fromLatin1(EmptyListText);
+        const bool isEmpty = list->model() == nullptr || list->model()->rowCount() == 0;
+        if (isEmpty) {
+            list->setAccessibleDescription(empty);
+        } else if (list->accessibleDescription() == empty) {
+            list->setAccessibleDescription(QString());
+        }
+    };
+    QAbstractItemModel* model = list->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, list, describe);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, list, describe);
+    QObject::connect(model, &QAbstractItemModel::modelReset, list, describe);
+    describe();
 }
 
 void installAccessibleInterfaces() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractItemView;
 class QAccessibleInterface;
 
 namespace velmora::app {
@@ -19,6 +20,8 @@ public:
 
     // Tells `text`; the empty text, or the text told last, tells nothing.
     void say(const QString& text);
+    // Tells `text` even where it was told last: the user asked for it.
+    void sayAgain(const QString& text);
     const QString& said() const { return said_; }
 
 private:
@@ -28,6 +31,13 @@ private:
 // Tells assistive technology that the object has just appeared, with its present name: how a
 // notification is announced.
 void announceShown(QAccessibleInterface* object);
+
+// Gives `list` the description "empty" while it has no rows, and none while it has: a screen
+// reader tells an empty list only as "list", the role it has.
+void describeWhenEmpty(QAbstractItemView* list);
+
+// What an empty list is told as beside its name.
+inline constexpr const char* EmptyListText = "empty";
 
 // Makes the window's own controls known to assistive technology: the status bar with its three
 // panels as readable children, the map view as a panel, the map and the overview as pictures,

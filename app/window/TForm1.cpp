@@ -25,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
@@ -47,6 +49,11 @@ constexpr int HoverPollMs = 100;
 // while it shows it: not the window's own title, so that the two are told apart.
 const QString ProvinceMapName = QStringLiteral(VELMORA_TITLE);
 const QString ProvinceViewName = QStringLiteral("Province of Velmora");
+// What a zoom step tells at 1:1, which the view's words leave out, and a switch to the province.
+const QString OneToOneText = QStringLiteral("1:1");
+// The key on the map that tells what the overview shows.
+constexpr int OverviewKey = Qt::Key_O;
+const QString ProvinceMapSaid = QStringLiteral("The province map");
 
 // The platform's keys for a standard action, then those the program has always had, each once:
 // one key twice on an action would be taken as two shortcuts competing for it.
@@ -107,12 +114,20 @@ TForm1::TForm1(std::unique_ptr<PointerSource> pointer,
     : pictures_(std::make_unique<MapPictures>()), pointer_(std::move(pointer)),
       found_(std::make_unique<FoundMarks>(std::move(recordFolder))) {
     ui_ = buildForm(*this);
+    announcer_ = new Announcer(this);
+    announcer_->setObjectName(QStringLiteral("ViewAnnouncer"));
     ui_.Image2->setPicture(pictures_->overview());
     wire();
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The lists empty their models as they go, once the window's own part is gone: the counts
+    // under them are not told then.
+    for (const ChoiceList* list : {ui_.ListBox1, ui_.ListBox2, ui_.ListBox3}) {
+        disconnect(list->model(), nullptr, this, nullptr);
+    }
+}
 
 void TForm1::wire() {
     const FormControls& c = ui_;
@@ -151,6 +166,11 @@ void TForm1::wire() {
     // out for every step only while assistive technology listens.
     connect(c.ScrollBox1, &ScrollBox::viewMoved, c.ScrollBox1, &ScrollBox::describeWhenAsked);
     c.ScrollBox1->setDescriber([this] { return viewInWords(); });
+    // A key that scrolls the view tells where it now is, once the middle is somewhere else.
+    c.ScrollBox1->installEventFilter(this);
+    for (ChoiceList* list : {c.ListBox1, c.ListBox2, c.ListBox3}) {
+        describeWhenEmpty(list);
+    }
     connect(c.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     // Finding and zooming are the window's actions, on the platform's own keys and ours, from
@@ -289,11 +309,11 @@ void TForm1::resetScale() {
     showAtScale();
 }
 
-void TForm1::zoomTo(const geometry::Zoom& next, geometry::ViewPoint anchor) {
+bool TForm1::zoomTo(const geometry::Zoom& next, geometry::ViewPoint anchor) {
     const geo::Scale from = zoom_.scale();
     zoom_ = next;
     if (next.scale() == from) {
-        return;
+        return false;
     }
     const geo::ScrollPosition target =
         geo::zoomAbout(anchor, ui_.ScrollBox1->position(), from, next.scale());
@@ -306,29 +326,40 @@ void TForm1::zoomTo(const geometry::Zoom& next, geometry::ViewPoint anchor) {
     }
     redrawFrameForView();
     describeView();
+    return true;
+}
+
+void TForm1::zoomStep(const geometry::Zoom& next, geometry::ViewPoint anchor) {
+    if (!zoomTo(next, anchor)) {
+        return;
+    }
+    // The scale first, then where the view now is.
+    const QString scale = mapScaleText(zoom_.scale(), zoom_.wholePicture(), BigMapShown);
+    announcer_->say((scale.isEmpty() ? OneToOneText : scale) + QStringLiteral(". ") +
+                    viewPlaceInWords(true));
 }
 
 void TForm1::ZoomOut() {
-    zoomTo(zoom_.out(shownPictureSize(), ui_.ScrollBox1->room()), viewMiddle());
+    zoomStep(zoom_.out(shownPictureSize(), ui_.ScrollBox1->room()), viewMiddle());
 }
 
 void TForm1::ZoomIn() {
-    zoomTo(zoom_.in(shownPictureSize(), ui_.ScrollBox1->room()), viewMiddle());
+    zoomStep(zoom_.in(shownPictureSize(), ui_.ScrollBox1->room()), viewMiddle());
 }
 
-void TForm1::ZoomReset() { zoomTo(zoom_.oneToOne(), viewMiddle()); }
+void TForm1::ZoomReset() { zoomStep(zoom_.oneToOne(), viewMiddle()); }
 
 void TForm1::ScrollBox1Wheel(int eighths, geometry::ViewPoint anchor) {
     const int steps = zoom_.wheelSteps(eighths);
     if (steps != 0) {
-        zoomTo(zoom_.stepped(steps, shownPictureSize(), ui_.ScrollBox1->room()), anchor);
+        zoomStep(zoom_.stepped(steps, shownPictureSize(), ui_.ScrollBox1->room()), anchor);
     }
 }
 
 void TForm1::ScrollBox1Pinch(double way, geometry::ViewPoint anchor) {
     const int steps = zoom_.pinchSteps(way);
     if (steps != 0) {
-        zoomTo(zoom_.stepped(steps, shownPictureSize(), ui_.ScrollBox1->room()), anchor);
+        zoomStep(zoom_.stepped(steps, shownPictureSize(), ui_.ScrollBox1->room()), anchor);
     }
 }
 
@@ -621,15 +652,52 @@ cat::MapPoint TForm1::pictureMiddle() const {
     return {centre.x, centre.y};
 }
 
-QString TForm1::viewInWords() const {
+QString TForm1::viewPlaceInWords(bool withLocated) const {
     const cat::MapPoint middle = pictureMiddle();
-    const std::string located =
-        ui_.Label1->isVisibleTo(ui_.ScrollBox1) ? ui_.Label1->text().toStdString() : std::string();
-    const std::string words = shownCity_
-                                  ? cat::cityViewInWords(cat::city(*shownCity_), middle, located)
-                                  : cat::provinceViewInWords(middle, located);
+    const std::string located = withLocated && ui_.Label1->isVisibleTo(ui_.ScrollBox1)
+                                    ? ui_.Label1->text().toStdString()
+                                    : std::string();
+    return QString::fromStdString(
+        shownCity_ ? cat::cityViewInWords(cat::city(*shownCity_), middle, located)
+                   : cat::provinceViewInWords(middle, located));
+}
+
+std::string TForm1::viewPlace() const {
+    const cat::MapPoint middle = pictureMiddle();
+    if (shownCity_) {
+        const cat::CityDirectory& city = cat::city(*shownCity_);
+        return std::string(cat::partOf(city.size, middle.x, middle.y));
+    }
+    // The region and the city nearest, not the way to it, which turns with every step.
+    const cat::PointInWords words = cat::pointInWords(middle);
+    const std::string& relation = words.relation;
+    const std::size_t of = relation.rfind(" of ");
+    return std::string(words.region->name) + '|' +
+           (of == std::string::npos ? relation : relation.substr(of + 4));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_.ScrollBox1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == OverviewKey &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        // The overview's words, which the eye reads off the side panel, on the map's own key.
+        announcer_->sayAgain(ui_.Image2->accessibleDescription());
+        return true;
+    }
+    if (watched == ui_.ScrollBox1 && event->type() == QEvent::KeyPress) {
+        // Looked at once the view has taken the key and moved; a zoom step tells itself.
+        QTimer::singleShot(0, this, [this, before = viewPlace(), scale = zoom_.scale()] {
+            if (zoom_.scale() == scale && viewPlace() != before) {
+                announcer_->say(viewPlaceInWords(false));
+            }
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString TForm1::viewInWords() const {
     // Zoomed out, the scale is told after where the view is.
-    QString described = QString::fromStdString(words);
+    QString described = viewPlaceInWords(true);
     const QString scale = mapScaleText(zoom_.scale(), zoom_.wholePicture(), BigMapShown);
     if (!scale.isEmpty()) {
         described = described.isEmpty() ? scale : described + QStringLiteral(", ") + scale;
@@ -671,6 +739,7 @@ void TForm1::duzamapa() {
     if (BigMapShown) {
         return;
     }
+    announcer_->say(ProvinceMapSaid);
     PictureHolder& province = pictures_->province();
     showPicture(province, std::nullopt);
     located_.reset();
@@ -789,6 +858,7 @@ void TForm1::openCity(int button) {
     showPicture(pictures_->city(city.id), city.id);
     zerowanie();
     ui_.ListBox3->fill(cat::listContent(city.places), cat::buildingDescriptions(city));
+    announcer_->say(QStringLiteral("%1's map").arg(ui_.RadioButton(button)->text()));
     showFound();
 }
 
@@ -810,7 +880,7 @@ void TForm1::ListBox3Click() {
     }
 }
 
-void TForm1::TabbedNotebook1Change(int) {
+void TForm1::TabbedNotebook1Change(int NewTab) {
     ui_.ListBox1->clear();
     ui_.ListBox2->clear();
     ui_.ListBox3->clear();
@@ -818,6 +888,34 @@ void TForm1::TabbedNotebook1Change(int) {
         button->uncheck();
     }
     markChosenKind();
+    // A turn by the keys on a page tells the page, once the focus has landed on it; on the tabs
+    // the tab tells it, and the finder tells where it goes.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !ui_.TabbedNotebook1->isAncestorOf(focus) ||
+        focus == ui_.TabbedNotebook1->tabBar()) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this, NewTab] { tellPage(NewTab); });
+}
+
+void TForm1::tellPage(int page) {
+    if (ui_.TabbedNotebook1->currentIndex() != page) {
+        return;
+    }
+    QString said = ui_.TabbedNotebook1->tabText(page);
+    QWidget* focus = QApplication::focusWidget();
+    // The group the focus lands in; the control itself the focus tells.
+    const QWidget* group = nullptr;
+    if (const auto* button = qobject_cast<const ChoiceButton*>(focus); button != nullptr) {
+        group = button->group();
+    }
+    for (const QWidget* up = focus; group == nullptr && up != nullptr; up = up->parentWidget()) {
+        group = qobject_cast<const QGroupBox*>(up);
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(group); box != nullptr) {
+        said += QStringLiteral(", ") + box->title();
+    }
+    announcer_->say(said);
 }
 
 void TForm1::Image1Click() {

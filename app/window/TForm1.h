@@ -4,6 +4,7 @@
 #include "app/window/form_builder.h"
 #include "app/window/pointer_source.h"
 #include "catalogue/city_places.h"
+#include "catalogue/regions.h"
 #include "finder/finder.h"
 #include "geometry/spaces.h"
 #include "geometry/zoom.h"
@@ -32,6 +33,7 @@ struct StoreNews;
 
 namespace velmora::app {
 
+class Announcer;
 class ChoiceList;
 class FoundMarks;
 class MapPictures;
@@ -64,6 +66,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Back at the front, the window reads the record again: another window may have marked.
     void changeEvent(QEvent* event) override;
 
@@ -143,6 +146,13 @@ private:
     // Tells assistive technology, in words, what the view shows.
     void describeView();
     QString viewInWords() const;
+    // What the view's middle is in words, the located place with it or not.
+    QString viewPlaceInWords(bool withLocated) const;
+    // The region and nearest city of the view's middle, or the part of the city map: a scroll
+    // step is told when it changes.
+    std::string viewPlace() const;
+    // Tells the page turned to, with the group the focus lands in.
+    void tellPage(int page);
     // The map in view and its middle, which the finder's near list is about.
     FinderPanel::ViewSpot viewSpot() const;
     geometry::Size image1Size() const;
@@ -155,8 +165,10 @@ private:
     geometry::ViewPoint viewMiddle() const;
     // The picture point in the middle of the view, which the view's words tell of.
     catalogue::MapPoint pictureMiddle() const;
-    // Draws the view at `next`, about `anchor`, once it is at another scale than now.
-    void zoomTo(const geometry::Zoom& next, geometry::ViewPoint anchor);
+    // Draws the view at `next`, about `anchor`, once it is at another scale than now: true then.
+    bool zoomTo(const geometry::Zoom& next, geometry::ViewPoint anchor);
+    // A zoom step asked for, told with the new scale and where the view is.
+    void zoomStep(const geometry::Zoom& next, geometry::ViewPoint anchor);
     // Draws the picture at the current scale: its ranges, the label by its place and the marks.
     // The scroll positions, and the words told once they are set, are left to the caller.
     void showAtScale();
@@ -203,6 +215,8 @@ private:
     // Where the view was when the overview's frame was taken to be dragged.
     geometry::ScrollPosition frameGrabbedAt_;
     std::unique_ptr<PointerSource> pointer_;
+    // Tells assistive technology what changes in view: a zoom step, a map, a page, a region.
+    Announcer* announcer_ = nullptr;
     // How far the view is zoomed out, and what a wheel or a pinch has left of a step.
     geometry::Zoom zoom_;
     // The place located last on the map in view, and where its label stands from it at 1:1.

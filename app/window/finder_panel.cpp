@@ -91,10 +91,28 @@ QListWidgetItem* nearItem(const finder::Near& near) {
 
 // The list of results. While the field has the keyboard, moving through the list is told by the
 // field, so the list sends no focus or selection of its own then: a screen reader would follow
-// it into the list, away from where the user types.
+// it into the list, away from where the user types. Entered, it tells the row already current,
+// which it did not tell as it became so.
 class ResultList final : public QListWidget {
 public:
     using QListWidget::QListWidget;
+
+protected:
+    // After the list's own focus, which the toolkit tells once the list has taken it.
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        QMetaObject::invokeMethod(this, &ResultList::tellCurrent, Qt::QueuedConnection);
+    }
+
+private:
+    void tellCurrent() {
+        const QModelIndex current = currentIndex();
+        if (hasFocus() && current.isValid() && QAccessible::isActive()) {
+            QAccessibleEvent told(this, QAccessible::Focus);
+            told.setChild(current.row());
+            QAccessible::updateAccessibility(&told);
+        }
+    }
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
@@ -289,13 +307,13 @@ void FinderPanel::fitResults() {
 }
 
 void FinderPanel::announce(const QString& count) {
-    // The list's description carries the count, and the field's too, since the focus stays in
-    // the field while typing: a screen reader speaks a change of the focused object's description.
-    if (results_->accessibleDescription() == count) {
+    // Told as it changes; the field's description keeps it for the return to the field, and the
+    // list's for a reader that looks.
+    if (field_->accessibleDescription() == count) {
         return;
     }
-    results_->setAccessibleDescription(count);
     field_->setAccessibleDescription(count);
+    results_->setAccessibleDescription(count);
     announcer_->say(count);
 }
 

@@ -7,6 +7,7 @@
 #include "app/window/map_view.h"
 #include "app/window/window_probe.h"
 #include "bench_figures.h"
+#include "tests/support/shown_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,12 +47,9 @@ std::vector<double> keystrokes(QLineEdit* field, const char* query) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    if (!velmora::support::showWithProvinceDecoded(form, 20)) {
         return 1;
     }
-    WindowProbe::pictures(form).province().image();
-    QTest::qWait(20);
 
     // Keystrokes in the finder, over queries that find many, few and nothing.
     WindowProbe::openFinder(form);

@@ -9,6 +9,7 @@
 #include "app/window/map_view.h"
 #include "app/window/window_probe.h"
 #include "bench_figures.h"
+#include "tests/support/shown_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -90,12 +91,10 @@ constexpr Input Inputs[] = {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     velmora::app::TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    if (!velmora::support::showWithProvinceDecoded(form, 50)) {
         return 1;
     }
     const QImage& picture = velmora::app::WindowProbe::pictures(form).province().image();
-    QTest::qWait(50);
 
     const QAbstractScrollArea& view = *velmora::app::WindowProbe::controls(form).ScrollBox1;
     QWidget minimalWindow;

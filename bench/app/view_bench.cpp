@@ -12,6 +12,7 @@
 #include "catalogue/catalogue.h"
 #include "pictures/jpeg_decoder.h"
 #include "pictures/picture_holder.h"
+#include "tests/support/shown_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -147,12 +148,9 @@ int main(int argc, char** argv) {
     timer.restart();
     TForm1 form;
     const double windowMs = msSince(timer);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    if (!velmora::support::showWithProvinceDecoded(form, 20)) {
         return 1;
     }
-    WindowProbe::pictures(form).province().image();
-    QTest::qWait(20);
     std::printf("load: the machine's load is printed by the caller (uptime)\n");
     std::printf("window built: %.1f ms; label face look-up (%s): %.1f ms; the list names "
                 "measured: %.1f ms, and for the next list %.3f ms\n\n",

@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QScreen>
 #include <QWindow>
 #include <QtGui/qpa/qplatformwindow.h>
 #include <cmath>
@@ -38,27 +39,45 @@ std::string text(const QRect& r) {
            "x" + std::to_string(r.height());
 }
 
-using AccessibleRects = WindowTest;
+class AccessibleRects : public WindowTest {
+protected:
+    void expectScreenPixels() {
+        const std::vector<std::pair<const char*, QWidget*>> widgets{
+            {"the window", &form()},       {"the map view", ui().ScrollBox1},
+            {"the map", ui().Image1},      {"the side panel", ui().Panel1},
+            {"the overview", ui().Image2}, {"the status bar", ui().StatusBar1}};
+        for (const auto& [what, widget] : widgets) {
+            const QRect told = QAccessible::queryAccessibleInterface(widget)->rect();
+            const QRect expected = screenPixelsOf(widget, widget->rect());
+            EXPECT_TRUE(near(told, expected))
+                << what << ": told " << text(told) << ", on screen " << text(expected);
+        }
+        const StatusBar& bar = *ui().StatusBar1;
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(ui().StatusBar1);
+        for (int i = 0; i < StatusBar::PanelCount; ++i) {
+            const QRect told = status->child(i)->rect();
+            const QRect expected = screenPixelsOf(ui().StatusBar1, bar.panelRect(i));
+            EXPECT_TRUE(near(told, expected)) << "status panel " << i << ": told " << text(told)
+                                              << ", on screen " << text(expected);
+        }
+    }
+};
 
-TEST_F(AccessibleRects, TheWindowsOwnInterfacesTellScreenPixels) {
-    const std::vector<std::pair<const char*, QWidget*>> widgets{
-        {"the window", &form()},       {"the map view", ui().ScrollBox1},
-        {"the map", ui().Image1},      {"the side panel", ui().Panel1},
-        {"the overview", ui().Image2}, {"the status bar", ui().StatusBar1}};
-    for (const auto& [what, widget] : widgets) {
-        const QRect told = QAccessible::queryAccessibleInterface(widget)->rect();
-        const QRect expected = screenPixelsOf(widget, widget->rect());
-        EXPECT_TRUE(near(told, expected))
-            << what << ": told " << text(told) << ", on screen " << text(expected);
+TEST_F(AccessibleRects, TheWindowsOwnInterfacesTellScreenPixels) { expectScreenPixels(); }
+
+// A screen of several beside each other starts away from (0, 0): its pixels are scaled from its
+// own corner. The suite runs this again on such a screen (VELMORA_TEST_SCREEN_ORIGIN names it).
+TEST_F(AccessibleRects, AWindowOnAScreenAwayFromTheOriginIsToldWhereItIs) {
+    const QRect screen = form().screen()->geometry();
+    if (qEnvironmentVariableIsSet("VELMORA_TEST_SCREEN_ORIGIN")) {
+        const QStringList origin = qEnvironmentVariable("VELMORA_TEST_SCREEN_ORIGIN").split(',');
+        ASSERT_EQ(origin.size(), 2);
+        ASSERT_EQ(screen.topLeft(), QPoint(origin[0].toInt(), origin[1].toInt()))
+            << "the platform did not put the screen where asked";
     }
-    const StatusBar& bar = *ui().StatusBar1;
-    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(ui().StatusBar1);
-    for (int i = 0; i < StatusBar::PanelCount; ++i) {
-        const QRect told = status->child(i)->rect();
-        const QRect expected = screenPixelsOf(ui().StatusBar1, bar.panelRect(i));
-        EXPECT_TRUE(near(told, expected))
-            << "status panel " << i << ": told " << text(told) << ", on screen " << text(expected);
-    }
+    form().move(screen.topLeft() + QPoint(40, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().pos() == screen.topLeft() + QPoint(40, 30); }));
+    expectScreenPixels();
 }
 
 } // namespace

@@ -452,7 +452,7 @@ TEST_F(WindowTest, EveryListEntryTellsWhereItIsBesideItsName) {
         {0, 9, ui().ListBox1, 5, QStringLiteral("Bleak Flats Cave"),
          QStringLiteral("Cave in the West Weald, 1.4 leagues north-west of Skingrad")},
         {1, 13, ui().ListBox3, 8, QStringLiteral("Great Chapel of Mara"),
-         QStringLiteral("Bravil, north-west, north side")},
+         QStringLiteral("Bravil, north-west, one of 3 marks of this name, the north one")},
         {2, 11, ui().ListBox2, 0, QStringLiteral("Aetherius"),
          QStringLiteral("Heavenly doomstone in the West Weald, 1.3 leagues north-west of "
                         "Skingrad. Difference between Fame and Infame at least 20. Fortify "
@@ -667,13 +667,16 @@ TEST_F(WindowTest, TheFinderTellsBesideTheFieldWithoutLeavingIt) {
     QStringList told;
     QAccessibleInterface* announcer = accessible(finder->findChild<Announcer*>());
     for (const EventLog::Entry& e : log.of(QAccessible::ObjectShow)) {
-        if (e.object == announcer) {
+        if (e.parent == announcer) {
             told.push_back(e.name);
         }
     }
     ASSERT_GE(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("3 places found"))) << told.join('|').toStdString();
-    EXPECT_EQ(told.back(), QStringLiteral("Great Chapel of Mara. Bravil, north-west, east side"))
+    EXPECT_EQ(
+        told.back(),
+        QStringLiteral(
+            "Great Chapel of Mara. Bravil, north-west, one of 3 marks of this name, the east one"))
         << told.join(QLatin1Char('|')).toStdString();
     QAccessibleInterface* results = accessible(finder->results());
     for (const EventLog::Entry& e : log.of(QAccessible::Focus)) {
@@ -681,6 +684,153 @@ TEST_F(WindowTest, TheFinderTellsBesideTheFieldWithoutLeavingIt) {
         EXPECT_NE(e.object, results) << "the list took the focus";
     }
     EXPECT_EQ(QApplication::focusWidget(), finder->field());
+
+    // Tab into the list tells the row already current, so Down goes on from one that was told.
+    // The row is told last, after the list's own focus, which would have a reader tell the
+    // list and no row.
+    EventLog entering;
+    QTest::keyClick(finder->field(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), finder->results());
+    QCoreApplication::processEvents();
+    const std::vector<EventLog::Entry> focused = entering.of(QAccessible::Focus);
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused.back().parent, results);
+    EXPECT_EQ(focused.back().name,
+              finder->results()->currentItem()->data(Qt::AccessibleTextRole).toString());
+}
+
+// What an announcer says is a notification in a status line of its own: a screen reader speaks
+// it as it shows, by its text alone, where one elsewhere is told as "notification" first.
+TEST(AnnouncerAccessible, TellsEachNewTextAsANotificationOfAStatusLine) {
+    QWidget window;
+    Announcer announcer(&window);
+    QAccessibleInterface* face = accessible(&announcer);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::StatusBar);
+    EventLog log;
+    for (const char* text : {"1:2", "1:2", "", "Bravil's map"}) {
+        announcer.say(QString::fromLatin1(text));
+    }
+    const std::vector<EventLog::Entry> shown = log.of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 2u) << "the same text again, or none, tells nothing";
+    for (const EventLog::Entry& e : shown) {
+        EXPECT_EQ(e.object->role(), QAccessible::Notification);
+        EXPECT_EQ(e.object->parent(), face);
+    }
+    // A reader that comes late to the first event still reads the first text.
+    EXPECT_EQ(shown[0].object->text(QAccessible::Name), QStringLiteral("1:2"));
+    EXPECT_EQ(shown[1].object->text(QAccessible::Name), QStringLiteral("Bravil's map"));
+    ASSERT_EQ(face->childCount(), 1);
+    EXPECT_EQ(face->child(0), shown[1].object) << "the line holds what it said last";
+    EXPECT_EQ(face->indexOfChild(shown[1].object), 0);
+    EXPECT_EQ(face->text(QAccessible::Name), QString()) << "the line itself says nothing";
+}
+
+// The located place's label is named by the view's description already: it labels the picture,
+// so no reader tells it again as a stray label, and scrolled out of sight it is not shown.
+TEST_F(WindowTest, TheLocatedLabelLabelsThePictureAndIsShownOnlyInSight) {
+    ui().RadioButton(9)->click();
+    clickEntry(ui().ListBox1, 5);
+    QAccessibleInterface* label = accessible(ui().Label1);
+    ASSERT_EQ(label->text(QAccessible::Name), QStringLiteral("Bleak Flats Cave"));
+    const auto labelled = label->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled.front().first, accessible(ui().Image1));
+    EXPECT_FALSE(label->state().invisible);
+    ui().ScrollBox1->setPosition({0, 0});
+    EXPECT_TRUE(label->state().invisible) << "scrolled out of the visible area";
+    EXPECT_TRUE(ui().Label1->isVisible()) << "still there to scroll back to";
+}
+
+// Orca speaks no change of a description: each change of what the view shows, or of the page,
+// is told by the window's announcer as it happens, and what changes nothing tells nothing.
+TEST_F(WindowTest, EveryChangeOfViewIsToldAsItHappens) {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    auto* announcer = form().findChild<Announcer*>(QStringLiteral("ViewAnnouncer"));
+    ASSERT_NE(announcer, nullptr);
+    const auto onMap = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [this, key, modifiers] {
+            ui().ScrollBox1->setFocus();
+            QTest::keyClick(ui().ScrollBox1, key, modifiers);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QStringList told;
+    } cases[] = {
+        {"Ctrl+minus on the map",
+         onMap(Qt::Key_Minus, Qt::ControlModifier),
+         {"1:2. In the Greyfell Highlands, 5.1 leagues west of Chorrol"}},
+        {"Ctrl+0 back to 1:1",
+         onMap(Qt::Key_0, Qt::ControlModifier),
+         {"1:1. In the Greyfell Highlands, 5.1 leagues west of Chorrol"}},
+        {"Ctrl+0 at 1:1 changes nothing", onMap(Qt::Key_0, Qt::ControlModifier), {}},
+        {"a scroll step within a region", onMap(Qt::Key_Right), {}},
+        {"a scroll step across regions",
+         onMap(Qt::Key_End),
+         {"In the Gold Coast, 8.9 leagues south-east of Anvil"}},
+        {"O on the map tells the overview's words",
+         onMap(Qt::Key_O),
+         {"Frame in the Gold Coast, 8.9 leagues south-east of Anvil"}},
+        {"and again when asked again",
+         onMap(Qt::Key_O),
+         {"Frame in the Gold Coast, 8.9 leagues south-east of Anvil"}},
+        {"a city's button opens its map",
+         [this] {
+             ui().TabbedNotebook1->setCurrentIndex(1);
+             ui().RadioButton(13)->click();
+         },
+         {"Bravil's map"}},
+        {"a category brings the province map back",
+         [this] {
+             ui().TabbedNotebook1->setCurrentIndex(0);
+             ui().RadioButton(9)->click();
+         },
+         {"The province map"}},
+        {"a category on the province map", [this] { ui().RadioButton(3)->click(); }, {}},
+        {"Ctrl+Tab on a page",
+         [this] {
+             ui().RadioButton(3)->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(ui().RadioButton(3), Qt::Key_Tab, Qt::ControlModifier);
+         },
+         {"Cities, Choose City"}},
+        {"a tab chosen on the tabs tells itself",
+         [this] {
+             ui().TabbedNotebook1->tabBar()->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(ui().TabbedNotebook1->tabBar(), Qt::Key_Right);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventLog log;
+        c.act();
+        QCoreApplication::processEvents();
+        QStringList told;
+        for (const EventLog::Entry& e : log.of(QAccessible::ObjectShow)) {
+            if (e.parent == accessible(announcer)) {
+                told.push_back(e.name);
+            }
+        }
+        EXPECT_EQ(told, c.told) << told.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// An empty list is told as empty beside its name; filled, it has its rows to tell.
+TEST_F(WindowTest, AnEmptyListIsDescribedAsEmpty) {
+    const auto description = [](QWidget* list) {
+        return accessible(list)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description(ui().ListBox1), QStringLiteral("empty"));
+    EXPECT_EQ(description(ui().ListBox3), QStringLiteral("empty"));
+    ui().RadioButton(9)->click();
+    EXPECT_EQ(description(ui().ListBox1), QString());
+    ui().TabbedNotebook1->setCurrentIndex(1);
+    EXPECT_EQ(description(ui().ListBox1), QStringLiteral("empty")) << "emptied by the turn";
+    ui().RadioButton(13)->click();
+    EXPECT_EQ(description(ui().ListBox3), QString());
 }
 
 } // namespace

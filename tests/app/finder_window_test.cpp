@@ -1,5 +1,6 @@
 // The finder in the window: opened from the keyboard, and going to a place as the user would by
 // hand, so the window ends as if the place had been chosen from its page.
+#include "app/access/accessible.h"
 #include "app/window/finder_panel.h"
 #include "catalogue/catalogue.h"
 #include "window_fixture.h"
@@ -96,7 +97,8 @@ TEST_F(FinderTest, RowsSharingANameComeApartAndTheSecondOpensItsCity) {
     ui().ScrollBox1->setFocus();
     find("chapel mara");
     // One list's rows of one name are told apart by where they are.
-    const QString chapel = QStringLiteral("Great Chapel of Mara, Bravil, north-west, %1 side");
+    const QString chapel = QStringLiteral(
+        "Great Chapel of Mara, Bravil, north-west, one of 3 marks of this name, the %1 one");
     EXPECT_EQ(results().mid(0, 3),
               (QStringList{chapel.arg("north"), chapel.arg("east"), chapel.arg("south")}));
     press(Qt::Key_Down);
@@ -188,6 +190,10 @@ TEST_F(FinderTest, AnEmptyFieldListsThePlacesNearestTheMiddleOfTheView) {
               QStringLiteral("Heavenly doomstone, 700 paces south. Difference between Fame and "
                              "Infame at least 20. Fortify Magicka 50, Resist Magic 20"));
     press(Qt::Key_Down);
+    // The field keeps the keyboard: the place under the cursor is told beside it.
+    EXPECT_EQ(finder()->findChild<Announcer*>()->said(),
+              QStringLiteral("Aetherius. Heavenly doomstone, 700 paces south. Difference between "
+                             "Fame and Infame at least 20. Fortify Magicka 50, Resist Magic 20"));
     press(Qt::Key_Return);
     EXPECT_FALSE(finder()->isVisible());
     EXPECT_EQ(ui().TabbedNotebook1->currentIndex(), 2);
@@ -483,10 +489,10 @@ TEST_F(FinderTest, WhereMoreAreFoundThanShownTheCountSaysSo) {
     ui().ScrollBox1->setFocus();
     find("house");
     EXPECT_EQ(finder()->results()->count(), 12);
-    EXPECT_EQ(finder()->results()->accessibleDescription(),
+    EXPECT_EQ(finder()->field()->accessibleDescription(),
               QStringLiteral("The first 12 places found"));
     QTest::keyClicks(finder()->field(), QStringLiteral(" bazur"));
-    EXPECT_EQ(finder()->results()->accessibleDescription(), QStringLiteral("1 place found"));
+    EXPECT_EQ(finder()->field()->accessibleDescription(), QStringLiteral("1 place found"));
 }
 
 } // namespace

@@ -225,6 +225,34 @@ TEST_F(FoundWindowTest, TheFindersResultUnderTheCursorIsMarkedAndShowsItsTick) {
     EXPECT_TRUE(ui().ListBox1->isFound(6)) << "and in its list";
 }
 
+// A doomstone marked in the finder is still told with its effects, and the near list of an empty
+// field shows what is found as the results of a query do.
+TEST_F(FoundWindowTest, TheFinderKeepsWhatItTellsOfAPlaceMarkedFound) {
+    QTest::keyClick(&form(), Qt::Key_F, Qt::ControlModifier);
+    FinderPanel* finder = ui().Finder;
+    ASSERT_EQ(QApplication::focusWidget(), finder->field());
+    QTest::keyClicks(finder->field(), QStringLiteral("serpent"));
+    ASSERT_GE(finder->results()->count(), 1);
+    pressFound();
+    EXPECT_EQ(description(finder->results(), 0),
+              QStringLiteral("Birthsign doomstone in the Sallow Fens, 2.3 leagues south-east of "
+                             "Leyawiin. Damage target by 4 per 20 sec or Paralyze target for 5 "
+                             "sec, found"));
+
+    finder->field()->clear();
+    ASSERT_GE(finder->results()->count(), 1);
+    const QString near = description(finder->results(), 0);
+    EXPECT_FALSE(near.endsWith(QStringLiteral(", found")));
+    pressFound();
+    EXPECT_TRUE(finder->results()->item(0)->data(FoundRole).toBool());
+    EXPECT_EQ(description(finder->results(), 0), near + QStringLiteral(", found"));
+    // Made anew, the near list shows it found from the start.
+    QTest::keyClicks(finder->field(), QStringLiteral("x"));
+    QTest::keyClick(finder->field(), Qt::Key_Backspace);
+    EXPECT_TRUE(finder->results()->item(0)->data(FoundRole).toBool());
+    EXPECT_EQ(description(finder->results(), 0), near + QStringLiteral(", found"));
+}
+
 TEST_F(FoundWindowTest, AListEntrysMenuSaysWhetherItIsFoundAndTurnsIt) {
     ChoiceList* list = open(Caves);
     const QPoint entry = list->visualItemRect(list->item(2)).center();
@@ -284,6 +312,27 @@ TEST_F(FoundWindowTest, ZoomedOutAFoundPlaceIsDrawnAsFoundAndItsRingHasTheMenu) 
     EXPECT_FALSE(list->isFound(10));
     QApplication::activePopupWidget()->close();
     EXPECT_EQ(menuAt(map, onMap(10) + QPoint(40, 40)), nullptr) << "beside any ring, no menu";
+}
+
+TEST_F(FoundWindowTest, AWindowBackAtTheFrontShowsTheMarksAnotherWindowMadeMeanwhile) {
+    ChoiceList* list = open(Caves);
+    TForm1 other(std::make_unique<FakePointer>(), folder());
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    const FormControls& theirs = WindowProbe::controls(other);
+    theirs.RadioButton(CavesButton)->click();
+    theirs.ListBox1->setFocus(Qt::OtherFocusReason);
+    theirs.ListBox1->choose(8);
+    QTest::keyClick(theirs.ListBox1, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(kept().contains(caveKey(9)));
+    EXPECT_FALSE(list->isFound(8)) << "not read while behind";
+
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    EXPECT_TRUE(list->isFound(8));
+    EXPECT_EQ(ui().FoundCount1->text(), QStringLiteral("1 of 89 found"));
 }
 
 TEST_F(FoundWindowTest, AFoundEntrysTickStandsClearOfItsNameEvenOnTheLongestLine) {

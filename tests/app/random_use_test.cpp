@@ -5,8 +5,9 @@
 // VELMORA_RANDOM_TRACE=1 prints every step.
 #include "app/window/finder_panel.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/hover_regions.h"
+#include "catalogue/strtoint.h"
 #include "geometry/overview.h"
-#include "geometry/pointer.h"
 #include "geometry/scale.h"
 #include "geometry/view.h"
 #include "window_fixture.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <numeric>
 #include <random>
 #include <string>
 
@@ -60,6 +62,30 @@ QStringList entries(const ChoiceList* list) {
         shown.append(list->item(i)->text());
     }
     return shown;
+}
+
+// The scales the view steps through for `picture` in `room`: 1:1, then 1:2, 1:4, ... while each
+// is more than six fifths of the scale at which the whole picture fits, then that scale, the
+// smaller of the room's two ratios to the picture in lowest terms (none where it fits at 1:1).
+std::vector<geo::Scale> zoomStepsFor(geo::Size picture, geo::Size room) {
+    std::vector<geo::Scale> steps{geo::OneToOne};
+    if (picture.width <= room.width && picture.height <= room.height) {
+        return steps;
+    }
+    const bool acrossDecides =
+        std::int64_t{room.width} * picture.height <= std::int64_t{room.height} * picture.width;
+    const int numerator = acrossDecides ? room.width : room.height;
+    const int denominator = acrossDecides ? picture.width : picture.height;
+    const int common = std::gcd(numerator, denominator);
+    const geo::Scale whole{numerator / common, denominator / common};
+    // 1 / halving > whole * 6 / 5
+    for (int halving = 2;
+         std::int64_t{5} * whole.denominator > std::int64_t{6} * whole.numerator * halving;
+         halving *= 2) {
+        steps.push_back({1, halving});
+    }
+    steps.push_back(whole);
+    return steps;
 }
 
 class RandomUse : public WindowTest {
@@ -364,14 +390,35 @@ protected:
         const bool overFinder =
             ui().Finder->isVisible() &&
             ui().Finder->rect().contains(ui().Finder->mapFrom(&form(), inWindow));
-        if (!form().bigMapShown() || overFinder ||
-            !geo::insideVisibleArea({inView.x(), inView.y()}, view->visibleSize())) {
+        const geo::Size visible = view->visibleSize();
+        const bool inVisibleArea = inView.x() >= 0 && inView.y() >= 0 &&
+                                   inView.x() < visible.width && inView.y() < visible.height;
+        if (!form().bigMapShown() || overFinder || !inVisibleArea) {
             hoverExpected_ = before;
             return;
         }
-        const geo::PicturePoint point = geo::picturePointAtScale(
-            {inView.x(), inView.y()}, view->position(), ui().Image1->scale());
-        const std::string_view name = geo::regionNameAt(cat::HoverRegions.rows(), point);
+        // The first picture pixel drawn on the pointer's view pixel: the view pixel scaled back
+        // up, rounding up.
+        const geo::Scale scale = ui().Image1->scale();
+        const auto firstDrawn = [&](int view) {
+            return static_cast<int>((std::int64_t{view} * scale.denominator + scale.numerator - 1) /
+                                    scale.numerator);
+        };
+        const geo::PicturePoint point{firstDrawn(inView.x() + view->position().horizontal),
+                                      firstDrawn(inView.y() + view->position().vertical)};
+        // The last place, in table order, whose box holds the point inside its bounds.
+        std::string_view name;
+        for (const cat::HoverRegion& region : cat::HoverRegions.rows()) {
+            const auto between = [](std::string_view low, int at, std::string_view high) {
+                const std::optional<std::int32_t> from = cat::StrToInt(low);
+                const std::optional<std::int32_t> to = cat::StrToInt(high);
+                return from && to && *from < at && at < *to;
+            };
+            if (between(region.Left, point.x, region.Right) &&
+                between(region.Top, point.y, region.Bottom)) {
+                name = region.Name;
+            }
+        }
         hoverExpected_ = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
 
@@ -417,13 +464,22 @@ protected:
             << "the flag and the picture disagree";
         const geo::Scale scale = WindowProbe::controls(f).Image1->scale();
         const geo::Size picture{shown->size().width(), shown->size().height()};
-        const std::vector<geo::Scale> steps = geo::zoomSteps(picture, view->room());
+        const std::vector<geo::Scale> steps = zoomStepsFor(picture, view->room());
         EXPECT_NE(std::find(steps.begin(), steps.end(), scale), steps.end())
             << "a scale that is no zoom step: " << scale.numerator << "/" << scale.denominator;
         const geo::Size ranges = view->ranges();
-        EXPECT_EQ(ranges, geo::scaledSize(picture, scale)) << "ranges of another map or scale";
+        const auto drawn = [&](int extent) {
+            return std::max(
+                1, static_cast<int>(std::int64_t{extent} * scale.numerator / scale.denominator));
+        };
+        EXPECT_EQ(ranges, (geo::Size{drawn(picture.width), drawn(picture.height)}))
+            << "ranges of another map or scale";
         if (scale != geo::OneToOne) {
-            const QString told = mapScaleText(scale, scale == steps.back(), f.bigMapShown());
+            const QString told =
+                scale == steps.back()
+                    ? (f.bigMapShown() ? QStringLiteral("whole province")
+                                       : QStringLiteral("whole map"))
+                    : QStringLiteral("%1:%2").arg(scale.numerator).arg(scale.denominator);
             EXPECT_TRUE(view->accessibleDescription().endsWith(told))
                 << "the map does not tell its scale";
         }

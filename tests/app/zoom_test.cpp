@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <optional>
 
 namespace velmora::app::testing {
@@ -111,11 +112,20 @@ TEST_F(ZoomTest, TheKeysZoomFromAnywhereInTheWindow) {
 }
 
 TEST_F(ZoomTest, AtEveryScaleTheRangesAreThePictureAtThatScale) {
-    const geo::Scale steps[] = {geo::OneToOne, Half, Quarter, WholeProvince};
-    for (const geo::Scale step : steps) {
-        SCOPED_TRACE(step.denominator);
-        EXPECT_EQ(scale(), step);
-        EXPECT_EQ(ranges(), geo::scaledSize({3248, 2633}, step));
+    struct Step {
+        geo::Scale scale;
+        geo::Size ranges;
+    };
+    // 3248 x 2633 halved and halved again, rounding down; the whole province 3248 * 321 / 1624
+    // across and 2633 * 321 / 1624 down.
+    const Step steps[] = {{geo::OneToOne, {3248, 2633}},
+                          {Half, {1624, 1316}},
+                          {Quarter, {812, 658}},
+                          {WholeProvince, {642, 520}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.scale.denominator);
+        EXPECT_EQ(scale(), step.scale);
+        EXPECT_EQ(ranges(), step.ranges);
         zoomOut();
     }
     // The whole province sits in the view's top-left corner, no scroll bar needed.
@@ -180,9 +190,18 @@ TEST_F(ZoomTest, TheWholeProvinceStaysWholeAsTheWindowChangesSize) {
         SCOPED_TRACE(c.name);
         form().resize(c.window);
         QCoreApplication::processEvents();
-        const geo::Scale whole = geo::wholePictureScale({3248, 2633}, ui().ScrollBox1->room());
-        EXPECT_EQ(scale(), whole);
-        EXPECT_EQ(ranges(), geo::scaledSize({3248, 2633}, whole));
+        // The smaller of the room's two ratios to the province's size, in lowest terms, and the
+        // province drawn at it, rounding down.
+        const geo::Size room = ui().ScrollBox1->room();
+        const bool acrossDecides =
+            std::int64_t{room.width} * 2633 <= std::int64_t{room.height} * 3248;
+        const int numerator = acrossDecides ? room.width : room.height;
+        const int denominator = acrossDecides ? 3248 : 2633;
+        const int common = std::gcd(numerator, denominator);
+        EXPECT_EQ(scale(), (geo::Scale{numerator / common, denominator / common}));
+        EXPECT_EQ(ranges(),
+                  (geo::Size{static_cast<int>(std::int64_t{3248} * numerator / denominator),
+                             static_cast<int>(std::int64_t{2633} * numerator / denominator)}));
         EXPECT_TRUE(
             ui().ScrollBox1->accessibleDescription().endsWith(QStringLiteral("whole province")));
     }

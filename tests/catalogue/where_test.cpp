@@ -125,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         BuildingCase{"BravilMiddleThirdIsTheCentre", cat::CityId::Bravil, 1, "Bravil, centre"},
         BuildingCase{"SkingradTopThirdIsTheNorth", cat::CityId::Skingrad, 1, "Skingrad, north"},
         BuildingCase{"OneNameOnThreeRowsNorthMark", cat::CityId::Bravil, 9,
-                     "Bravil, north-west, north side"},
+                     "Bravil, north-west, one of 3 marks of this name, the north one"},
         BuildingCase{"OneNameOnThreeRowsEastMark", cat::CityId::Bravil, 10,
-                     "Bravil, north-west, east side"},
+                     "Bravil, north-west, one of 3 marks of this name, the east one"},
         BuildingCase{"OneNameOnThreeRowsSouthMark", cat::CityId::Bravil, 11,
-                     "Bravil, north-west, south side"}),
+                     "Bravil, north-west, one of 3 marks of this name, the south one"}),
     testing::PrintToStringParamName());
 
 struct StoneCase {
@@ -282,3 +282,36 @@ TEST(ViewInWords, TellsTheMiddleAndTheLocatedPlace) {
 }
 
 } // namespace
+
+// A city's reach ends on its walls: a point as far from its middle as the walls' radius and the
+// breadth of the walls is in the city, one pixel further out has its bearing (after how far).
+TEST(CityReach, EndsOnePixelPastTheWalls) {
+    const cat::CityDirectory& skingrad = cat::city(cat::CityId::Skingrad);
+    const cat::MapPoint middle = cat::provinceCentre(skingrad);
+    // Skingrad's walls have a radius of 58 pixels, and the walls are 8 wide beyond it.
+    const int reach = 58 + 8;
+    ASSERT_EQ(skingrad.walls.radius + cat::OnTheWalls, reach);
+    struct Case {
+        const char* test;
+        cat::MapPoint at;
+        std::string_view bearing; // empty: in the city
+    };
+    const Case cases[] = {
+        {"on the walls to the east", {middle.x + reach, middle.y}, ""},
+        {"a pixel past them to the east", {middle.x + reach + 1, middle.y}, "east"},
+        {"on the walls to the north", {middle.x, middle.y - reach}, ""},
+        {"a pixel past them to the north", {middle.x, middle.y - reach - 1}, "north"},
+        {"on the walls to the west", {middle.x - reach, middle.y}, ""},
+        {"on the walls to the south", {middle.x, middle.y + reach}, ""},
+        {"a pixel past them to the south", {middle.x, middle.y + reach + 1}, "south"},
+    };
+    for (const Case& c : cases) {
+        const std::string relation = cat::pointInWords(c.at).relation;
+        if (c.bearing.empty()) {
+            EXPECT_EQ(relation, "in Skingrad") << c.test;
+        } else {
+            EXPECT_TRUE(relation.ends_with(" " + std::string(c.bearing) + " of Skingrad"))
+                << c.test << ": " << relation;
+        }
+    }
+}

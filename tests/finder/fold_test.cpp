@@ -1,8 +1,11 @@
+#include "finder/finder.h"
 #include "finder/fold.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velmora::finder {
 namespace {
@@ -25,6 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
     Characters, Folds,
     testing::Values(
         FoldCase{"ASCII capitals", "Bleak FLATS", "bleak flats"},
+        FoldCase{"the first and last ASCII capitals, and the characters either side", "@AZ[`az{",
+                 "@az[`az{"},
+        FoldCase{"a word of one last capital", "FORT Z", "fort z"},
         FoldCase{"Turkish dotted capital I", "\u0130MPER\u0130AL", "imperial"},
         FoldCase{"Turkish dotless small i", "imper\u0131al", "imperial"},
         FoldCase{"a dotted capital I written with a combining dot", "I\u0307mperial", "imperial"},
@@ -44,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "\u03B1\u03C3\u03C3\u03BF\u03C3 \u03B1\u03C3\u03C3\u03BF\u03C3"},
         FoldCase{"Cyrillic capitals and yo", "\u0401\u041B\u041A\u0410 \u0439",
                  "\u0435\u043B\u043A\u0430 \u0438"},
+        FoldCase{"the first and last Cyrillic capitals of each run",
+                 "\u0410\u042F \u0400\u040F \u0430\u044F",
+                 "\u0430\u044F \u0435\u045F \u0430\u044F"},
         FoldCase{"full-width letters", "\uFF22\uFF4C\uFF45\uFF41\uFF4B", "bleak"},
         FoldCase{"typographic apostrophes and hyphens", "Wemeek\u2019s Gro\u2010Gharz",
                  "wemeek's gro-gharz"},
@@ -60,6 +69,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FoldCase>& info) {
         return "Case" + std::to_string(info.index);
     });
+
+// The folding as the finder answers with it: a name's capitals are found by a query typed small.
+TEST(FoldedNames, AnswerQueriesTypedInSmallLetters) {
+    const Index index;
+    std::vector<Result> results;
+    struct Case {
+        const char* proves;
+        std::string_view query;
+        std::string_view first;
+        std::string_view second;
+    };
+    const Case cases[] = {
+        {"a word of one letter finds the word its capital starts", "fort z", "Fort Zephyr", ""},
+        {"the name itself ranks before a name one letter apart", "zalvenor", "Zalvenor",
+         "Galvenor"},
+        {"a first capital A", "amelion", "Amelion Tomb", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        index.search(c.query, results, 10);
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(results[0].name, c.first);
+        if (!c.second.empty()) {
+            ASSERT_GE(results.size(), 2U);
+            EXPECT_EQ(results[1].name, c.second);
+        }
+    }
+}
 
 } // namespace
 } // namespace velmora::finder
