@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,8 +24,24 @@ struct ScaleBar {
 // paces below a league, and in leagues from one up.
 ScaleBar scaleBarFor(double pacesPerPixel, double longestPixels);
 
-// Draws `bar` with its left end at `origin`, on a pale ground so it reads over any map; its
-// names at `textPixels` high. Returns the box it took.
-QRectF drawScaleBar(QPainter& painter, const ScaleBar& bar, QPointF origin, int textPixels);
+// The corners of a picture a scale bar may stand in, in the order a map tries them.
+enum class Corner { BottomRight, BottomLeft, TopRight, TopLeft };
+inline constexpr std::array<Corner, 4> Corners{Corner::BottomRight, Corner::BottomLeft,
+                                               Corner::TopRight, Corner::TopLeft};
+
+// Every map, and every level of one, carries its scale bar in a corner, inside the frame, at the
+// size it is read at on screen: the box it takes on a picture `picture` pixels large where a
+// pixel is `pacesPerPixel` paces, in that picture's pixels.
+QRectF mapScaleBarBox(QSizeF picture, double pacesPerPixel, Corner corner = Corner::BottomRight);
+
+// The same box on a map `map` pixels large whose level 1:`denominator` it is drawn on, in the
+// map's own pixels and a little larger, for the names to keep clear of.
+QRectF mapScaleBarBoxOnMap(QSizeF map, int denominator, double pacesPerMapPixel,
+                           Corner corner = Corner::BottomRight);
+
+// Draws the map's scale bar there, on a pale ground so it reads over any map, with the painter
+// in the picture's own pixels.
+void drawMapScaleBar(QPainter& painter, QSizeF picture, double pacesPerPixel,
+                     Corner corner = Corner::BottomRight);
 
 } // namespace velmora::mapgen
