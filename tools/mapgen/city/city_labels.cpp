@@ -1,5 +1,7 @@
+#include "catalogue/distance.h"
 #include "tools/mapgen/city/city_scene.h"
 #include "tools/mapgen/drawing/constants.h"
+#include "tools/mapgen/drawing/scale_bar.h"
 
 #include <QFontMetricsF>
 #include <QTransform>
@@ -290,6 +292,7 @@ std::vector<PlacedName> paintNames(QPainter& p, std::string_view caption, const 
     for (const Marker& m : markers) {
         board.block(m.bounds.adjusted(-2, -2, 2, 2));
     }
+
     for (const Segment& s : wall) {
         const double len = length(s.b - s.a);
         for (double t = 0; t <= len; t += 8) {
@@ -320,6 +323,21 @@ std::vector<PlacedName> paintNames(QPainter& p, std::string_view caption, const 
                       level);
     }
     paintLabels(p, markers, groups, board, level);
+    // The scale bar stands in the first corner the names and buildings leave free.
+    const QSizeF map(width, height);
+    Corner corner = Corner::BottomRight;
+    for (const Corner c : Corners) {
+        if (board.isFree(
+                mapScaleBarBoxOnMap(map, level.denominator, catalogue::PacesPerCityPixel, c))) {
+            corner = c;
+            break;
+        }
+    }
+    p.save();
+    p.resetTransform();
+    drawMapScaleBar(p, QSizeF(p.device()->width(), p.device()->height()),
+                    static_cast<double>(catalogue::PacesPerCityPixel) * level.denominator, corner);
+    p.restore();
     return board.placed();
 }
 

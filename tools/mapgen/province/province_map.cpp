@@ -1,5 +1,6 @@
 #include "tools/mapgen/province/province_map.h"
 
+#include "catalogue/distance.h"
 #include "catalogue/pictures.h"
 #include "catalogue/regions.h"
 #include "tools/mapgen/drawing/constants.h"
@@ -7,6 +8,7 @@
 #include "tools/mapgen/drawing/noise.h"
 #include "tools/mapgen/drawing/paths.h"
 #include "tools/mapgen/drawing/reduce.h"
+#include "tools/mapgen/drawing/scale_bar.h"
 #include "tools/mapgen/province/symbols.h"
 #include "tools/mapgen/province/terrain.h"
 #include "tools/mapgen/province/towns.h"
@@ -287,6 +289,9 @@ Names drawNames(QPainter& painter, const ProvinceLayout& layout, const std::vect
                            CompassRadius * 2.4),
                     LabelBoard::Solid);
     }
+    board.block(mapScaleBarBoxOnMap(QSizeF(mask.width(), mask.height()), level.denominator,
+                                    catalogue::PacesPerProvincePixel),
+                LabelBoard::Solid);
     for (const TownSite& town : towns) {
         board.block(QRectF(town.centre.x - town.radius, town.centre.y - town.radius,
                            2 * town.radius, 2 * town.radius),
@@ -411,6 +416,8 @@ LevelPicture drawLevel(const ProvinceLayout& layout, const std::vector<TownSite>
     level.names = drawNames(painter, layout, towns, names).placed;
     painter.resetTransform();
     drawBorder(painter, size.width, size.height);
+    drawMapScaleBar(painter, QSizeF(size.width, size.height),
+                    static_cast<double>(catalogue::PacesPerProvincePixel) * denominator);
     painter.end();
     return level;
 }
@@ -458,6 +465,8 @@ ProvinceMap renderProvinceMap(const ProvinceLayout& layout) {
     painter.drawImage(0, 0, map.marks.sheet);
     map.names = drawNames(painter, layout, towns, MapNames).boxes;
     drawBorder(painter, map.image.width(), map.image.height());
+    drawMapScaleBar(painter, QSizeF(map.image.width(), map.image.height()),
+                    catalogue::PacesPerProvincePixel);
     painter.end();
     return map;
 }
