@@ -455,7 +455,7 @@ FormControls buildForm(QWidget& window) {
     }
     chainTabOrder({c.ScrollBox1, c.TabbedNotebook1});
     c.Finder = new FinderPanel(&window);
-    c.Key = new MapKey(c.ScrollBox1->viewport());
+    c.Key = new MapKey(c.Image1, c.ScrollBox1->viewport());
     c.MarkAnnouncer = new Announcer(&window);
     layoutForm(c, window.size());
     return c;

@@ -19,28 +19,31 @@ QString resourcePath(std::string_view resource) {
 
 } // namespace
 
-MapKey::MapKey(QWidget* viewport)
-    : QWidget(viewport), key_(resourcePath(catalogue::MapKeyResource)) {
+MapKey::MapKey(QWidget* picture, QWidget* viewport)
+    : QWidget(picture), viewport_(viewport), key_(resourcePath(catalogue::MapKeyResource)) {
     setObjectName(QStringLiteral("MapKey"));
     setAccessibleName(QStringLiteral("Key of the map's signs"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     resize(key_.size());
+    picture->installEventFilter(this);
     viewport->installEventFilter(this);
     keepInCorner();
     hide();
 }
 
 bool MapKey::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parent() && event->type() == QEvent::Resize) {
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && (watched == parent() || watched == viewport_)) {
         keepInCorner();
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void MapKey::keepInCorner() {
-    const QWidget* viewport = parentWidget();
-    move(KeyInset, viewport->height() - height() - KeyInset);
+    // The corner of the visible area, in the picture control's pixels.
+    const QPoint corner(KeyInset, viewport_->height() - height() - KeyInset);
+    move(parentWidget()->mapFrom(viewport_, corner));
 }
 
 void MapKey::paintEvent(QPaintEvent* event) {

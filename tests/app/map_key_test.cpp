@@ -1,6 +1,7 @@
 #include "app/window/map_key.h"
 #include "window_fixture.h"
 
+#include <QPaintEvent>
 #include <QScrollBar>
 
 namespace velmora::app::testing {
@@ -9,7 +10,9 @@ namespace {
 class MapKeyTest : public WindowTest {
 protected:
     QWidget* key() { return ui().Key; }
-    QRect keyInViewport() { return key()->geometry(); }
+    QRect keyInViewport() {
+        return QRect(key()->mapTo(ui().ScrollBox1->viewport(), QPoint(0, 0)), key()->size());
+    }
     QRect viewport() { return ui().ScrollBox1->viewport()->rect(); }
     void zoom(Qt::Key k) { QTest::keyClick(ui().ListBox1, k, Qt::ControlModifier); }
 };
@@ -56,6 +59,40 @@ TEST_F(MapKeyTest, StandsInTheVisibleLowerLeftCornerAndLetsThePointerThrough) {
     ui().ScrollBox1->setVerticalPosition(200);
     EXPECT_EQ(keyInViewport(), before) << "the key stays as the map scrolls";
     EXPECT_TRUE(key()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// Over a zoomed-out map a scroll step still moves the map's pixels as they are: what is painted
+// again is the strip uncovered and the key's two places, not the whole view.
+TEST_F(MapKeyTest, AScrollStepRepaintsTheStripAndTheKeyAlone) {
+    struct PaintedArea : QObject {
+        qint64 pixels = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                    pixels += qint64{r.width()} * r.height();
+                }
+            }
+            return false;
+        }
+    } painted;
+    zoom(Qt::Key_Minus);
+    ui().ScrollBox1->setHorizontalPosition(300);
+    ui().ScrollBox1->setVerticalPosition(300);
+    ASSERT_TRUE(key()->isVisible());
+    QCoreApplication::processEvents();
+    ui().Image1->installEventFilter(&painted);
+    key()->installEventFilter(&painted);
+    ui().ScrollBox1->setFocus();
+    QTest::keyClick(ui().ScrollBox1, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return painted.pixels > 0; }, 2000));
+    QCoreApplication::processEvents();
+    const QRect view = viewport();
+    const qint64 whole = qint64{view.width()} * view.height();
+    const qint64 keyArea = qint64{key()->width()} * key()->height();
+    EXPECT_GT(painted.pixels, 0);
+    EXPECT_LT(painted.pixels, whole / 2)
+        << "a scroll step painted " << painted.pixels << " pixels of a view of " << whole;
+    EXPECT_LE(painted.pixels, 3 * keyArea + 40 * qint64{view.width()});
 }
 
 // What it shows is the key the generator drew, whole.

@@ -94,8 +94,7 @@ protected:
 
     // The map's key stands over the view's corner, a control of its own.
     QRect keyOnPicture() const {
-        return ui().Key->isVisible() ? QRect(ui().Key->pos() - ui().Image1->pos(), ui().Key->size())
-                                     : QRect();
+        return ui().Key->isVisible() ? ui().Key->geometry() : QRect();
     }
 
     bool screenShowsThePicture() {
