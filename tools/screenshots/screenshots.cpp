@@ -207,6 +207,10 @@ int main(int argc, char** argv) {
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     }
     ok = save(form, folder, QStringLiteral("whole-province-caves")) && ok;
+    // The cities' places ringed over the whole province: the cities' names must stay readable.
+    button(form, category(CategoryId::Cities).button)->click();
+    ok = save(form, folder, QStringLiteral("whole-province-cities")) && ok;
+    button(form, category(CategoryId::Caves).button)->click();
 
     // Some caves found, chosen and marked with Ctrl+D: their ticks and count, then their rings.
     ChoiceList* caves = list(form, 1);
