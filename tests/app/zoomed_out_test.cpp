@@ -93,9 +93,7 @@ protected:
     }
 
     // The map's key stands over the view's corner, a control of its own.
-    QRect keyOnPicture() const {
-        return ui().Key->isVisible() ? ui().Key->geometry() : QRect();
-    }
+    QRect keyOnPicture() const { return ui().Key->isVisible() ? ui().Key->geometry() : QRect(); }
 
     bool screenShowsThePicture() {
         const QRect view = inView();
