@@ -1,4 +1,5 @@
 #include "app/window/map_key.h"
+#include "pictures/picture_levels.h"
 #include "window_fixture.h"
 
 #include <QPaintEvent>
@@ -79,11 +80,17 @@ TEST_F(MapKeyTest, AScrollStepRepaintsTheStripAndTheKeyAlone) {
     ui().ScrollBox1->setHorizontalPosition(300);
     ui().ScrollBox1->setVerticalPosition(300);
     ASSERT_TRUE(key()->isVisible());
+    // Every level of the map decoded, whose arrival would paint the view again.
+    PictureLevels& levels = pictures().levels(*ui().Image1->picture());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return levels.ready(); }, 20000));
+    // Whatever was left to paint is painted now, so that only the step's own painting counts.
     QCoreApplication::processEvents();
+    ui().Image1->repaint();
+    ui().ScrollBox1->viewport()->repaint();
     ui().Image1->installEventFilter(&painted);
     key()->installEventFilter(&painted);
-    ui().ScrollBox1->setFocus();
-    QTest::keyClick(ui().ScrollBox1, Qt::Key_Down);
+    // A step as a wheel notch or the scroll bar makes it.
+    ui().ScrollBox1->setVerticalPosition(ui().ScrollBox1->position().vertical + 32);
     ASSERT_TRUE(QTest::qWaitFor([&] { return painted.pixels > 0; }, 2000));
     QCoreApplication::processEvents();
     const QRect view = viewport();
