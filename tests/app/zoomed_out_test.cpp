@@ -82,12 +82,25 @@ protected:
     }
     geo::Scale scale() const { return ui().Image1->scale(); }
 
-    // The shown map's halved copies made, and every repaint asked for done.
+    // The shown map's halved copies made, and the repaints asked for done: the copies are told
+    // to the window's thread once they are there, so the screen may show the plain fill a little
+    // longer.
     void settle() {
         PictureLevels& levels = pictures().levels(*ui().Image1->picture());
         ASSERT_TRUE(QTest::qWaitFor([&] { return levels.ready(); }, 20000));
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screenShowsThePicture(); }))
+            << "the screen never shows the picture painted whole";
+    }
+
+    // The map's key stands over the view's corner, a control of its own.
+    QRect keyOnPicture() const {
+        return ui().Key->isVisible() ? QRect(ui().Key->pos() - ui().Image1->pos(), ui().Key->size())
+                                     : QRect();
+    }
+
+    bool screenShowsThePicture() {
+        const QRect view = inView();
+        return sameIn(onScreen(), rendered(view), view, keyOnPicture());
     }
 
     // The picture as drawn without marks at the scale shown.
@@ -334,9 +347,7 @@ TEST_F(ZoomedOut, AScrollStepDrawsThePartOfARingInTheStripItRepaints) {
         const QImage whole = rendered(view);
         const QRect near = strip & QRect(located - QPoint(16, 16), QSize(33, 33));
         EXPECT_FALSE(sameIn(whole, plain(), near)) << "the ring reaches the strip";
-        // The map's key stands over the view's corner, a control of its own.
-        const QRect key(ui().Key->pos() - ui().Image1->pos(), ui().Key->size());
-        EXPECT_TRUE(sameIn(screen, whole, view, ui().Key->isVisible() ? key : QRect()))
+        EXPECT_TRUE(sameIn(screen, whole, view, keyOnPicture()))
             << "the screen is not the picture painted whole";
         // Where the view moves what it shows, only the strip is painted; the map's key over the
         // view may have it paint all of it instead, so the strip is also painted on its own.
