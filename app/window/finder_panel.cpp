@@ -313,7 +313,10 @@ void FinderPanel::announce(const QString& count) {
         return;
     }
     field_->setAccessibleDescription(count);
-    announcer_->say(count);
+    // Before the field has the focus, the focus tells its description as it arrives.
+    if (field_->hasFocus()) {
+        announcer_->say(count);
+    }
 }
 
 void FinderPanel::moveCurrent(int by) {
