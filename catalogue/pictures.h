@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace velmora::catalogue {
@@ -18,6 +21,25 @@ inline constexpr std::string_view PictureFolder = ":/pictures/";
 // The file of a picture's resource.
 constexpr std::string_view pictureFile(std::string_view resource) {
     return resource.substr(PictureFolder.size());
+}
+
+// Every map picture (a ".jpg" resource) is drawn again, by the generator, for each zoom level
+// 1:n the program draws it at, as a picture of its own: its names, symbols and lines drawn for
+// that scale over its ground reduced. A level lies beside its map as "<name>-<n>.jpg"; the build
+// lists the levels from here and from each map's record, and the program finds them the same way.
+inline constexpr std::array<int, 2> MapLevels{2, 4};
+
+// A map's size at the level 1:n, rounded down as the program's scaled sizes are, never less than
+// one pixel.
+constexpr PictureSize levelSize(PictureSize size, int denominator) {
+    return {std::max(1, size.width / denominator), std::max(1, size.height / denominator)};
+}
+
+// The resource of a map's level 1:n: the province map's at 1:2 is IC-2.jpg beside IC.jpg.
+inline std::string levelResource(std::string_view resource, int denominator) {
+    const std::string_view::size_type dot = resource.rfind('.');
+    return std::string(resource.substr(0, dot)) + '-' + std::to_string(denominator) +
+           std::string(resource.substr(dot));
 }
 
 // The province map: its picture's name, its resource and its size.

@@ -34,4 +34,14 @@ MapPictures::MapPictures()
     overview_ = readBitmap24(QResource(latin1(cat::OverviewResource)).uncompressedData());
 }
 
+PictureLevels& MapPictures::levels(PictureHolder& picture) {
+    std::string_view resource = cat::ProvinceMapResource;
+    for (std::size_t i = 0; i < cities_.size(); ++i) {
+        if (cities_[i].get() == &picture) {
+            resource = cat::CityDirectories[i].resource;
+        }
+    }
+    return levels_.levels(picture, resource);
+}
+
 } // namespace velmora::app

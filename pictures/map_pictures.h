@@ -19,7 +19,7 @@ inline const QString ProvinceMapResource =
 
 // The pictures a window shows, none of them a widget: the province map, which starts decoding as
 // soon as they are made, the city maps, the unmarked overview, the keeper that decides which
-// decoded map pictures stay in memory, and the halved copies a zoomed-out view draws from.
+// decoded map pictures stay in memory, and the zoom levels a zoomed-out view draws.
 class MapPictures {
 public:
     MapPictures();
@@ -36,10 +36,10 @@ public:
         keeper_.shown(picture);
         levels_.shown(picture);
     }
-    // The halved copies of `picture`, one of these, now in view and zoomed out; made if they are
-    // not there.
-    PictureLevels& levels(PictureHolder& picture) { return levels_.levels(picture); }
-    // Whether `picture`, one of these, holds its halved copies.
+    // The zoom levels of `picture`, one of these, now in view and zoomed out; read from the
+    // resources if they are not held.
+    PictureLevels& levels(PictureHolder& picture);
+    // Whether `picture`, one of these, holds its levels.
     bool holdsLevels(const PictureHolder& picture) const { return levels_.holds(picture); }
 
 private:

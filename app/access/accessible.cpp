@@ -503,8 +503,14 @@ void announceShown(QAccessibleInterface* object) {
     QAccessible::updateAccessibility(&shown);
 }
 
-void describeWhenEmpty(QAbstractItemView* list) {
-    const auto describe = [list] {
+void describeWhenEmpty(QAbstractItemView* view) {
+    // The model empties itself while the list is being destroyed, when it is a list no more.
+    const QPointer<QObject> owner(view);
+    const auto describe = [owner] {
+        auto* list = qobject_cast<QAbstractItemView*>(owner.data());
+        if (list == nullptr) {
+            return;
+        }
         const QString empty = QString::fromLatin1(EmptyListText);
         const bool isEmpty = list->model() == nullptr || list->model()->rowCount() == 0;
         if (isEmpty) {
@@ -513,10 +519,10 @@ void describeWhenEmpty(QAbstractItemView* list) {
             list->setAccessibleDescription(QString());
         }
     };
-    QAbstractItemModel* model = list->model();
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, list, describe);
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, list, describe);
-    QObject::connect(model, &QAbstractItemModel::modelReset, list, describe);
+    QAbstractItemModel* model = view->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, describe);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, describe);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, describe);
     describe();
 }
 

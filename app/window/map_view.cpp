@@ -164,9 +164,6 @@ void MapPicture::paintEvent(QPaintEvent* event) {
             levels_ != nullptr ? levels_->drawnAt(scale_, {width(), height()}) : nullptr;
         if (image == nullptr) {
             painter.fillRect(area, palette().window());
-            if (levels_ != nullptr) {
-                levels_->whenReady(repaint_);
-            }
             return;
         }
         painter.drawImage(area.topLeft(), *image, area);

@@ -1,7 +1,8 @@
-// Zooming in the window, in one run: the first zoom out, which makes the halved copies; a zoom
-// step by key until the view is painted, at each scale; one scroll step at the zoomed-out scales
-// against one at 1:1; the time the halved copies take to make, off the window's thread; and the
-// peak memory once all nine maps have been shown and each zoomed out as far as it goes.
+// Zooming in the window, in one run: the first zoom out, which decodes the province map's 1:2
+// level; a zoom step by key until the view is painted, at each scale; one scroll step at the
+// zoomed-out scales against one at 1:1; the time each of the province map's levels takes to
+// decode; and the peak memory once all nine maps have been shown and each zoomed out as far as it
+// goes.
 #include "app/window/TForm1.h"
 #include "app/window/choice_button.h"
 #include "app/window/map_view.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QResource>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -25,7 +27,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -57,6 +61,12 @@ double msUntilDrawn(TForm1& form, const std::function<void()>& act) {
     }
     QObject::disconnect(connection);
     return drawnMs;
+}
+
+// The stream of a map's level in the resources.
+QByteArray levelStream(std::string_view resource, int denominator) {
+    const std::string path = velmora::catalogue::levelResource(resource, denominator);
+    return QResource(QString::fromStdString(path)).uncompressedData();
 }
 
 void zoomKey(TForm1& form, Qt::Key key) { QTest::keyClick(&form, key, Qt::ControlModifier); }
@@ -98,26 +108,30 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The first zoom out makes the province map's copies, off the window's thread: the view is
-    // drawn once they are there.
+    // The first zoom out decodes the province map's 1:2 level on the window's thread and paints
+    // it in the same frame.
     WindowProbe::controls(form).ScrollBox1->setPosition({1200, 900});
-    std::printf("first zoom out, to painted, its copies made then: %.1f ms\n",
+    std::printf("first zoom out, to painted, its level decoded then: %.1f ms\n",
                 msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_Minus); }));
     msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_0); });
 
-    // The copies of the province map alone, as a worker thread makes them.
-    {
+    // Each of the province map's levels alone, decoded afresh.
+    for (const int denominator : velmora::catalogue::MapLevels) {
         std::vector<double> times;
         for (int i = 0; i < 5; ++i) {
+            const auto levels = std::make_shared<velmora::app::PictureLevels>(
+                QStringLiteral("province"),
+                std::vector<velmora::app::PictureLevels::Level>{
+                    {denominator,
+                     levelStream(velmora::catalogue::ProvinceMapResource, denominator)}});
             QElapsedTimer timer;
             timer.start();
-            const auto halves =
-                velmora::app::PictureLevels::halves(WindowProbe::pictures(form).province().image());
+            levels->drawnAt({1, denominator}, {1, 1});
             times.push_back(msSince(timer));
         }
-        std::printf("halved copies of the province map (off the window's thread): %.1f ms\n\n",
-                    median(times));
+        std::printf("the province map's 1:%d level decoded: %.1f ms\n", denominator, median(times));
     }
+    std::printf("\n");
 
     // Zoom steps by key, out to the whole province and back in, each until painted.
     WindowProbe::controls(form).ScrollBox1->setPosition({1200, 900});
@@ -197,7 +211,7 @@ int main(int argc, char** argv) {
         while (WindowProbe::controls(form).Image1->scale() != last) {
             msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_Minus); });
         }
-        // The copies of a city map come once its decode has ended: the view paints them then.
+        // The other levels decode on a worker once the first is drawn.
         QTest::qWait(50);
         QCoreApplication::processEvents();
     };

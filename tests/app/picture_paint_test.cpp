@@ -5,6 +5,8 @@
 #include "pictures/bitmap24.h"
 #include "pictures/jpeg_decoder.h"
 #include "pictures/picture_holder.h"
+#include "pictures/picture_levels.h"
+#include "window_fixture.h"
 
 #include <QResource>
 #include <QSignalSpy>
@@ -125,6 +127,46 @@ TEST(MapPicture, AnUndecodablePictureIsShownAsAPlainFieldOfItsSize) {
         EXPECT_EQ(field.pixel(0, 0), qRgb(200, 190, 170));
         EXPECT_EQ(field.pixel(field.width() - 1, field.height() - 1), qRgb(200, 190, 170));
     }
+}
+
+// Counts the paint events a widget is sent.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+
+class FirstZoomOutTest : public testing::WindowTest {};
+
+// The province map's 1:2 level is decoded in the first frame that asks for it: the very first
+// paint after the key shows the map, never a plain view.
+TEST_F(FirstZoomOutTest, ThePaintRightAfterTheKeyShowsTheMap) {
+    MapPicture* picture = ui().Image1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().province().decoded(); }, 20000));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(pictures().holdsLevels(pictures().province()));
+    PaintCounter counter;
+    picture->installEventFilter(&counter);
+    int paintsWhenDrawn = -1;
+    QObject::connect(picture, &MapPicture::pictureDrawn, picture, [&] {
+        if (paintsWhenDrawn < 0) {
+            paintsWhenDrawn = counter.paints;
+        }
+    });
+    QTest::keyClick(ui().ListBox1, Qt::Key_Minus, Qt::ControlModifier);
+    ASSERT_EQ(picture->scale(), (geometry::Scale{1, 2}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 5000));
+    EXPECT_EQ(paintsWhenDrawn, 1) << "the first frame after the key was drawn without the map";
+    // What it shows is the level itself, where the view stands.
+    const QImage level = decodeJpeg(bytes(embedded(QStringLiteral("IC-2.jpg"))), "IC-2").image;
+    const QImage shown = ui().ScrollBox1->viewport()->grab().toImage();
+    const geometry::ScrollPosition at = ui().ScrollBox1->position();
+    EXPECT_EQ(shown.pixel(40, 40), level.pixel(40 + at.horizontal, 40 + at.vertical));
 }
 
 TEST(PictureHolder, TheWindowTakesOverTheProvinceMapsEarlyDecode) {

@@ -69,7 +69,9 @@ QStringList entries(const ChoiceList* list) {
 // smaller of the room's two ratios to the picture in lowest terms (none where it fits at 1:1).
 std::vector<geo::Scale> zoomStepsFor(geo::Size picture, geo::Size room) {
     std::vector<geo::Scale> steps{geo::OneToOne};
-    if (picture.width <= room.width && picture.height <= room.height) {
+    // A view with no room at all, as a resize can leave it, shows the picture at 1:1 alone.
+    if ((picture.width <= room.width && picture.height <= room.height) || room.width <= 0 ||
+        room.height <= 0) {
         return steps;
     }
     const bool acrossDecides =

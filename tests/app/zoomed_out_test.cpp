@@ -392,6 +392,32 @@ TEST_F(ZoomedOut, TheLabelStaysBesideItsPlaceOnTheSameSide) {
     }
 }
 
+// The located place's blue ring is never under its label, at any scale: not where the label
+// stands below its place, nor where near the bottom it stands above it, nor near the right edge.
+TEST_F(ZoomedOut, TheLocatedRingIsNeverUnderItsLabel) {
+    // The blue ring's radius and half its white halo's width.
+    constexpr int RingReach = 11 + 3;
+    ui().RadioButton(CavesButton)->click();
+    for (const int entry : {BleakFlatsCaveEntry, 82, 86}) {
+        QTest::keyClick(ui().ListBox1, Qt::Key_0, Qt::ControlModifier);
+        clickEntry(ui().ListBox1, entry);
+        const cat::PlaceEntry& row = cat::Caves.rows()[static_cast<std::size_t>(entry)];
+        SCOPED_TRACE(std::string(row.Name));
+        const geo::Scale scales[] = {{1, 2}, {1, 4}, {321, 1624}};
+        for (const geo::Scale s : scales) {
+            SCOPED_TRACE(s.denominator);
+            zoomOut();
+            ASSERT_EQ(scale(), s);
+            const QPoint centre = placeAt(row, s.numerator, s.denominator);
+            const QRect ring(centre - QPoint(RingReach, RingReach),
+                             QSize(2 * RingReach + 1, 2 * RingReach + 1));
+            EXPECT_FALSE(ui().Label1->geometry().intersects(ring))
+                << "label " << ui().Label1->geometry().x() << "," << ui().Label1->geometry().y()
+                << " ring about " << centre.x() << "," << centre.y();
+        }
+    }
+}
+
 // A city map zoomed out to the whole map is lower than the view: Ctrl and the wheel below it, on
 // the view's empty part, zoom about the pointer there as over the picture.
 TEST_F(ZoomedOut, CtrlAndTheWheelBesideASmallPictureZoomAboutThePointerClamped) {

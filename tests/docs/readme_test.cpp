@@ -41,9 +41,19 @@ QString pictureTable(const QString& folder) {
         QString file;
         QString what;
     };
-    std::vector<Picture> pictures{{QStringLiteral("IC.jpg"), QStringLiteral("province map")}};
+    std::vector<Picture> pictures;
+    // A map, then its zoom levels.
+    const auto map = [&pictures](std::string_view resource, const QString& what) {
+        pictures.push_back({latin1(velmora::catalogue::pictureFile(resource)), what});
+        for (const int denominator : velmora::catalogue::MapLevels) {
+            const std::string level = velmora::catalogue::levelResource(resource, denominator);
+            pictures.push_back({latin1(velmora::catalogue::pictureFile(level)),
+                                QStringLiteral("%1 at 1:%2").arg(what).arg(denominator)});
+        }
+    };
+    map(velmora::catalogue::ProvinceMapResource, QStringLiteral("province map"));
     for (const auto& city : velmora::catalogue::CityDirectories) {
-        pictures.push_back({latin1(city.picture) + QStringLiteral(".jpg"), latin1(city.caption)});
+        map(city.resource, latin1(city.caption));
     }
     pictures.push_back(
         {QStringLiteral("overview.bmp"), QStringLiteral("overview (24-bit bitmap)")});

@@ -2,8 +2,10 @@
 #include "catalogue/province_places.h"
 #include "catalogue/strtoint.h"
 #include "gui.h"
+#include "level_checks.h"
 #include "tools/mapgen/city/city_drawings.h"
 #include "tools/mapgen/city/city_map.h"
+#include "tools/mapgen/drawing/file_formats.h"
 
 #include <QImage>
 #include <cmath>
@@ -46,6 +48,28 @@ TEST_P(CityMap, HasExactlyItsPictureSize) {
     EXPECT_EQ(picture.width(), GetParam().size.width);
     EXPECT_EQ(picture.height(), GetParam().size.height);
     EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+}
+
+// Each level keeps the city's name readable where the whole city map is in view (the level
+// reduced by as much as 0.6), and writes the other names only where they fit; the map drawn with
+// its levels is the map drawn alone, and the level files are these drawings' bytes.
+TEST_P(CityMap, EachLevelIsAFreshDrawingWithTheCitysNameReadable) {
+    const CityMapPictures drawn = renderCityMapAndLevels(GetParam());
+    EXPECT_TRUE(drawn.map == pictureOf(GetParam())) << "the map changes when drawn with its levels";
+    ASSERT_EQ(drawn.levels.size(), catalogue::MapLevels.size());
+    const QString caption = QString::fromLatin1(GetParam().caption.data(),
+                                                static_cast<qsizetype>(GetParam().caption.size()));
+    constexpr double LeastCapitals = 10;
+    for (std::size_t i = 0; i < drawn.levels.size(); ++i) {
+        const LevelPicture& level = drawn.levels[i];
+        ASSERT_EQ(level.denominator, catalogue::MapLevels[i]);
+        tests::expectReadableLevel(level, drawn.map.size(), {caption}, LeastCapitals);
+        EXPECT_GT(level.names.size(), 1U) << "only the title is written at 1:" << level.denominator;
+        const std::string file = catalogue::levelResource(GetParam().resource, level.denominator);
+        EXPECT_TRUE(tests::builtPicture(QString::fromStdString(std::string(catalogue::pictureFile(
+                        file)))) == encodeProgressiveJpeg(level.image, MapQuality))
+            << file << " is not drawn the same twice";
+    }
 }
 
 TEST_P(CityMap, CentresTheMarkerOfEveryRowOnTheRowsPoint) {

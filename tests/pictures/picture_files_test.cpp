@@ -1,9 +1,11 @@
 #include "catalogue/catalogue.h"
+#include "geometry/scale.h"
 #include "tools/mapgen/drawing/reduce.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
@@ -74,10 +76,22 @@ struct JpegPicture {
     catalogue::PictureSize size;
 };
 
+// Every map picture, then every map's levels, each of the size the program draws its map at
+// that scale.
 std::vector<JpegPicture> jpegPictures() {
-    std::vector<JpegPicture> pictures{{"IC.jpg", catalogue::ProvinceMapSize}};
+    std::vector<JpegPicture> maps{{"IC.jpg", catalogue::ProvinceMapSize}};
     for (const catalogue::CityDirectory& city : catalogue::CityDirectories) {
-        pictures.push_back({std::string(city.picture) + ".jpg", city.size});
+        maps.push_back({std::string(city.picture) + ".jpg", city.size});
+    }
+    std::vector<JpegPicture> pictures = maps;
+    for (const JpegPicture& map : maps) {
+        for (const int denominator : catalogue::MapLevels) {
+            const geometry::Size size =
+                geometry::scaledSize({map.size.width, map.size.height}, {1, denominator});
+            pictures.push_back({map.file.substr(0, map.file.find('.')) + "-" +
+                                    std::to_string(denominator) + ".jpg",
+                                {size.width, size.height}});
+        }
     }
     return pictures;
 }
@@ -106,7 +120,10 @@ TEST_P(JpegPictureTest, IsAProgressiveColourJpegOfItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(AllMaps, JpegPictureTest, ::testing::ValuesIn(jpegPictures()),
                          [](const ::testing::TestParamInfo<JpegPicture>& info) {
-                             return info.param.file.substr(0, info.param.file.find('.'));
+                             std::string name =
+                                 info.param.file.substr(0, info.param.file.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
                          });
 
 TEST(OverviewFileTest, IsAnUncompressedBottomUp24BitBitmapOf200By162) {
@@ -210,8 +227,15 @@ TEST(PictureList, IsThePicturesTheCatalogueNames) {
         std::string(catalogue::pictureFile(catalogue::OverviewResource)),
         std::string(catalogue::pictureFile(catalogue::WindowIconResource)),
         std::string(catalogue::pictureFile(catalogue::MapKeyResource))};
+    std::vector<std::string_view> maps{catalogue::ProvinceMapResource};
     for (const catalogue::CityDirectory& city : catalogue::CityDirectories) {
         named.emplace(catalogue::pictureFile(city.resource));
+        maps.push_back(city.resource);
+    }
+    for (const std::string_view map : maps) {
+        for (const int denominator : catalogue::MapLevels) {
+            named.emplace(catalogue::pictureFile(catalogue::levelResource(map, denominator)));
+        }
     }
     std::multiset<std::string> listed;
     std::stringstream list(VELMORA_PICTURE_NAMES);

@@ -1,7 +1,9 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/regions.h"
 #include "catalogue/where.h"
 #include "geometry/overview.h"
 #include "gui.h"
+#include "level_checks.h"
 #include "tools/mapgen/drawing/constants.h"
 #include "tools/mapgen/drawing/file_formats.h"
 #include "tools/mapgen/drawing/paths.h"
@@ -9,6 +11,7 @@
 #include "tools/mapgen/province/province_map.h"
 #include "tools/mapgen/province/symbols.h"
 #include "tools/mapgen/province/terrain.h"
+#include "tools/mapgen/province/towns.h"
 
 #include <QFile>
 #include <QPainter>
@@ -117,6 +120,41 @@ TEST_F(ProvinceMapTest, TheBuiltProvinceMapIsByteForByteAFreshDrawingWithTheSame
     QFile file(QStringLiteral(VELMORA_PICTURE_DIR "/IC.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == encodeProgressiveJpeg(fresh.image, MapQuality));
+}
+
+// Every city's and region's name is written on each level, large enough to read when the whole
+// province is in view (the 1:4 level reduced by about 0.8 in the designed window); settlements
+// only where they fit. The level files are these drawings' bytes.
+TEST_F(ProvinceMapTest, EachLevelIsAFreshDrawingWithEveryCityAndRegionNameReadable) {
+    const ProvinceMap fresh = renderProvinceMap(*layout_);
+    const std::vector<LevelPicture> levels = renderProvinceLevels(*layout_, fresh);
+    ASSERT_EQ(levels.size(), catalogue::MapLevels.size());
+    QStringList mustShow;
+    for (const TownSite& town : townSites()) {
+        mustShow << QString::fromLatin1(town.name.data(), static_cast<qsizetype>(town.name.size()));
+    }
+    for (const catalogue::Region& region : catalogue::Regions) {
+        mustShow << QString::fromLatin1(region.name.data(),
+                                        static_cast<qsizetype>(region.name.size()))
+                        .toUpper();
+    }
+    constexpr double LeastCapitals = 10;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const LevelPicture& level = levels[i];
+        ASSERT_EQ(level.denominator, catalogue::MapLevels[i]);
+        tests::expectReadableLevel(level, fresh.image.size(), mustShow, LeastCapitals);
+        const std::string file =
+            catalogue::levelResource(catalogue::ProvinceMapResource, level.denominator);
+        EXPECT_TRUE(tests::builtPicture(QString::fromStdString(std::string(catalogue::pictureFile(
+                        file)))) == encodeProgressiveJpeg(level.image, MapQuality))
+            << file << " is not drawn the same twice";
+    }
+    // At 1:2 the settlements have room; at 1:4 some give way to the larger names.
+    const auto settlements = [&mustShow](const LevelPicture& level) {
+        return level.names.size() - static_cast<std::size_t>(mustShow.size());
+    };
+    EXPECT_GT(settlements(levels.front()), settlements(levels.back()));
+    EXPECT_GT(settlements(levels.back()), 0U);
 }
 
 TEST_F(ProvinceMapTest, MaskHasTheProvinceSize) {

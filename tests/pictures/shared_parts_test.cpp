@@ -1,6 +1,7 @@
 #include "tools/mapgen/drawing/labels.h"
 #include "tools/mapgen/drawing/parallel.h"
 #include "tools/mapgen/drawing/paths.h"
+#include "tools/mapgen/drawing/scale_bar.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -111,6 +112,43 @@ TEST(LabelBoardTest, TheCheapestBoxStandsOnTheGroundTheNameWants) {
     EXPECT_EQ(board.cheapest(boxes, LabelGround::Water), 0u);
     EXPECT_EQ(board.cheapest(boxes, LabelGround::Any), 0u);
 }
+
+struct ScaleBarCase {
+    const char* test;
+    double pacesPerPixel;
+    double longest;
+    std::int64_t paces;
+    const char* label;
+    friend std::ostream& operator<<(std::ostream& out, const ScaleBarCase& c) {
+        return out << c.test;
+    }
+};
+
+class ScaleBarTest : public testing::TestWithParam<ScaleBarCase> {};
+
+// The bar stands for the longest round length that fits: 1, 2 or 5 times a power of ten, in
+// paces under a league and in leagues from one up.
+TEST_P(ScaleBarTest, StandsForTheLongestRoundLengthThatFits) {
+    const ScaleBarCase& c = GetParam();
+    const ScaleBar bar = scaleBarFor(c.pacesPerPixel, c.longest);
+    EXPECT_EQ(bar.paces, c.paces);
+    EXPECT_EQ(bar.label, c.label);
+    EXPECT_DOUBLE_EQ(bar.pixels, static_cast<double>(c.paces) / c.pacesPerPixel);
+    EXPECT_LE(bar.pixels, c.longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, ScaleBarTest,
+    testing::Values(
+        // 6000 paces over 30 a pixel: 200 pixels; 5 leagues would take 500.
+        ScaleBarCase{"ProvinceAtOneToOne", 30, 200, 6000, "2 leagues"},
+        // 5 leagues over 120 paces a pixel: 125 pixels; 10 would take 250.
+        ScaleBarCase{"ProvinceAtOneToFour", 120, 160, 15000, "5 leagues"},
+        // 500 paces over 3 a pixel: 166.7 pixels; 1000 would take 333.
+        ScaleBarCase{"CityAtOneToOne", 3, 180, 500, "500 paces"},
+        // 2000 paces is under a league: 166.7 pixels at 12 a pixel, too long for 160.
+        ScaleBarCase{"CityAtOneToFour", 12, 160, 1000, "1000 paces"}),
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace velmora::mapgen

@@ -123,8 +123,22 @@ int main(int argc, char** argv) {
     // Encoding runs beside the drawing; each picture is encoded on its own, so the bytes do not
     // depend on the order in which the encoders finish.
     std::vector<std::pair<QString, std::future<QByteArray>>> pictures;
+    const auto encode = [&pictures](std::string_view resource, QImage image) {
+        auto shared = std::make_shared<const QImage>(std::move(image));
+        pictures.emplace_back(fileName(resource), std::async(std::launch::async, [shared] {
+                                  return mapgen::encodeProgressiveJpeg(*shared, mapgen::MapQuality);
+                              }));
+    };
+    const auto encodeLevels = [&encode](std::string_view resource,
+                                        std::vector<mapgen::LevelPicture> levels) {
+        for (mapgen::LevelPicture& level : levels) {
+            encode(catalogue::levelResource(resource, level.denominator), std::move(level.image));
+        }
+    };
     const mapgen::ProvinceLayout layout = mapgen::layOutProvince();
-    auto province = std::make_shared<const QImage>(mapgen::renderProvinceMap(layout).image);
+    mapgen::ProvinceMap provinceMap = mapgen::renderProvinceMap(layout);
+    encodeLevels(catalogue::ProvinceMapResource, mapgen::renderProvinceLevels(layout, provinceMap));
+    auto province = std::make_shared<const QImage>(std::move(provinceMap.image));
     pictures.emplace_back(fileName(catalogue::ProvinceMapResource),
                           std::async(std::launch::async, [province] {
                               return mapgen::encodeProgressiveJpeg(*province, mapgen::MapQuality);
@@ -135,10 +149,9 @@ int main(int argc, char** argv) {
                 *province, catalogue::OverviewSize.width, catalogue::OverviewSize.height));
         }));
     for (const catalogue::CityDirectory& city : catalogue::CityDirectories) {
-        auto image = std::make_shared<const QImage>(mapgen::renderCityMap(city));
-        pictures.emplace_back(fileName(city.resource), std::async(std::launch::async, [image] {
-                                  return mapgen::encodeProgressiveJpeg(*image, mapgen::MapQuality);
-                              }));
+        mapgen::CityMapPictures drawn = mapgen::renderCityMapAndLevels(city);
+        encode(city.resource, std::move(drawn.map));
+        encodeLevels(city.resource, std::move(drawn.levels));
     }
     pictures.emplace_back(fileName(catalogue::WindowIconResource),
                           std::async(std::launch::deferred,

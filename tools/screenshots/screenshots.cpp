@@ -1,9 +1,9 @@
 // Drives the window through a series of states and saves a picture of each: the start, a place
 // located in every category, every city map, a doomstone, the Info page, the finder (with a query
-// and with its list of what is near), the whole province with its caves marked, and the caves
-// again with some found, in their list and on the whole province. The marks go to a record of
-// the tool's own, removed at its end. Without a platform asked for, it draws off screen, so it
-// needs no display.
+// and with its list of what is near), the province with its caves marked at 1:2, 1:4 and whole,
+// the caves again with some found, in their list and on the whole province, and the Imperial
+// City's map whole. The marks go to a record of the tool's own, removed at its end. Without a
+// platform asked for, it draws off screen, so it needs no display.
 #include "app/start/Project1.h"
 #include "app/window/TForm1.h"
 #include "app/window/choice_button.h"
@@ -27,6 +27,13 @@
 #include <string_view>
 
 namespace {
+
+// The pointer rests far outside the window, so the hover poll names nothing in the status bar
+// and each picture is the same on every run, whenever the poll comes.
+class PointerAway final : public velmora::app::PointerSource {
+public:
+    QPoint globalPosition() const override { return {-100000, -100000}; }
+};
 
 using velmora::app::ChoiceButton;
 using velmora::app::ChoiceList;
@@ -118,7 +125,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora-screenshots: cannot make a folder for the record\n");
         return 1;
     }
-    TForm1 form(std::make_unique<velmora::app::CursorPointerSource>(),
+    TForm1 form(std::make_unique<PointerAway>(),
                 std::filesystem::path(record.path().toStdString()));
     if (!velmora::support::showWindow(form)) {
         return 1;
@@ -190,7 +197,7 @@ int main(int argc, char** argv) {
     ok = save(form, folder, QStringLiteral("finder-near")) && ok;
     QTest::keyClick(finder->field(), Qt::Key_Escape);
 
-    // Zoomed out as far as the view goes, drawn from the copies made once the map is decoded.
+    // Zoomed out a step at a time, as far as the view goes, each step drawn from the map's level.
     notebook->setCurrentIndex(0);
     button(form, category(CategoryId::Caves).button)->click();
     velmora::app::PictureHolder* province =
@@ -199,10 +206,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora-screenshots: the province map was not decoded in time\n");
         return 1;
     }
-    for (int step = 0; step < 4; ++step) {
+    for (const char* step : {"province-1to2-caves", "province-1to4-caves"}) {
+        QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+        ok = save(form, folder, QLatin1String(step)) && ok;
+    }
+    for (int step = 0; step < 2; ++step) {
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     }
     ok = save(form, folder, QStringLiteral("whole-province-caves")) && ok;
+    // The cities' places ringed over the whole province: the cities' names must stay readable.
+    button(form, category(CategoryId::Cities).button)->click();
+    ok = save(form, folder, QStringLiteral("whole-province-cities")) && ok;
+    button(form, category(CategoryId::Caves).button)->click();
 
     // Some caves found, chosen and marked with Ctrl+D: their ticks and count, then their rings.
     ChoiceList* caves = list(form, 1);
@@ -215,5 +230,13 @@ int main(int argc, char** argv) {
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     }
     ok = save(form, folder, QStringLiteral("whole-province-found-caves")) && ok;
+
+    // A city map, whole in the view.
+    notebook->setCurrentIndex(1);
+    button(form, city(CityId::ImperialCity).button)->click();
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    }
+    ok = save(form, folder, QStringLiteral("city-icmap-whole")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,5 +1,7 @@
+#include "catalogue/distance.h"
 #include "tools/mapgen/city/city_scene.h"
 #include "tools/mapgen/drawing/constants.h"
+#include "tools/mapgen/drawing/scale_bar.h"
 
 #include <QFontMetricsF>
 #include <QTransform>
@@ -37,7 +39,8 @@ QStringList splitInTwo(const QString& text) {
 
 // A name that fits nowhere beside its marker is split in two lines, then smaller, then left out.
 void paintLabels(QPainter& p, const std::vector<Marker>& markers,
-                 const std::vector<std::vector<std::size_t>>& groups, LabelBoard& board) {
+                 const std::vector<std::vector<std::size_t>>& groups, LabelBoard& board,
+                 const LevelNames& level) {
     auto priority = [&](const std::vector<std::size_t>& g) {
         switch (markers[g.front()].kind) {
         case Kind::Castle:
@@ -79,7 +82,9 @@ void paintLabels(QPainter& p, const std::vector<Marker>& markers,
         const bool major = priority(g) <= 1;
         bool placed = false;
         for (int attempt = 0; attempt < 3 && !placed; ++attempt) {
-            const QFont font = labelFont(attempt < 2 ? 12 : 11, major, false);
+            const int size = attempt < 2 ? 12 : 11;
+            const QFont font = labelFont(level.minor(size), major, false);
+            const double enlarged = static_cast<double>(font.pixelSize()) / size;
             const QFontMetricsF fm(font);
             const QStringList lines = attempt == 0 ? QStringList{text} : splitInTwo(text);
             if (attempt > 0 && lines.size() == 1) {
@@ -126,8 +131,10 @@ void paintLabels(QPainter& p, const std::vector<Marker>& markers,
                 padded.push_back(cand.box.adjusted(-2, -1, 2, 1));
             }
             if (const std::optional<std::size_t> k = board.firstFree(padded)) {
-                drawHaloText(p, candidates[*k].box, font, lines, Ink, candidates[*k].align);
+                drawHaloText(p, candidates[*k].box, font, lines, Ink, candidates[*k].align,
+                             HaloWidth * enlarged);
                 board.block(padded[*k]);
+                board.record(text, candidates[*k].box, font);
                 placed = true;
             }
         }
@@ -147,8 +154,10 @@ QString spaced(const QString& text) {
 
 // Big lettering for districts, lands and waters, placed before the building names.
 void paintAreaName(QPainter& p, const QString& text, QPointF at, double angle, int size, bool water,
-                   LabelBoard& board, bool mustFit) {
-    const QFont font = labelFont(size, false, true);
+                   LabelBoard& board, bool mustFit, const LevelNames& level) {
+    const int shownSize = level.minor(size);
+    const double enlarged = static_cast<double>(shownSize) / size;
+    const QFont font = labelFont(shownSize, false, true);
     const QString shown = spaced(text);
     const QFontMetricsF fm(font);
     const double w = fm.horizontalAdvance(shown);
@@ -164,16 +173,18 @@ void paintAreaName(QPainter& p, const QString& text, QPointF at, double angle, i
     p.save();
     p.setTransform(t, true);
     drawHaloText(p, local, font, {shown}, water ? WaterInk : InkSoft, Qt::AlignHCenter,
-                 water ? 2.5 : 3.0);
+                 (water ? 2.5 : 3.0) * enlarged);
     p.restore();
     board.block(box);
+    board.record(text, box, font);
 }
 
 // Land names run across above or below their spot, or upright where the walls leave no room.
-void paintLandName(QPainter& p, const Marker& m, LabelBoard& board, int width) {
+void paintLandName(QPainter& p, const Marker& m, LabelBoard& board, int width,
+                   const LevelNames& level) {
     const QString text = QString::fromLatin1(m.name.data(), static_cast<qsizetype>(m.name.size()));
     for (const int size : {19, 16}) {
-        const QFont font = labelFont(size, false, true);
+        const QFont font = labelFont(level.minor(size), false, true);
         const QFontMetricsF fm(font);
         const double tw = fm.horizontalAdvance(spaced(text));
         const double th = fm.height();
@@ -199,23 +210,30 @@ void paintLandName(QPainter& p, const Marker& m, LabelBoard& board, int width) {
                                    ? QRectF(place.at.x() - tw / 2, place.at.y() - th / 2, tw, th)
                                    : QRectF(place.at.x() - th / 2, place.at.y() - tw / 2, th, tw);
             if (board.isFree(box)) {
-                paintAreaName(p, text, place.at, place.angle, size, false, board, true);
+                paintAreaName(p, text, place.at, place.angle, size, false, board, true, level);
                 return;
             }
         }
     }
 }
 
-void paintCartouche(QPainter& p, const QString& title, QPointF centre, LabelBoard& board) {
-    const QFont big = labelFont(34, true, false);
-    const QFont small = labelFont(13, false, true);
+void paintCartouche(QPainter& p, const QString& title, QPointF centre, LabelBoard& board,
+                    const LevelNames& level) {
+    const QFont big = labelFont(level.major(34), true, false);
+    const QFont small = labelFont(level.minor(13), false, true);
     const QString shown = spaced(title);
     const QString sub = QStringLiteral("in the province of Velmora");
     const QFontMetricsF fb(big);
     const QFontMetricsF fs(small);
     const double w = std::max(fb.horizontalAdvance(shown), fs.horizontalAdvance(sub)) + 56;
     const double h = fb.height() + fs.height() + 30;
-    const QRectF box(centre.x() - w / 2, centre.y() - h / 2, w, h);
+    QRectF box(centre.x() - w / 2, centre.y() - h / 2, w, h);
+    if (level.reduced()) {
+        // Enlarged for a level, it is moved back inside the frame where it would run past it.
+        const QRectF inside = board.frame();
+        box.moveLeft(std::clamp(box.left(), inside.left(), inside.right() - box.width()));
+        box.moveTop(std::clamp(box.top(), inside.top(), inside.bottom() - box.height()));
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(50, 36, 24, 60));
     p.drawRoundedRect(box.translated(4, 5), 10, 10);
@@ -230,9 +248,10 @@ void paintCartouche(QPainter& p, const QString& title, QPointF centre, LabelBoar
     const QRectF subBox(box.left(), titleBox.bottom() + 2, w, fs.height());
     drawHaloText(p, subBox, small, {sub}, InkSoft, Qt::AlignHCenter, 0.1);
     board.block(box.adjusted(-4, -4, 4, 4));
+    board.record(title, titleBox, big);
 }
 
-void paintCompass(QPainter& p, QPointF c, LabelBoard& board) {
+void paintCompass(QPainter& p, QPointF c, LabelBoard& board, const LevelNames& level) {
     const double r = 46;
     p.setPen(QPen(InkSoft, 1));
     p.setBrush(Qt::NoBrush);
@@ -252,7 +271,7 @@ void paintCompass(QPainter& p, QPointF c, LabelBoard& board) {
         p.setBrush(k == 0 ? QColor(150, 40, 32) : InkSoft);
         p.drawPolygon(QPolygonF() << c << tip << right);
     }
-    const QFont f = labelFont(15, true, false);
+    const QFont f = labelFont(level.minor(15), true, false);
     const QFontMetricsF fm(f);
     const QRectF n(c.x() - 10, c.y() - r - fm.height() - 1, 20, fm.height());
     drawHaloText(p, n, f, {QStringLiteral("N")}, Ink, Qt::AlignHCenter);
@@ -262,15 +281,18 @@ void paintCompass(QPainter& p, QPointF c, LabelBoard& board) {
 
 } // namespace
 
-void paintNames(QPainter& p, std::string_view caption, const CityPlan& plan,
-                const std::vector<Marker>& markers,
-                const std::vector<std::vector<std::size_t>>& groups,
-                const std::vector<Segment>& wall, int width, int height) {
+std::vector<PlacedName> paintNames(QPainter& p, std::string_view caption, const CityPlan& plan,
+                                   const std::vector<Marker>& markers,
+                                   const std::vector<std::vector<std::size_t>>& groups,
+                                   const std::vector<Segment>& wall, int width, int height,
+                                   const LevelNames& level) {
     LabelBoard board(
         QRectF(NameMargin, NameMargin, width - 2 * NameMargin, height - 2 * NameMargin));
+    board.setPixelsPerUnit(1.0 / level.denominator);
     for (const Marker& m : markers) {
         board.block(m.bounds.adjusted(-2, -2, 2, 2));
     }
+
     for (const Segment& s : wall) {
         const double len = length(s.b - s.a);
         for (double t = 0; t <= len; t += 8) {
@@ -280,25 +302,43 @@ void paintNames(QPainter& p, std::string_view caption, const CityPlan& plan,
         }
     }
     paintCartouche(p, QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())),
-                   plan.cartouche, board);
-    paintCompass(p, plan.compass, board);
+                   plan.cartouche, board, level);
+    paintCompass(p, plan.compass, board, level);
     for (const Marker& m : markers) {
         if (m.kind == Kind::District) {
             const QString text =
                 QString::fromLatin1(m.name.data(), static_cast<qsizetype>(m.name.size()));
-            paintAreaName(p, text, m.centre - QPointF(0, 24), 0, 17, false, board, false);
+            paintAreaName(p, text, m.centre - QPointF(0, 24), 0, 17, false, board, level.reduced(),
+                          level);
         }
     }
     for (const auto& g : groups) {
         const Marker& m = markers[g.front()];
         if (m.kind == Kind::Land) {
-            paintLandName(p, m, board, width);
+            paintLandName(p, m, board, width, level);
         }
     }
     for (const AreaName& n : plan.names) {
-        paintAreaName(p, n.text, n.at, n.angle, n.pixelSize, n.water, board, false);
+        paintAreaName(p, n.text, n.at, n.angle, n.pixelSize, n.water, board, level.reduced(),
+                      level);
     }
-    paintLabels(p, markers, groups, board);
+    paintLabels(p, markers, groups, board, level);
+    // The scale bar stands in the first corner the names and buildings leave free.
+    const QSizeF map(width, height);
+    Corner corner = Corner::BottomRight;
+    for (const Corner c : Corners) {
+        if (board.isFree(
+                mapScaleBarBoxOnMap(map, level.denominator, catalogue::PacesPerCityPixel, c))) {
+            corner = c;
+            break;
+        }
+    }
+    p.save();
+    p.resetTransform();
+    drawMapScaleBar(p, QSizeF(p.device()->width(), p.device()->height()),
+                    static_cast<double>(catalogue::PacesPerCityPixel) * level.denominator, corner);
+    p.restore();
+    return board.placed();
 }
 
 void paintFrame(QPainter& p, int w, int h) {

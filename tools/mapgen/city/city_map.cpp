@@ -2,6 +2,7 @@
 
 #include "tools/mapgen/city/city_drawings.h"
 #include "tools/mapgen/city/city_scene.h"
+#include "tools/mapgen/drawing/reduce.h"
 
 #include <QPainter>
 #include <cmath>
@@ -20,21 +21,21 @@ struct Scene {
     const CityPlan& plan;
     Network network;
     std::vector<Marker> markers;
+    std::vector<std::vector<std::size_t>> groups;
 };
 
 Scene sceneOf(const catalogue::CityDirectory& city) {
     const CityPlan& plan = cityPlan(city);
     Network network = networkOf(plan);
     std::vector<Marker> markers = layoutMarkers(city, city.kinds, network);
-    return {plan, std::move(network), std::move(markers)};
+    auto groups = groupsOf(markers);
+    return {plan, std::move(network), std::move(markers), std::move(groups)};
 }
-
-} // namespace
 
 // The layers from the bottom up: ground and water, the countryside, greens and ways, the town's
 // houses, the walls, the precincts and the directory's markers, then every name and the frame.
-QImage renderCityMap(const catalogue::CityDirectory& city) {
-    const Scene scene = sceneOf(city);
+// `ground`, when asked for, is the map before its names and frame.
+QImage drawCity(const catalogue::CityDirectory& city, const Scene& scene, QImage* ground) {
     const CityPlan& plan = scene.plan;
     const int w = city.size.width;
     const int h = city.size.height;
@@ -62,13 +63,58 @@ QImage renderCityMap(const catalogue::CityDirectory& city) {
     paintTownFabric(p, plan, masks, built, scene.network.wall, scene.markers, seed);
     paintWalls(p, plan, scene.markers);
 
-    const auto groups = groupsOf(scene.markers);
-    paintPrecincts(p, scene.markers, groups);
+    paintPrecincts(p, scene.markers, scene.groups);
     paintMarkers(p, scene.markers);
-    paintNames(p, city.caption, plan, scene.markers, groups, scene.network.wall, w, h);
+    if (ground != nullptr) {
+        *ground = image.copy();
+    }
+    paintNames(p, city.caption, plan, scene.markers, scene.groups, scene.network.wall, w, h);
     paintFrame(p, w, h);
     p.end();
     return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// The frame of a level is the map's at half its width, so that it does not crowd a small level.
+constexpr double LevelFrameScale = 0.5;
+
+LevelPicture drawLevel(const catalogue::CityDirectory& city, const Scene& scene,
+                       const QImage& ground, int denominator) {
+    const catalogue::PictureSize size = catalogue::levelSize(city.size, denominator);
+    LevelPicture level{
+        denominator,
+        reduceByArea(ground, size.width, size.height).convertToFormat(QImage::Format_RGB32),
+        {}};
+    QPainter p(&level.image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(static_cast<double>(size.width) / city.size.width,
+            static_cast<double>(size.height) / city.size.height);
+    level.names =
+        paintNames(p, city.caption, scene.plan, scene.markers, scene.groups, scene.network.wall,
+                   city.size.width, city.size.height, levelNames(denominator));
+    p.resetTransform();
+    p.scale(LevelFrameScale, LevelFrameScale);
+    paintFrame(p, static_cast<int>(std::lround(size.width / LevelFrameScale)),
+               static_cast<int>(std::lround(size.height / LevelFrameScale)));
+    p.end();
+    return level;
+}
+
+} // namespace
+
+QImage renderCityMap(const catalogue::CityDirectory& city) {
+    return drawCity(city, sceneOf(city), nullptr);
+}
+
+CityMapPictures renderCityMapAndLevels(const catalogue::CityDirectory& city) {
+    const Scene scene = sceneOf(city);
+    CityMapPictures pictures;
+    QImage ground;
+    pictures.map = drawCity(city, scene, &ground);
+    for (const int denominator : catalogue::MapLevels) {
+        pictures.levels.push_back(drawLevel(city, scene, ground, denominator));
+    }
+    return pictures;
 }
 
 std::vector<QPoint> cityMarkerCentres(const catalogue::CityDirectory& city) {

@@ -8,6 +8,7 @@
 #include "catalogue/city_places.h"
 #include "tools/mapgen/city/city_plans.h"
 #include "tools/mapgen/drawing/labels.h"
+#include "tools/mapgen/drawing/levels.h"
 
 #include <QColor>
 #include <QImage>
@@ -222,11 +223,14 @@ std::vector<std::vector<std::size_t>> groupsOf(const std::vector<Marker>& marker
 void paintMarkers(QPainter& p, const std::vector<Marker>& markers);
 
 // Labels (city_labels.cpp): the cartouche, compass, area, land and building names, and the
-// frame round the map.
-void paintNames(QPainter& p, std::string_view caption, const CityPlan& plan,
-                const std::vector<Marker>& markers,
-                const std::vector<std::vector<std::size_t>>& groups,
-                const std::vector<Segment>& wall, int width, int height);
+// frame round the map. At a level (in the map's pixels, the painter reducing them) the title is
+// the name that must show; every other name shows only where it covers nothing. The names
+// written, in order.
+std::vector<PlacedName> paintNames(QPainter& p, std::string_view caption, const CityPlan& plan,
+                                   const std::vector<Marker>& markers,
+                                   const std::vector<std::vector<std::size_t>>& groups,
+                                   const std::vector<Segment>& wall, int width, int height,
+                                   const LevelNames& level = MapNames);
 void paintFrame(QPainter& p, int w, int h);
 
 } // namespace velmora::mapgen::city

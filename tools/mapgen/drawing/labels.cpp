@@ -19,7 +19,8 @@ constexpr double SpotOrderCost = 2.0;
 constexpr double OutsideFrameCost = 1e7;
 // Per pixel of the box on the wrong ground.
 constexpr double WrongGroundCost = 0.6;
-// A written name keeps others this far away, across and down, at this weight.
+// A written name keeps others this far away, across and down, in pixels of the picture, at this
+// weight.
 constexpr double NameGapX = 4;
 constexpr double NameGapY = 3;
 constexpr double NameWeight = 6.0;
@@ -73,7 +74,8 @@ LabelBoard::LabelBoard(const QRectF& frame, std::function<bool(int, int)> isWate
     : frame_(frame), isWater_(std::move(isWater)),
       columns_(static_cast<int>(std::ceil(frame.right() + 2 * CellSize)) / CellSize),
       rows_(static_cast<int>(std::ceil(frame.bottom() + 2 * CellSize)) / CellSize),
-      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
+      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)),
+      nameWeight_(NameWeight) {}
 
 LabelBoard::Cells LabelBoard::cellsOf(const QRectF& box) const {
     auto clampTo = [](double v, int count) {
@@ -184,9 +186,41 @@ QRectF LabelBoard::write(QPainter& painter, const QString& text, const LabelStyl
     }
     const QRectF best = boxes[cheapest(boxes, ground)];
     drawLabel(painter, best, style, {text}, Qt::AlignLeft);
-    block(best.adjusted(-NameGapX, -NameGapY, NameGapX, NameGapY), NameWeight);
+    block(gapRound(best), nameWeight_);
     written_.push_back(best);
+    record(text, best, style.font);
     return best;
+}
+
+std::optional<QRectF> LabelBoard::writeWhereFree(QPainter& painter, const QString& text,
+                                                 const LabelStyle& style, QPointF anchor,
+                                                 std::span<const LabelSpot> spots) {
+    const QFontMetricsF metrics(style.font);
+    const double width = metrics.horizontalAdvance(text);
+    const double height = metrics.ascent() + metrics.descent();
+    for (const LabelSpot& spot : spots) {
+        const QPointF at = anchor + spot.offset;
+        const QRectF box(at.x() - width * spot.alignX, at.y() - height * spot.alignY, width,
+                         height);
+        if (isFree(box)) {
+            drawLabel(painter, box, style, {text}, Qt::AlignLeft);
+            block(gapRound(box), nameWeight_);
+            written_.push_back(box);
+            record(text, box, style.font);
+            return box;
+        }
+    }
+    return std::nullopt;
+}
+
+QRectF LabelBoard::gapRound(const QRectF& box) const {
+    const double x = NameGapX / pixelsPerUnit_;
+    const double y = NameGapY / pixelsPerUnit_;
+    return box.adjusted(-x, -y, x, y);
+}
+
+void LabelBoard::record(const QString& text, const QRectF& box, const QFont& font) {
+    placed_.push_back({text, box, QFontMetricsF(font).capHeight() * pixelsPerUnit_});
 }
 
 } // namespace velmora::mapgen

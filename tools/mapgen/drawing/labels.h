@@ -31,6 +31,14 @@ void drawLabel(QPainter& painter, const QRectF& box, const LabelStyle& style,
 // What a label would rather stand on, where the board knows the water.
 enum class LabelGround { Any, Land, Water };
 
+// A name as the board placed it: its text, its box in the board's units, and the height of its
+// capitals in pixels of the picture it is drawn on.
+struct PlacedName {
+    QString text;
+    QRectF box;
+    double capPixels;
+};
+
 // Where a label may go relative to its anchor: the point `offset` from the anchor, and which
 // point of the label's box sits there (0 left or top, 0.5 middle, 1 right or bottom).
 struct LabelSpot {
@@ -50,7 +58,16 @@ public:
     // Names stay inside `frame`; `isWater` tells land from water for LabelGround.
     explicit LabelBoard(const QRectF& frame, std::function<bool(int, int)> isWater = {});
 
+    // The picture's pixels in one of the board's units: below 1 where a map's level is drawn in
+    // the map's own pixels. The names' capitals are told in the picture's pixels.
+    void setPixelsPerUnit(double pixels) { pixelsPerUnit_ = pixels; }
+    // How much covering a name written before costs, per unit of area.
+    void setNameWeight(double weight) { nameWeight_ = weight; }
+
     void block(const QRectF& box, double weight = Solid);
+
+    // Where names must stay.
+    const QRectF& frame() const { return frame_; }
 
     // Inside the frame and touching no box taken so far.
     bool isFree(const QRectF& box) const;
@@ -69,8 +86,19 @@ public:
     QRectF write(QPainter& painter, const QString& text, const LabelStyle& style, QPointF anchor,
                  std::span<const LabelSpot> spots, LabelGround ground);
 
+    // Writes the line at the first of the spots where it covers nothing, and returns its box;
+    // nothing, and writes nothing, where every spot covers something.
+    std::optional<QRectF> writeWhereFree(QPainter& painter, const QString& text,
+                                         const LabelStyle& style, QPointF anchor,
+                                         std::span<const LabelSpot> spots);
+
+    // Tells the board of a name written in `font` into `box` by its caller.
+    void record(const QString& text, const QRectF& box, const QFont& font);
+
     // The boxes that write() took, in order.
     const std::vector<QRectF>& written() const { return written_; }
+    // Every name written or recorded, in order.
+    const std::vector<PlacedName>& placed() const { return placed_; }
 
 private:
     struct Cells {
@@ -85,6 +113,8 @@ private:
         Cells cells;
     };
     Cells cellsOf(const QRectF& box) const;
+    // The box with the room a name keeps round it.
+    QRectF gapRound(const QRectF& box) const;
     double waterShare(const QRectF& box) const;
 
     QRectF frame_;
@@ -94,6 +124,9 @@ private:
     std::vector<Taken> taken_;
     std::vector<std::vector<std::size_t>> cells_;
     std::vector<QRectF> written_;
+    std::vector<PlacedName> placed_;
+    double pixelsPerUnit_ = 1;
+    double nameWeight_;
 };
 
 } // namespace velmora::mapgen

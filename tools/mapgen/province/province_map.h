@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/mapgen/drawing/levels.h"
 #include "tools/mapgen/province/layout.h"
 
 #include <QImage>
@@ -32,8 +33,9 @@ struct PlaceMarks {
 
 PlaceMarks drawPlaceMarks(const ProvinceLayout& layout);
 
-// A road along `path` as the map draws it: a main road cased in brown, or a dashed track.
-void strokeRoad(QPainter& painter, const QPainterPath& path, bool main);
+// A road along `path` as the map draws it: a main road cased in brown, or a dashed track; on a
+// level its lines `widen` times as wide.
+void strokeRoad(QPainter& painter, const QPainterPath& path, bool main, double widen = 1.0);
 
 // Writes the names of the cities, the settlements and the regions where they cover no symbol,
 // stone or other name, and returns the box each name took.
@@ -43,10 +45,18 @@ struct ProvinceMap {
     QImage image; // MapWidth x MapHeight
     PlaceMarks marks;
     std::vector<QRectF> names;
+    // The terrain, water and reeds alone: what the levels reduce before drawing the rest.
+    QImage ground;
 };
 
 // The province map: terrain and water, roads, cities, the places' symbols, the doomstones and
 // the names, in that order of layers.
 ProvinceMap renderProvinceMap(const ProvinceLayout& layout);
+
+// The map drawn for each of its zoom levels (catalogue::MapLevels, in that order): its ground
+// reduced by area, then the roads, the towns, the compass, the title, the symbols and the names
+// drawn for the level, the roads' lines and the symbols wider than the map's reduced.
+std::vector<LevelPicture> renderProvinceLevels(const ProvinceLayout& layout,
+                                               const ProvinceMap& map);
 
 } // namespace velmora::mapgen
