@@ -28,6 +28,13 @@
 
 namespace {
 
+// The pointer rests far outside the window, so the hover poll names nothing in the status bar
+// and each picture is the same on every run, whenever the poll comes.
+class PointerAway final : public velmora::app::PointerSource {
+public:
+    QPoint globalPosition() const override { return {-100000, -100000}; }
+};
+
 using velmora::app::ChoiceButton;
 using velmora::app::ChoiceList;
 using velmora::app::MapPicture;
@@ -118,7 +125,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora-screenshots: cannot make a folder for the record\n");
         return 1;
     }
-    TForm1 form(std::make_unique<velmora::app::CursorPointerSource>(),
+    TForm1 form(std::make_unique<PointerAway>(),
                 std::filesystem::path(record.path().toStdString()));
     if (!velmora::support::showWindow(form)) {
         return 1;
