@@ -413,6 +413,12 @@ def main(program, start_only):
         check(listen.heard(r"Cave in the West Weald, 1\.4 leagues north-west of Skingrad"),
               "Bleak Flats Cave is told with where it is")
         check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place located is named once")
+        # Marked found, and the mark undone: each change is told with the entry and its count.
+        listen.step("Ctrl+D on Bleak Flats Cave", ["ctrl+d"], expect=r"Bleak Flats Cave, found\b",
+                    what="Ctrl+D tells the entry \", found\"")
+        check(listen.heard(r"\b1 of 89 found\b"), "the list's count is told with it")
+        listen.step("Ctrl+Z", ["ctrl+z"], expect=r"Bleak Flats Cave, not found\b",
+                    what="Ctrl+Z tells the mark undone")
 
         # A doomstone: the Extras page, the Heavenly kind, the first stone with its effects.
         # A page turned puts the focus on its first control.
