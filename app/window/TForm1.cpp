@@ -912,7 +912,9 @@ void TForm1::tellPage(int page) {
     for (const QWidget* up = focus; group == nullptr && up != nullptr; up = up->parentWidget()) {
         group = qobject_cast<const QGroupBox*>(up);
     }
-    if (const auto* box = qobject_cast<const QGroupBox*>(group); box != nullptr) {
+    // A group named as the control in it, a memo's frame, is told by the control.
+    if (const auto* box = qobject_cast<const QGroupBox*>(group);
+        box != nullptr && (focus == nullptr || box->title() != focus->accessibleName())) {
         said += QStringLiteral(", ") + box->title();
     }
     announcer_->say(said);

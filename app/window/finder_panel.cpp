@@ -307,14 +307,16 @@ void FinderPanel::fitResults() {
 }
 
 void FinderPanel::announce(const QString& count) {
-    // Told as it changes; the field's description keeps it for the return to the field, and the
-    // list's for a reader that looks.
+    // Told as it changes; the field's description keeps it for the return to the field. The list
+    // has none: entered, it tells its size and its current row, and the count again is noise.
     if (field_->accessibleDescription() == count) {
         return;
     }
     field_->setAccessibleDescription(count);
-    results_->setAccessibleDescription(count);
-    announcer_->say(count);
+    // Before the field has the focus, the focus tells its description as it arrives.
+    if (field_->hasFocus()) {
+        announcer_->say(count);
+    }
 }
 
 void FinderPanel::moveCurrent(int by) {

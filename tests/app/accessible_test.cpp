@@ -672,6 +672,8 @@ TEST_F(WindowTest, TheFinderTellsBesideTheFieldWithoutLeavingIt) {
         }
     }
     ASSERT_GE(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(told.front().contains(QLatin1String("near")))
+        << "the field's focus tells the near list's count: " << told.front().toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("3 places found"))) << told.join('|').toStdString();
     EXPECT_EQ(
         told.back(),
@@ -796,6 +798,13 @@ TEST_F(WindowTest, EveryChangeOfViewIsToldAsItHappens) {
              QTest::keyClick(ui().RadioButton(3), Qt::Key_Tab, Qt::ControlModifier);
          },
          {"Cities, Choose City"}},
+        {"Ctrl+Tab to a memo named as its frame",
+         [this] {
+             ui().TabbedNotebook1->setCurrentIndex(2);
+             ui().ListBox2->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(ui().ListBox2, Qt::Key_Tab, Qt::ControlModifier);
+         },
+         {"Info"}},
         {"a tab chosen on the tabs tells itself",
          [this] {
              ui().TabbedNotebook1->tabBar()->setFocus(Qt::TabFocusReason);

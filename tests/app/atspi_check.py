@@ -260,8 +260,10 @@ def main(program):
         check(found is not None, "the results are a list named \"Places found\"")
         if field is None or found is None:
             return
-        check(wait_for(lambda: found.description.endswith("places found")) is not None,
-              "the list tells how many were found: " + repr(found.description))
+        check(wait_for(lambda: field.description.endswith("places found")) is not None,
+              "the field tells how many were found: " + repr(field.description))
+        check(found.description == "", "the list does not tell the count again: "
+              + repr(found.description))
         step("\"chapel mara\" typed")
         key("Down", "Return")
         check(wait_for(lambda: map_view.name == "Bravil") is not None,
@@ -274,8 +276,8 @@ def main(program):
         check(wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED)) is not None,
               "a slash in the list opens the finder again")
         subprocess.run(["xdotool", "type", "--delay", "60", "qqxz"], check=True)
-        check(wait_for(lambda: found.description == "No place of that name") is not None,
-              "nothing found is told: " + repr(found.description))
+        check(wait_for(lambda: field.description == "No place of that name") is not None,
+              "nothing found is told: " + repr(field.description))
         step("a slash, and \"qqxz\" typed")
         key("Escape")
         check(wait_for(lambda: buildings.getState().contains(pyatspi.STATE_FOCUSED)) is not None,

@@ -238,7 +238,7 @@ TEST_F(FinderTest, DeletingTheQueryListsWhatIsNearTheViewAsItIsThen) {
     ASSERT_FALSE(results().isEmpty());
     EXPECT_TRUE(results().front().contains(QLatin1String("Inn")))
         << results().front().toStdString();
-    EXPECT_EQ(finder()->results()->accessibleDescription(),
+    EXPECT_EQ(finder()->field()->accessibleDescription(),
               QStringLiteral("The first 12 places found"));
     ui().ScrollBox1->setPosition({1090 - 323, 1151 - 305});
     for (int i = 0; i < 3; ++i) {
@@ -246,7 +246,7 @@ TEST_F(FinderTest, DeletingTheQueryListsWhatIsNearTheViewAsItIsThen) {
     }
     ASSERT_FALSE(results().isEmpty());
     EXPECT_EQ(results().front(), QStringLiteral("Bleak Flats Cave, cave, here"));
-    EXPECT_EQ(finder()->results()->accessibleDescription(),
+    EXPECT_EQ(finder()->field()->accessibleDescription(),
               QStringLiteral("12 places near the middle of the view"));
     // Spaces alone are no query either.
     QTest::keyClicks(finder()->field(), QStringLiteral("  "));
@@ -479,7 +479,7 @@ TEST_F(FinderTest, TheFieldAndTheListAreNamedAndTheCountIsAnnounced) {
     ASSERT_FALSE(said.isEmpty());
     EXPECT_TRUE(said.contains(QStringLiteral("3 places found"))) << said.join(" | ").toStdString();
     EXPECT_EQ(said.back(), FinderPanel::NothingFound);
-    EXPECT_EQ(log.descriptionsOf(finder()->results()).back(), FinderPanel::NothingFound);
+    EXPECT_TRUE(log.descriptionsOf(finder()->results()).isEmpty()) << "told once, by the field";
     // A letter that leaves the count as it was is not told again.
     EXPECT_EQ(std::adjacent_find(said.begin(), said.end()), said.end())
         << said.join(" | ").toStdString();

@@ -378,6 +378,21 @@ def main(program, start_only):
         # The pointer rests outside the window, so the hover poll leaves panel 0 alone.
         subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
 
+        # The map has the focus as the window opens. Every change of view is told: a zoom step
+        # with its scale and where the view is, a scroll step into another region; O tells what
+        # the overview shows.
+        listen.step("Ctrl+minus on the map", ["ctrl+minus"], expect=r"^1:2\b",
+                    what="Ctrl+minus on the map tells the scale 1:2")
+        check(listen.heard(r"^In the Greyfell Highlands"), "the zoom step tells where the view is")
+        listen.step("Ctrl+0 on the map", ["ctrl+0"], expect=r"^1:1\b",
+                    what="Ctrl+0 tells the scale 1:1")
+        listen.step("End on the map", ["End"], expect=r"^(In|On) the (?!Greyfell)",
+                    what="a scroll step into another region tells it")
+        listen.step("Home on the map", ["Home"], expect=r"^In the Greyfell Highlands",
+                    what="a scroll step back tells the region again")
+        listen.step("O on the map", ["o"], expect=r"^Frame in the Greyfell Highlands",
+                    what="O on the map tells what the overview shows")
+
         # The typical request, by keyboard alone: the tabs, the category buttons, Caves, the
         # list, the sixth entry.
         listen.step("Tab to the tabs", ["Tab"], expect=r"Standard")
@@ -398,16 +413,29 @@ def main(program, start_only):
         check(listen.heard(r"Cave in the West Weald, 1\.4 leagues north-west of Skingrad"),
               "Bleak Flats Cave is told with where it is")
         check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place located is named once")
+        # Marked found, and the mark undone: each change is told with the entry and its count.
+        listen.step("Ctrl+D on Bleak Flats Cave", ["ctrl+d"], expect=r"Bleak Flats Cave, found\b",
+                    what="Ctrl+D tells the entry \", found\"")
+        check(listen.heard(r"\b1 of 89 found\b"), "the list's count is told with it")
+        listen.step("Ctrl+Z", ["ctrl+z"], expect=r"Bleak Flats Cave, not found\b",
+                    what="Ctrl+Z tells the mark undone")
 
         # A doomstone: the Extras page, the Heavenly kind, the first stone with its effects.
         # A page turned puts the focus on its first control.
-        listen.step("Ctrl+Tab to the Cities page", ["ctrl+Tab"], expect=r"Bravil")
+        # The focus tells the control it lands on, then the page and group are told.
+        listen.step("Ctrl+Tab to the Cities page", ["ctrl+Tab"],
+                    expect=r"^Cities, Choose City\b",
+                    what="the page turned to is told with the group the focus lands in")
+        check(listen.heard(r"Bravil"), "the focus lands on Bravil")
         # The list entry the focus left is gone with the page's reset, so the reader tells no
         # context; entered from the tabs, the group is named.
         listen.step("Shift+Tab to the tabs", ["shift+Tab"], expect=r"Cities")
         listen.step("Tab to the city buttons", ["Tab"], expect=r"Bravil")
         check(listen.count(r"Choose City") == 1, "entering the city group names it once")
+        listen.step("Space on Bravil", ["space"], expect=r"^Bravil's map\b",
+                    what="Space on Bravil tells Bravil's map")
         listen.step("Ctrl+Tab to the Extras page", ["ctrl+Tab"], expect=r"Doomstones")
+        check(listen.heard(r"^empty\b"), "the empty list of doomstones is told as empty")
         found = None
         for _ in range(6):
             # What has the focus next is told in sentences, the key's echo without a stop.
@@ -432,14 +460,27 @@ def main(program, start_only):
         listen.step("\"bleak\" typed", typed="bleak", expect=r"places? found",
                     what="the count is told")
         check(not listen.heard(r"Places found.*[Ll]ist"), "typing stays in the field")
+        counts = [l for l in listen.step_lines if re.search(r"\bplaces? found\.?$", l)]
+        check(all(a != b for a, b in zip(counts, counts[1:])),
+              "no count is told twice in a row: %s" % counts)
         # The reader asks the field's text for the word at the caret and tells the word, or its
         # first letter when the key reaches it without its Ctrl; Enter after it shows that the
         # window still answers.
         listen.step("Ctrl+Left, to the start of the word", ["ctrl+Left"],
                     expect=r"^(b|bleak)\.?$", what="Ctrl+Left in the field is answered")
+        listen.step("Tab into the places found", ["Tab"], expect=r"^Bleak Flats Cave\b",
+                    what="entering the places found tells the current one")
+        check(not listen.heard(r"\bplaces? found\.?$"), "entering the list tells no count again")
         listen.step("Enter", ["Return"], expect=r"Cave in the West Weald, 1\.4 leagues north-west of Skingrad",
                     what="the place gone to is told with where it is")
         check(listen.count(r"^Bleak Flats Cave\b") == 1, "the place gone to is named once")
+        # Back on the map, the place located is named once, by the map's words.
+        listen.step("Shift+Tab to the tabs", ["shift+Tab"], expect=r"Standard")
+        listen.step("Shift+Tab to the map", ["shift+Tab"], expect=r"Located: Bleak Flats Cave",
+                    what="the map tells the place located")
+        check(listen.count(r"Bleak Flats Cave") == 1, "entering the map names the place once")
+        noise = [l for l in listen.all_lines if re.match(r"notification\b", l)]
+        check(not noise, "no text is told as a notification: %s" % noise)
         noise = [l for l in listen.all_lines if re.search(r"\bpanel panel\b", l)]
         check(not noise, "nothing is told as a panel twice over: %s" % noise)
         check(any(l.startswith("Side panel") for l in listen.all_lines),

@@ -27,5 +27,18 @@ TEST(SheetTest, EveryCropLiesInsideTheMapAndFillsTheColumn) {
     }
 }
 
+// The sheet of the zoomed-out views in docs/ is of today's layout, and its 1:4 part lies inside
+// the 1:4 picture.
+TEST(SheetTest, TheLevelSheetHasTodaysLayoutAndItsCropLiesInTheQuarterLevel) {
+    const QImage saved(QStringLiteral(VELMORA_LEVEL_SHEET_FILE));
+    ASSERT_FALSE(saved.isNull()) << VELMORA_LEVEL_SHEET_FILE;
+    QImage map(MapWidth, MapHeight, QImage::Format_RGB32);
+    map.fill(Qt::white);
+    QImage quarter(MapWidth / 4, MapHeight / 4, QImage::Format_RGB32);
+    quarter.fill(Qt::white);
+    EXPECT_EQ(saved.size(), levelSheet(map, quarter).size());
+    EXPECT_TRUE(quarter.rect().contains(LevelSheetCrop));
+}
+
 } // namespace
 } // namespace velmora::mapgen

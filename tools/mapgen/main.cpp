@@ -95,6 +95,19 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (argc == 3 && QByteArray(argv[1]) == "--level-sheet") {
+        // The before/after sheet of the zoomed-out views in docs/.
+        using namespace velmora;
+        const mapgen::ProvinceLayout layout = mapgen::layOutProvince();
+        const mapgen::ProvinceMap map = mapgen::renderProvinceMap(layout);
+        const std::vector<mapgen::LevelPicture> levels = mapgen::renderProvinceLevels(layout, map);
+        const QFileInfo file(QString::fromLocal8Bit(argv[2]));
+        return writeFile(file.dir(), file.fileName(),
+                         mapgen::encodeProgressiveJpeg(
+                             mapgen::levelSheet(map.image, levels.back().image), SheetQuality))
+                   ? 0
+                   : 1;
+    }
     if ((argc == 3 && QByteArray(argv[1]) == "--sheet-column") ||
         (argc == 4 && QByteArray(argv[1]) == "--sheet")) {
         // The before/after sheet of the province map in docs/, from a column saved earlier.
@@ -106,7 +119,8 @@ int main(int argc, char** argv) {
                              "       velmora-mapgen --icons <output directory>\n"
                              "       velmora-mapgen --geography <file>\n"
                              "       velmora-mapgen --sheet-column <file>\n"
-                             "       velmora-mapgen --sheet <saved column> <file>\n");
+                             "       velmora-mapgen --sheet <saved column> <file>\n"
+                             "       velmora-mapgen --level-sheet <file>\n");
         return 2;
     }
     const char* const output = argv[argc - 1];

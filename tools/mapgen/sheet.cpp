@@ -47,6 +47,43 @@ QImage sheetColumn(const QImage& provinceMap) {
     return column;
 }
 
+QImage levelSheet(const QImage& provinceMap, const QImage& quarterLevel) {
+    const int wholeHeight = provinceMap.height() * SheetColumnWidth / provinceMap.width();
+    const QImage halved = reduceByArea(provinceMap, quarterLevel.width(), quarterLevel.height());
+    const int width = 3 * Gap + 2 * SheetColumnWidth;
+    const int height = TitleHeight + 2 * CaptionHeight + wholeHeight + Gap + SheetCropHeight + Gap;
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(SheetPaper);
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(SheetInk);
+    painter.setFont(labelFont(24, true, false));
+    const int left = Gap;
+    const int right = 2 * Gap + SheetColumnWidth;
+    painter.drawText(QRect(left, 0, SheetColumnWidth, TitleHeight), Qt::AlignCenter,
+                     QStringLiteral("Before: the map's pixels averaged"));
+    painter.drawText(QRect(right, 0, SheetColumnWidth, TitleHeight), Qt::AlignCenter,
+                     QStringLiteral("After: the level drawn"));
+    painter.setFont(labelFont(16, false, true));
+    int y = TitleHeight;
+    painter.drawText(QRect(left, y, width - 2 * Gap, CaptionHeight), Qt::AlignCenter,
+                     QStringLiteral("The whole province, %1 pixels across").arg(SheetColumnWidth));
+    y += CaptionHeight;
+    painter.drawImage(QPoint(left, y), reduceByArea(provinceMap, SheetColumnWidth, wholeHeight));
+    painter.drawImage(QPoint(right, y), reduceByArea(quarterLevel, SheetColumnWidth, wholeHeight));
+    y += wholeHeight + Gap;
+    painter.drawText(QRect(left, y, width - 2 * Gap, CaptionHeight), Qt::AlignCenter,
+                     QStringLiteral("At 1:4, as the view shows it (x %1, y %2 of the 1:4 picture)")
+                         .arg(LevelSheetCrop.x())
+                         .arg(LevelSheetCrop.y()));
+    y += CaptionHeight;
+    painter.drawImage(QPoint(left, y), halved.copy(LevelSheetCrop));
+    painter.drawImage(QPoint(right, y), quarterLevel.copy(LevelSheetCrop));
+    painter.end();
+    return sheet;
+}
+
 QImage beforeAfterSheet(const QImage& before, const QImage& after) {
     const int wholeHeight =
         after.height() - static_cast<int>(sheetCrops().size()) * (Gap + SheetCropHeight);

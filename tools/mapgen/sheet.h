@@ -23,4 +23,10 @@ QImage sheetColumn(const QImage& provinceMap);
 // The sheet: the column of a saved earlier drawing on the left, today's on the right, captioned.
 QImage beforeAfterSheet(const QImage& before, const QImage& after);
 
+// The sheet of the zoomed-out views: the whole province as the designed window shows it and a
+// part of the 1:4 view, on the left as the program drew them before it had levels (the map's
+// own pixels averaged down), on the right from the 1:4 level the generator draws.
+inline constexpr QRect LevelSheetCrop{130, 60, SheetColumnWidth, SheetCropHeight};
+QImage levelSheet(const QImage& provinceMap, const QImage& quarterLevel);
+
 } // namespace velmora::mapgen
