@@ -15,6 +15,35 @@ constexpr int TitleHeight = 44;
 const QColor SheetPaper(244, 238, 224);
 const QColor SheetInk(60, 44, 30);
 
+// A sheet of two columns on paper, "before" on the left and "after" on the right, each under its
+// title, with the painter set for the captions of the bands below.
+struct TwoColumns {
+    static constexpr int Left = Gap;
+    static constexpr int Right = 2 * Gap + SheetColumnWidth;
+    static constexpr int Width = 3 * Gap + 2 * SheetColumnWidth;
+
+    TwoColumns(int height, const QString& before, const QString& after)
+        : sheet(Width, height, QImage::Format_RGB32) {
+        sheet.fill(SheetPaper);
+        painter.begin(&sheet);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(SheetInk);
+        painter.setFont(labelFont(24, true, false));
+        painter.drawText(QRect(Left, 0, SheetColumnWidth, TitleHeight), Qt::AlignCenter, before);
+        painter.drawText(QRect(Right, 0, SheetColumnWidth, TitleHeight), Qt::AlignCenter, after);
+        painter.setFont(labelFont(16, false, true));
+    }
+
+    // A band's caption across both columns, at `y`.
+    void caption(int y, const QString& text) {
+        painter.drawText(QRect(Left, y, Width - 2 * Gap, CaptionHeight), Qt::AlignCenter, text);
+    }
+
+    QImage sheet;
+    QPainter painter;
+};
+
 int columnHeight(int wholeHeight) {
     return wholeHeight + static_cast<int>(sheetCrops().size()) * (Gap + SheetCropHeight);
 }
@@ -50,66 +79,39 @@ QImage sheetColumn(const QImage& provinceMap) {
 QImage levelSheet(const QImage& provinceMap, const QImage& quarterLevel) {
     const int wholeHeight = provinceMap.height() * SheetColumnWidth / provinceMap.width();
     const QImage halved = reduceByArea(provinceMap, quarterLevel.width(), quarterLevel.height());
-    const int width = 3 * Gap + 2 * SheetColumnWidth;
-    const int height = TitleHeight + 2 * CaptionHeight + wholeHeight + Gap + SheetCropHeight + Gap;
-    QImage sheet(width, height, QImage::Format_RGB32);
-    sheet.fill(SheetPaper);
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(SheetInk);
-    painter.setFont(labelFont(24, true, false));
-    const int left = Gap;
-    const int right = 2 * Gap + SheetColumnWidth;
-    painter.drawText(QRect(left, 0, SheetColumnWidth, TitleHeight), Qt::AlignCenter,
-                     QStringLiteral("Before: the map's pixels averaged"));
-    painter.drawText(QRect(right, 0, SheetColumnWidth, TitleHeight), Qt::AlignCenter,
-                     QStringLiteral("After: the level drawn"));
-    painter.setFont(labelFont(16, false, true));
+    TwoColumns page(TitleHeight + 2 * CaptionHeight + wholeHeight + Gap + SheetCropHeight + Gap,
+                    QStringLiteral("Before: the map's pixels averaged"),
+                    QStringLiteral("After: the level drawn"));
     int y = TitleHeight;
-    painter.drawText(QRect(left, y, width - 2 * Gap, CaptionHeight), Qt::AlignCenter,
-                     QStringLiteral("The whole province, %1 pixels across").arg(SheetColumnWidth));
+    page.caption(y, QStringLiteral("The whole province, %1 pixels across").arg(SheetColumnWidth));
     y += CaptionHeight;
-    painter.drawImage(QPoint(left, y), reduceByArea(provinceMap, SheetColumnWidth, wholeHeight));
-    painter.drawImage(QPoint(right, y), reduceByArea(quarterLevel, SheetColumnWidth, wholeHeight));
+    page.painter.drawImage(QPoint(TwoColumns::Left, y),
+                           reduceByArea(provinceMap, SheetColumnWidth, wholeHeight));
+    page.painter.drawImage(QPoint(TwoColumns::Right, y),
+                           reduceByArea(quarterLevel, SheetColumnWidth, wholeHeight));
     y += wholeHeight + Gap;
-    painter.drawText(QRect(left, y, width - 2 * Gap, CaptionHeight), Qt::AlignCenter,
-                     QStringLiteral("At 1:4, as the view shows it (x %1, y %2 of the 1:4 picture)")
-                         .arg(LevelSheetCrop.x())
-                         .arg(LevelSheetCrop.y()));
+    page.caption(y, QStringLiteral("At 1:4, as the view shows it (x %1, y %2 of the 1:4 picture)")
+                        .arg(LevelSheetCrop.x())
+                        .arg(LevelSheetCrop.y()));
     y += CaptionHeight;
-    painter.drawImage(QPoint(left, y), halved.copy(LevelSheetCrop));
-    painter.drawImage(QPoint(right, y), quarterLevel.copy(LevelSheetCrop));
-    painter.end();
-    return sheet;
+    page.painter.drawImage(QPoint(TwoColumns::Left, y), halved.copy(LevelSheetCrop));
+    page.painter.drawImage(QPoint(TwoColumns::Right, y), quarterLevel.copy(LevelSheetCrop));
+    page.painter.end();
+    return page.sheet;
 }
 
 QImage beforeAfterSheet(const QImage& before, const QImage& after) {
     const int wholeHeight =
         after.height() - static_cast<int>(sheetCrops().size()) * (Gap + SheetCropHeight);
-    const int width = 3 * Gap + 2 * SheetColumnWidth;
-    const int height = TitleHeight + static_cast<int>(sheetCrops().size() + 1) * CaptionHeight +
-                       after.height() + Gap;
-    QImage sheet(width, height, QImage::Format_RGB32);
-    sheet.fill(SheetPaper);
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(SheetInk);
-    painter.setFont(labelFont(24, true, false));
-    const int left = Gap;
-    const int right = 2 * Gap + SheetColumnWidth;
-    painter.drawText(QRect(left, 0, SheetColumnWidth, TitleHeight), Qt::AlignCenter,
-                     QStringLiteral("Before"));
-    painter.drawText(QRect(right, 0, SheetColumnWidth, TitleHeight), Qt::AlignCenter,
-                     QStringLiteral("After"));
-    painter.setFont(labelFont(16, false, true));
+    TwoColumns page(TitleHeight + static_cast<int>(sheetCrops().size() + 1) * CaptionHeight +
+                        after.height() + Gap,
+                    QStringLiteral("Before"), QStringLiteral("After"));
     auto band = [&](int y, int h, const QString& caption, int sourceY) {
-        painter.drawText(QRect(left, y, width - 2 * Gap, CaptionHeight), Qt::AlignCenter, caption);
-        painter.drawImage(QPoint(left, y + CaptionHeight),
-                          before.copy(0, sourceY, before.width(), h));
-        painter.drawImage(QPoint(right, y + CaptionHeight),
-                          after.copy(0, sourceY, after.width(), h));
+        page.caption(y, caption);
+        page.painter.drawImage(QPoint(TwoColumns::Left, y + CaptionHeight),
+                               before.copy(0, sourceY, before.width(), h));
+        page.painter.drawImage(QPoint(TwoColumns::Right, y + CaptionHeight),
+                               after.copy(0, sourceY, after.width(), h));
         return y + CaptionHeight + h;
     };
     int y = band(
@@ -125,7 +127,8 @@ QImage beforeAfterSheet(const QImage& before, const QImage& after) {
                  sourceY);
         sourceY += SheetCropHeight + Gap;
     }
-    return sheet;
+    page.painter.end();
+    return page.sheet;
 }
 
 } // namespace velmora::mapgen
