@@ -457,6 +457,12 @@ def main(program, start_only):
         # The finder: opened, typed into, a result chosen.
         listen.step("Ctrl+F", ["ctrl+f"], expect=r"Find a place",
                     what="Ctrl+F names the field \"Find a place\"")
+        # With the field empty the finder lists the places nearest the middle of the view.
+        listen.step("Down, to the nearest place", ["Down"],
+                    expect=r"\b(\d+ paces|[\d.]+ leagues?) (north|south|east|west)|, here\b",
+                    what="Down in the empty field tells a place near, how far and which way")
+        check(any(re.search(r"\d+ places near the middle of the view", l) for l in listen.all_lines),
+              "the empty field tells how many places are near")
         listen.step("\"bleak\" typed", typed="bleak", expect=r"places? found",
                     what="the count is told")
         check(not listen.heard(r"Places found.*[Ll]ist"), "typing stays in the field")
