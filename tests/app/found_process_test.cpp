@@ -5,26 +5,18 @@
 #include "found/place_key.h"
 #include "found/record.h"
 #include "found/store.h"
+#include "tests/support/child_process.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <poll.h>
-#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace velmora::found {
 namespace {
@@ -53,116 +45,13 @@ private:
     fs::path path_;
 };
 
-// The window's program, with the test's home and data folder (by default the home), its input
-// and output on pipes, off screen. A child not waited for is killed when this ends.
-class Window {
+// The window's program, with the test's home and data folder (by default the home), off screen.
+class Window : public support::ChildProcess {
 public:
-    explicit Window(const fs::path& home, const std::optional<fs::path>& dataHome = std::nullopt) {
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string_view variable(*entry);
-            if (!variable.starts_with("XDG_DATA_HOME=") && !variable.starts_with("HOME=") &&
-                !variable.starts_with("QT_QPA_PLATFORM=")) {
-                environment.emplace_back(variable);
-            }
-        }
-        environment.push_back("XDG_DATA_HOME=" + dataHome.value_or(home).string());
-        environment.push_back("HOME=" + home.string());
-        environment.emplace_back("QT_QPA_PLATFORM=offscreen");
-        std::vector<std::string> argv{FOUND_WINDOW_HELPER};
-        int input[2];
-        int output[2];
-        if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const int failed = ::posix_spawn(&pid_, argv[0].c_str(), &actions, nullptr,
-                                         pointers(argv).data(), pointers(environment).data());
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(input[0]);
-        ::close(output[1]);
-        toChild_ = input[1];
-        fromChild_ = output[0];
-        if (failed != 0) {
-            pid_ = -1;
-            throw std::runtime_error(std::string("cannot start the window: ") +
-                                     std::strerror(failed));
-        }
-    }
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
-    ~Window() {
-        if (pid_ > 0) {
-            kill();
-        }
-        ::close(toChild_);
-        ::close(fromChild_);
-    }
-
-    // Sends a line and returns the window's answer.
-    std::optional<std::string> ask(const std::string& line) {
-        const std::string sent = line + "\n";
-        if (::write(toChild_, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size())) {
-            return std::nullopt;
-        }
-        return this->line();
-    }
-
-    // The next line the window prints, without its line break; none once its output ends.
-    std::optional<std::string> line() {
-        // Only so that a window that hangs fails the test instead of holding it for ever.
-        constexpr int PatienceMs = 120'000;
-        while (true) {
-            const std::size_t end = buffer_.find('\n');
-            if (end != std::string::npos) {
-                std::string line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                return line;
-            }
-            pollfd ready{.fd = fromChild_, .events = POLLIN, .revents = 0};
-            if (::poll(&ready, 1, PatienceMs) <= 0) {
-                return std::nullopt;
-            }
-            char bytes[256];
-            const ssize_t got = ::read(fromChild_, bytes, sizeof bytes);
-            if (got <= 0) {
-                return std::nullopt;
-            }
-            buffer_.append(bytes, static_cast<std::size_t>(got));
-        }
-    }
-
-    void kill() {
-        ::kill(pid_, SIGKILL);
-        wait();
-    }
-
-    int wait() {
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-        return status;
-    }
-
-private:
-    static std::vector<char*> pointers(std::vector<std::string>& texts) {
-        std::vector<char*> result;
-        result.reserve(texts.size() + 1);
-        for (std::string& text : texts) {
-            result.push_back(text.data());
-        }
-        result.push_back(nullptr);
-        return result;
-    }
-
-    pid_t pid_ = -1;
-    int toChild_ = -1;
-    int fromChild_ = -1;
-    std::string buffer_;
+    explicit Window(const fs::path& home, const std::optional<fs::path>& dataHome = std::nullopt)
+        : ChildProcess({FOUND_WINDOW_HELPER}, {{"XDG_DATA_HOME", dataHome.value_or(home).string()},
+                                               {"HOME", home.string()},
+                                               {"QT_QPA_PLATFORM", "offscreen"}}) {}
 };
 
 PlaceKey cave(int position) {

@@ -1,26 +1,18 @@
 #include "found/record.h"
 #include "found/store.h"
 #include "support.h"
+#include "tests/support/child_process.h"
 
-#include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
-#include <poll.h>
 #include <random>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace velmora::found {
 namespace {
@@ -45,115 +37,19 @@ FoundSet helperPlaces(long first, long count) {
     return places;
 }
 
-// The helper program, run with XDG_DATA_HOME and HOME of the test's own, its input and output
-// on pipes. A child not waited for is killed when this ends.
-class Helper {
+// The helper program, run with XDG_DATA_HOME and HOME of the test's own.
+class Helper : public support::ChildProcess {
 public:
-    Helper(const fs::path& dataHome, const std::vector<std::string>& arguments) {
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string_view variable(*entry);
-            if (!variable.starts_with("XDG_DATA_HOME=") && !variable.starts_with("HOME=")) {
-                environment.emplace_back(variable);
-            }
-        }
-        environment.push_back("XDG_DATA_HOME=" + dataHome.string());
-        environment.push_back("HOME=" + dataHome.string());
-
-        std::vector<std::string> argv{FOUND_HELPER};
-        argv.insert(argv.end(), arguments.begin(), arguments.end());
-        int input[2];
-        int output[2];
-        if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const int failed = ::posix_spawn(&pid_, argv[0].c_str(), &actions, nullptr,
-                                         pointers(argv).data(), pointers(environment).data());
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(input[0]);
-        ::close(output[1]);
-        toChild_ = input[1];
-        fromChild_ = output[0];
-        if (failed != 0) {
-            pid_ = -1;
-            throw std::runtime_error(std::string("cannot start the helper: ") +
-                                     std::strerror(failed));
-        }
-    }
-    Helper(const Helper&) = delete;
-    Helper& operator=(const Helper&) = delete;
-    ~Helper() {
-        if (pid_ > 0) {
-            kill();
-        }
-        ::close(toChild_);
-        ::close(fromChild_);
-    }
-
-    // The next line the helper prints, without its line break; none once its output ends.
-    std::optional<std::string> line() {
-        // Only so that a helper that hangs fails the test instead of holding it for ever.
-        constexpr int PatienceMs = 120'000;
-        while (true) {
-            const std::size_t end = buffer_.find('\n');
-            if (end != std::string::npos) {
-                std::string line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                return line;
-            }
-            pollfd ready{.fd = fromChild_, .events = POLLIN, .revents = 0};
-            if (::poll(&ready, 1, PatienceMs) <= 0) {
-                return std::nullopt;
-            }
-            char bytes[256];
-            const ssize_t got = ::read(fromChild_, bytes, sizeof bytes);
-            if (got <= 0) {
-                return std::nullopt;
-            }
-            buffer_.append(bytes, static_cast<std::size_t>(got));
-        }
-    }
-
-    std::vector<std::string> allLines() {
-        std::vector<std::string> lines;
-        while (std::optional<std::string> next = line()) {
-            lines.push_back(*next);
-        }
-        return lines;
-    }
-
-    void kill() {
-        ::kill(pid_, SIGKILL);
-        wait();
-    }
-
-    int wait() {
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-        return status;
-    }
+    Helper(const fs::path& dataHome, const std::vector<std::string>& arguments)
+        : ChildProcess(argvOf(arguments),
+                       {{"XDG_DATA_HOME", dataHome.string()}, {"HOME", dataHome.string()}}) {}
 
 private:
-    static std::vector<char*> pointers(std::vector<std::string>& texts) {
-        std::vector<char*> result;
-        result.reserve(texts.size() + 1);
-        for (std::string& text : texts) {
-            result.push_back(text.data());
-        }
-        result.push_back(nullptr);
-        return result;
+    static std::vector<std::string> argvOf(const std::vector<std::string>& arguments) {
+        std::vector<std::string> argv{FOUND_HELPER};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return argv;
     }
-
-    pid_t pid_ = -1;
-    int toChild_ = -1;
-    int fromChild_ = -1;
-    std::string buffer_;
 };
 
 class Processes : public ::testing::Test {
