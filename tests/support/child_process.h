@@ -13,6 +13,7 @@
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -33,7 +34,10 @@ public:
             }
         }
         for (const auto& [name, value] : set) {
-            environment.push_back(name + "=" + value);
+            std::string variable = name;
+            variable += '=';
+            variable += value;
+            environment.push_back(std::move(variable));
         }
         int input[2];
         int output[2];
