@@ -42,6 +42,26 @@ inline std::string levelResource(std::string_view resource, int denominator) {
            std::string(resource.substr(dot));
 }
 
+// Every map picture and level is stored as a baseline JPEG of 4:2:0 chroma, whose blocks of
+// 16 x 16 pixels (its MCUs) restart their coding every `restartInterval` of them along a row:
+// a row of MCUs holds whole restart intervals, so any rectangle of intervals can be decoded on
+// its own, without the rest of the picture, and the part of a map in view is decoded first.
+inline constexpr int McuSize = 16;
+// The widest interval that divides a row of MCUs evenly, at most MaxRestartMcus MCUs.
+inline constexpr int MaxRestartMcus = 8;
+
+constexpr int mcusAlong(int pixels) { return (pixels + McuSize - 1) / McuSize; }
+
+constexpr int restartInterval(int width) {
+    const int mcus = mcusAlong(width);
+    for (int interval = MaxRestartMcus; interval > 1; --interval) {
+        if (mcus % interval == 0) {
+            return interval;
+        }
+    }
+    return 1;
+}
+
 // The province map: its picture's name, its resource and its size.
 inline constexpr std::string_view ProvinceMapPicture = "IC";
 inline constexpr std::string_view ProvinceMapResource = ":/pictures/IC.jpg";

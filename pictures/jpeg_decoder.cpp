@@ -12,6 +12,7 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <turbojpeg.h>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
@@ -46,7 +47,7 @@ void onMessage(j_common_ptr decoder, int level) {
     std::abort(); // error_exit does not return
 }
 
-// Memory asked for in pieces of this size comes in huge pages: far fewer faults, each cheaper.
+// Coefficient memory is taken in pieces of this size.
 constexpr std::size_t HugePage = std::size_t{2} << 20;
 
 void* freshPages(std::size_t bytes) {
@@ -55,7 +56,10 @@ void* freshPages(std::size_t bytes) {
     if (memory == MAP_FAILED) {
         return nullptr;
     }
-    madvise(memory, bytes, MADV_HUGEPAGE);
+    // Small pages, even where the system would give huge ones by itself: a huge page is cleared
+    // whole on the first touch, and now and then the kernel first compacts memory to find one,
+    // which made some starts twice as slow as others. Only the pages written are taken.
+    madvise(memory, bytes, MADV_NOHUGEPAGE);
     return memory;
 #else
     return std::calloc(bytes, 1);
@@ -191,7 +195,7 @@ constexpr int RowsPerRead = 16;
 // the decoder skips nothing.
 bool decodeRows(jpeg_decompress_struct& decoder, ErrorTrap& trap,
                 std::span<const unsigned char> data, uchar* bits, qsizetype bytesPerLine,
-                QSize size, const RowsProgress& progress) {
+                QSize size, bool plainUpsampling, const RowsProgress& progress) {
     if (setjmp(trap.back) != 0) {
         return false;
     }
@@ -204,6 +208,7 @@ bool decodeRows(jpeg_decompress_struct& decoder, ErrorTrap& trap,
     }
     // Blue, green, red, alpha in memory is Qt's 0xffRRGGBB on a little-endian machine.
     decoder.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    decoder.do_fancy_upsampling = plainUpsampling ? FALSE : TRUE;
     jpeg_start_decompress(&decoder);
     std::array<JSAMPROW, RowsPerRead> rows{};
     while (decoder.output_scanline < decoder.output_height) {
@@ -228,8 +233,7 @@ QImage newPicture(QSize size) {
         return QImage();
     }
 #ifdef __linux__
-    // A map picture is tens of megabytes: faulting it in 4 KiB at a time costs a good part of the
-    // decode, so its memory is asked for in huge pages.
+    // Mapped pages of its own, taken only as the decoder writes them.
     const std::size_t bytesPerLine = std::size_t(size.width()) * 4;
     const std::size_t bytes = bytesPerLine * std::size_t(size.height());
     void* memory = freshPages(bytes);
@@ -254,15 +258,21 @@ QImage newPicture(QSize size) {
 #endif
 }
 
-QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture,
-                       const RowsProgress& progress) {
+namespace {
+
+QString decodeInto(std::span<const unsigned char> data, QImage& picture, QRect into,
+                   bool plainUpsampling, const RowsProgress& progress) {
     if (data.empty()) {
         return QStringLiteral("no data");
     }
-    if (picture.isNull() || picture.format() != QImage::Format_RGB32) {
+    if (picture.isNull() || picture.format() != QImage::Format_RGB32 ||
+        !picture.rect().contains(into)) {
         return QStringLiteral("no picture to decode into");
     }
-    uchar* bits = picture.bits();
+    // Written through the picture's own buffer, never detached: another thread may be writing
+    // another part of it, or reading one already written.
+    uchar* bits = const_cast<uchar*>(std::as_const(picture).constBits()) +
+                  qsizetype(into.y()) * picture.bytesPerLine() + qsizetype(into.x()) * 4;
     jpeg_decompress_struct decoder{};
     ErrorTrap trap{};
     DecodeMemory memory;
@@ -271,13 +281,24 @@ QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture,
     trap.manager.emit_message = onMessage;
     jpeg_create_decompress(&decoder);
     useCoefficientStore(decoder, memory);
-    const bool decoded =
-        decodeRows(decoder, trap, data, bits, picture.bytesPerLine(), picture.size(), progress);
+    const bool decoded = decodeRows(decoder, trap, data, bits, picture.bytesPerLine(), into.size(),
+                                    plainUpsampling, progress);
     jpeg_destroy_decompress(&decoder);
     if (memory.block.memory != nullptr) {
         coefficientStore().give(memory.block);
     }
     return decoded ? QString() : QString::fromLatin1(trap.message.data());
+}
+
+} // namespace
+
+QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture,
+                       const RowsProgress& progress) {
+    return decodeInto(data, picture, picture.rect(), false, progress);
+}
+
+QString decodeJpegAt(std::span<const unsigned char> data, QImage& picture, QPoint at, QSize size) {
+    return decodeInto(data, picture, QRect(at, size), true, {});
 }
 
 DecodedPicture decodeJpeg(std::span<const unsigned char> data, const QString& name) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <atomic>
@@ -34,6 +36,13 @@ QImage newPicture(QSize size);
 // decoder's reason, empty on success.
 QString decodeJpegInto(std::span<const unsigned char> data, QImage& picture,
                        const RowsProgress& progress = {});
+
+// Decodes a JPEG stream of `size` pixels into the part of `picture` from `at`, with plain
+// upsampling of its chroma (each value covers its own pixels alone), so that parts of one picture
+// decoded each from a stream of its own meet without a seam. `picture` is written in place,
+// without being detached; other threads may write other parts of it meanwhile. The result is the
+// decoder's reason for a failure, empty on success.
+QString decodeJpegAt(std::span<const unsigned char> data, QImage& picture, QPoint at, QSize size);
 
 // Decodes a JPEG stream into a new picture; errors name the picture.
 DecodedPicture decodeJpeg(std::span<const unsigned char> data, const QString& name);

@@ -29,8 +29,6 @@ std::vector<std::unique_ptr<PictureHolder>> cityMapHolders() {
 
 MapPictures::MapPictures()
     : province_(latin1(cat::ProvinceMapPicture), ProvinceMapResource), cities_(cityMapHolders()) {
-    // The province map decodes on a worker thread while the window is built.
-    province_.startDecoding();
     overview_ = readBitmap24(QResource(latin1(cat::OverviewResource)).uncompressedData());
 }
 

@@ -1,113 +1,65 @@
 #pragma once
 
-#include "pictures/jpeg_decoder.h"
+#include "pictures/tiled_picture.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
-#include <cstdint>
-#include <functional>
-#include <future>
 #include <memory>
-#include <mutex>
-#include <utility>
+#include <optional>
+#include <span>
 #include <vector>
-
-class QObject;
 
 namespace velmora::app {
 
-// Asks a view to repaint, from any thread, for as long as the view is there: the view closes it
-// before it goes, and from then on it asks nobody. `repaint` runs on the thread of `receiver` as
-// soon as that thread comes to the request, without waiting for a scheduled update.
-class RepaintRequest {
-public:
-    RepaintRequest(QObject* receiver, std::function<void()> repaint)
-        : receiver_(receiver), repaint_(std::move(repaint)) {}
-    void send();
-    void close();
-
-private:
-    std::mutex lock_;
-    QObject* receiver_;
-    std::function<void()> repaint_;
-};
-
-// Decodes a picture's stream into a picture of its size, telling the progress as rows finish.
-using PictureDecoder =
-    std::function<QString(std::span<const unsigned char>, QImage&, const RowsProgress&)>;
-
-// A decode running on a worker thread into a picture allocated before it started.
-struct PictureDecode {
-    // Its pages are faulted in by the decoder as it writes the rows, a huge page at a time: nothing
-    // holds the process's address space while the window connects and builds.
-    QImage picture;
-    RowsDone rowsDone{0};
-    // Who waits for which rows; the worker rings once when they are final or the decode ends.
-    std::mutex waitLock;
-    bool ended = false;
-    int awaitedRows = 0;
-    std::shared_ptr<RepaintRequest> awaiting;
-    // Told the whole picture on the decoding thread, before the decode is told ended.
-    std::function<void(const QImage&)> whole;
-    bool wholeTold = false;
-    std::future<QString> finished;
-};
-
 // A map picture built into the program: the JPEG stream in the resources, its size from the
-// header, and its pixels once decoded. Decoding happens when the picture is first needed, or
-// earlier on a worker thread when startDecoding() asks for it.
+// header, and its pixels a tile at a time as they are needed. Only the parts drawn, and those
+// asked for around them, are decoded: the part in view on the thread that draws it, if no other
+// thread has done so already, the rest on the tile worker.
 class PictureHolder {
 public:
     PictureHolder(QString name, const QString& resourcePath);
-    // A picture of the given stream, decoded by `decoder`.
-    PictureHolder(QString name, QByteArray stream, PictureDecoder decoder);
+    // A picture of the given stream.
+    PictureHolder(QString name, QByteArray stream);
 
     const QString& name() const { return name_; }
     QSize size() const { return size_; }
     std::span<const unsigned char> data() const;
-    // The bytes its decoded pixels take.
+    // The bytes its decoded pixels take when it is decoded whole.
     std::size_t pixelBytes() const;
 
-    // Starts decoding on a worker thread; image() joins it.
-    void startDecoding();
-    // The decoded pixels, waiting for the decode. A picture that cannot be decoded is reported
-    // on the error stream once and shown as a plain field of its size, so the view keeps its
-    // geometry.
+    // The picture with every tile of `area` decoded, decoding them now; the parts around it may
+    // not be decoded yet. A picture that cannot be decoded is reported on the error stream once
+    // and shown as a plain field of its size, so the view keeps its geometry.
+    const QImage& drawable(const QRect& area);
+    // Asks the tile worker to decode `area`, nearest its middle first, replacing what was asked
+    // before and not yet done.
+    void prefetch(const QRect& area);
+    // The whole picture, decoding what is not decoded yet.
     const QImage& image();
-    // The picture if its top `rows` rows can be drawn now, while its decode is still under way
-    // or after; null when they are not finished yet (the decode is started if it was not).
-    const QImage* imageWithRows(int rows);
-    // Sends `request` once, from the decoding thread, when the top `rows` rows are finished or
-    // the decode has ended; at once when they already are. A later call replaces the wait.
-    void whenRowsReady(int rows, std::shared_ptr<RepaintRequest> request);
-    // Runs `whole` on the decoding thread with the picture once all its rows are decoded (the
-    // decode is started if it was not), and true; false, keeping nothing, when the decode is
-    // already past that point.
-    bool whenDecodedWhole(std::function<void(const QImage&)> whole);
-    // Whether its pixels are decoded and held; a decode that has ended is taken over first.
-    bool decoded();
-    // Forgets the decoded pixels; the next image() decodes again.
+    // Whether every part of `area` (the whole picture by default) is decoded and held.
+    bool decoded(std::optional<QRect> area = std::nullopt) const;
+    // How many of its tiles there are, and how many are decoded; 0 when it holds none.
+    int tileCount() const;
+    int tilesDecoded() const;
+    // Forgets the decoded pixels; the next draw decodes again.
     void release();
 
 private:
+    TiledPicture& tiles();
+
     QString name_;
     QByteArray bytes_;
     QSize size_;
-    PictureDecoder decoder_;
-    std::unique_ptr<PictureDecode> decode_;
-    QImage image_;
-    QString failure_;
-    bool done_ = false;
+    std::shared_ptr<TiledPicture> tiles_;
+    QImage plain_;
 };
 
-// Starts decoding a picture of the resources on a worker thread before any window exists; the
-// holder later made for the same resource takes the decode over.
-void prefetchPicture(const QString& resourcePath);
-
-// How many decodes holders have started in this process, prefetches included.
-std::uint64_t decodesStarted();
+// Starts decoding the part `area` of a picture of the resources on the tile worker before any
+// window exists; the holder later made for the same resource takes the picture over.
+void prefetchPicture(const QString& resourcePath, const QRect& area);
 
 // Which decoded pictures stay in memory. The province map always does. City maps stay, most
 // recently shown first, while their pixels together fit the budget; the one in view always
@@ -116,8 +68,7 @@ class PictureKeeper {
 public:
     // Enough for the three largest city maps together (18 + 10 + 8 MiB), so going back and forth
     // between any three cities decodes nothing again, while everything decoded (the province
-    // map's 33 MiB, the decoder's up to 25 MiB while a decode runs, and this) stays well under
-    // the 170 MiB the whole program may take.
+    // map's 33 MiB at most, and this) stays well under the 170 MiB the whole program may take.
     static constexpr std::size_t CityBudget = std::size_t{40} << 20;
 
     explicit PictureKeeper(PictureHolder& kept, std::size_t cityBudget = CityBudget)

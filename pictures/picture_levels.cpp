@@ -2,13 +2,11 @@
 
 #include "assets/pictures.h"
 #include "catalogue/pictures.h"
-#include "pictures/jpeg_decoder.h"
 #include "pictures/picture_holder.h"
 
 #include <QResource>
-#include <QThreadPool>
+#include <algorithm>
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace velmora::app {
@@ -16,11 +14,6 @@ namespace {
 
 // A level that cannot be decoded is shown as the holders show such a picture.
 const QColor PlainField(200, 190, 170);
-
-std::span<const unsigned char> bytesOf(const QByteArray& stream) {
-    return {reinterpret_cast<const unsigned char*>(stream.constData()),
-            static_cast<std::size_t>(stream.size())};
-}
 
 // Whether the level 1:denominator is no more than a zoom step's ratio below `scale`.
 bool withinAStepBelow(int denominator, geometry::Scale scale) {
@@ -46,89 +39,72 @@ std::shared_ptr<PictureLevels> PictureLevels::ofResource(const QString& name,
 
 PictureLevels::PictureLevels(QString name, std::vector<Level> levels) : name_(std::move(name)) {
     for (Level& level : levels) {
-        auto slot = std::make_unique<Slot>();
-        slot->denominator = level.denominator;
-        slot->stream = std::move(level.stream);
-        slot->image = slot->decoded.get_future().share();
-        slots_.push_back(std::move(slot));
+        const QString levelName = QStringLiteral("%1 at 1:%2").arg(name_).arg(level.denominator);
+        slots_.push_back(
+            {level.denominator, std::make_shared<TiledPicture>(std::move(level.stream), levelName)});
     }
-}
-
-void PictureLevels::decodeUnclaimed(Slot& slot) {
-    if (slot.claimed.exchange(true)) {
-        return;
-    }
-    const QString name = QStringLiteral("%1 at 1:%2").arg(name_).arg(slot.denominator);
-    DecodedPicture decoded = decodeJpeg(bytesOf(slot.stream), name);
-    if (!decoded.ok()) {
-        qCritical("velmora-map: %s", qPrintable(decoded.error));
-        const QSize size = jpegSize(bytesOf(slot.stream)).value_or(QSize(1, 1));
-        decoded.image = QImage(size, QImage::Format_RGB32);
-        decoded.image.fill(PlainField);
-    }
-    slot.decoded.set_value(std::move(decoded.image));
-}
-
-const QImage& PictureLevels::imageOf(Slot& slot) {
-    decodeUnclaimed(slot);
-    return slot.image.get();
-}
-
-void PictureLevels::decodeRestOnWorker() {
-    std::call_once(restStarted_, [this] {
-        QThreadPool::globalInstance()->start([alive = shared_from_this()] {
-            for (const std::unique_ptr<Slot>& slot : alive->slots_) {
-                alive->decodeUnclaimed(*slot);
-            }
-        });
-    });
 }
 
 bool PictureLevels::ready() {
-    for (const std::unique_ptr<Slot>& slot : slots_) {
-        if (slot->image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(slots_.begin(), slots_.end(),
+                       [](const Slot& slot) { return slot.picture->whole(); });
 }
 
 std::size_t PictureLevels::bytes() {
     std::size_t total = std::size_t(scaled_.sizeInBytes());
-    for (const std::unique_ptr<Slot>& slot : slots_) {
-        if (slot->image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            total += std::size_t(slot->image.get().sizeInBytes());
-        }
+    for (const Slot& slot : slots_) {
+        total += slot.picture->bytes();
     }
     return total;
 }
 
-const QImage* PictureLevels::drawnAt(geometry::Scale scale, geometry::Size size) {
+const QImage* PictureLevels::drawnAt(geometry::Scale scale, geometry::Size size,
+                                     std::optional<QRect> area) {
     if (scale == geometry::OneToOne || slots_.empty()) {
         return nullptr;
     }
-    for (const std::unique_ptr<Slot>& slot : slots_) {
-        if (scale == geometry::Scale{1, slot->denominator}) {
-            const QImage& level = imageOf(*slot);
-            decodeRestOnWorker();
-            return &level;
+    const auto drawable = [](TiledPicture& picture, const QRect& part) -> const QImage* {
+        if (picture.pixels().isNull()) {
+            return nullptr;
+        }
+        picture.decode(part);
+        return &picture.pixels();
+    };
+    for (const Slot& slot : slots_) {
+        if (scale == geometry::Scale{1, slot.denominator}) {
+            return drawable(*slot.picture,
+                            area.value_or(QRect(QPoint(0, 0), slot.picture->size())));
         }
     }
     if (scaledFor_ != scale || scaled_.isNull()) {
         // A level a little smaller than the scale, enlarged, keeps its names as large as they
         // were drawn; a much smaller one would be blurred, and the larger one is taken then.
-        Slot* from = slots_.front().get();
-        for (const std::unique_ptr<Slot>& slot : slots_) {
-            if (withinAStepBelow(slot->denominator, scale)) {
-                from = slot.get();
+        const Slot* from = &slots_.front();
+        for (const Slot& slot : slots_) {
+            if (withinAStepBelow(slot.denominator, scale)) {
+                from = &slot;
             }
         }
-        scaled_ = imageOf(*from).scaled(size.width, size.height, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
+        const QImage* level =
+            drawable(*from->picture, QRect(QPoint(0, 0), from->picture->size()));
+        if (level == nullptr) {
+            scaled_ = QImage(size.width, size.height, QImage::Format_RGB32);
+            scaled_.fill(PlainField);
+        } else {
+            scaled_ = level->scaled(size.width, size.height, Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+        }
         scaledFor_ = scale;
-        decodeRestOnWorker();
     }
     return &scaled_;
+}
+
+void PictureLevels::prefetch(geometry::Scale scale, const QRect& area) {
+    for (const Slot& slot : slots_) {
+        if (scale == geometry::Scale{1, slot.denominator}) {
+            TileWorker::instance().decode(slot.picture, area);
+        }
+    }
 }
 
 void PictureLevelsKeeper::shown(PictureHolder& holder) {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "geometry/scale.h"
+#include "pictures/tiled_picture.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QString>
-#include <atomic>
-#include <future>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +17,11 @@ namespace velmora::app {
 class PictureHolder;
 
 // The zoom levels of one map picture: each a picture of its own in the resources, drawn by the
-// generator for its scale 1:n (catalogue::MapLevels), with names that read there. A level is
-// decoded the first time it is drawn, on the window's thread if it is not decoded yet (a level
-// is a quarter of the map or less, a few milliseconds), so a zoomed-out view is never drawn
-// plainly; the other levels are decoded on a worker thread from then on.
-class PictureLevels : public std::enable_shared_from_this<PictureLevels> {
+// generator for its scale 1:n (catalogue::MapLevels), with names that read there, and stored in
+// tiles as the map is. A level's tiles are decoded as they are drawn, on the window's thread if
+// no other thread has decoded them yet (the part in view, a millisecond or two), so a zoomed-out
+// view is never drawn plainly; those around them are asked of the tile worker.
+class PictureLevels {
 public:
     // A level: its scale 1:denominator and its JPEG stream.
     struct Level {
@@ -38,14 +38,17 @@ public:
     PictureLevels(const PictureLevels&) = delete;
     PictureLevels& operator=(const PictureLevels&) = delete;
 
-    // The picture drawn at `scale`, `size` pixels: the level of that scale; at any other scale
-    // the smallest level no more than a zoom step's ratio below it (the nearest larger where
-    // there is none) scaled smoothly once and kept until the next scale asked for. Null at 1:1,
-    // where the holder's own picture is drawn. A level that cannot be decoded is drawn as a
-    // plain field of its size.
-    const QImage* drawnAt(geometry::Scale scale, geometry::Size size);
+    // The picture drawn at `scale`, `size` pixels, with its part `area` decoded (all of it when
+    // none is given): the level of that scale; at any other scale the smallest level no more than
+    // a zoom step's ratio below it (the nearest larger where there is none), decoded whole,
+    // scaled smoothly once and kept until the next scale asked for. Null at 1:1, where the
+    // holder's own picture is drawn. A part that cannot be decoded is drawn as a plain field.
+    const QImage* drawnAt(geometry::Scale scale, geometry::Size size,
+                          std::optional<QRect> area = std::nullopt);
+    // Asks the tile worker for the part `area` of the level of `scale`, where there is one.
+    void prefetch(geometry::Scale scale, const QRect& area);
 
-    // Whether every level is decoded.
+    // Whether every level is decoded whole.
     bool ready();
     // The bytes the decoded levels and the scaled copy take.
     std::size_t bytes();
@@ -53,29 +56,20 @@ public:
 private:
     struct Slot {
         int denominator = 1;
-        QByteArray stream;
-        std::atomic<bool> claimed{false};
-        std::promise<QImage> decoded;
-        std::shared_future<QImage> image;
+        std::shared_ptr<TiledPicture> picture;
     };
 
-    // The level's pixels, decoded here unless another thread has taken it on, then waited for.
-    const QImage& imageOf(Slot& slot);
-    // Decodes the level unless another thread has taken it on.
-    void decodeUnclaimed(Slot& slot);
-    void decodeRestOnWorker();
-
     QString name_;
-    std::vector<std::unique_ptr<Slot>> slots_;
-    std::once_flag restStarted_;
+    std::vector<Slot> slots_;
     // The copy for the last scale that is no level, and that scale.
     geometry::Scale scaledFor_;
     QImage scaled_;
 };
 
 // Which pictures have their levels decoded: the one kept for good (the province map) and the
-// one shown; any other lets its levels go when it is no longer shown. A picture's levels are
-// read only when it is first zoomed out, so a map never zoomed out holds none.
+// one shown; any other lets its levels go when it is no longer shown. A city map's levels are
+// read only when it is first zoomed out, so a city map never zoomed out holds none; the province
+// map's are read with its first frame, so that its first zoom out finds its part decoded.
 class PictureLevelsKeeper {
 public:
     explicit PictureLevelsKeeper(PictureHolder& kept) : kept_(&kept) {}

@@ -105,9 +105,10 @@ int Project1(int argc, char** argv, const std::function<void(TForm1&)>& beforeSh
         return 1;
     }
     endOnOutOfMemory();
-    // The province map takes longest to decode: it starts first, beside everything else; the
-    // faces' reading of the font configuration goes beside it.
-    prefetchPicture(ProvinceMapResource);
+    // The part of the province map in the first view decodes first, beside everything else
+    // (the view starts at the picture's top-left corner and is never larger than the window);
+    // the faces' reading of the font configuration goes beside it.
+    prefetchPicture(ProvinceMapResource, QRect(0, 0, DesignedClientWidth, DesignedClientHeight));
     prepareFaces();
     const GeometryOption geometryOption = takeWindowGeometry(argc, argv);
     if (const std::string complaint = geometryComplaint(geometryOption); !complaint.empty()) {

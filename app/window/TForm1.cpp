@@ -256,6 +256,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormCreate() {
     putInView(pictures_->province(), std::nullopt);
+    ui_.Image1->setScale(geo::OneToOne, &pictures_->levels(pictures_->province()));
     // Panel 1 keeps the program's title until a map is chosen; the view is named at once.
     ui_.ScrollBox1->setMapName(ProvinceViewName);
     enableControls();
@@ -285,9 +286,12 @@ geometry::ViewPoint TForm1::viewMiddle() const {
 void TForm1::showAtScale() {
     ScrollBox* view = ui_.ScrollBox1;
     const geo::Scale scale = zoom_.scale();
-    // The halved copies are made the first time the picture is zoomed out.
-    ui_.Image1->setScale(
-        scale, scale == geo::OneToOne ? nullptr : &pictures_->levels(*ui_.Image1->picture()));
+    // A city map's levels are read the first time it is zoomed out; the province map's at once,
+    // so that its first zoom out finds the part in view decoded.
+    PictureHolder& shown = *ui_.Image1->picture();
+    ui_.Image1->setScale(scale, scale != geo::OneToOne || &shown == &pictures_->province()
+                                    ? &pictures_->levels(shown)
+                                    : nullptr);
     const geo::Size ranges = geo::scaledSize(shownPictureSize(), scale);
     view->setRanges(ranges.width, ranges.height);
     // Zoomed out, a sign is small and minor names are left out: the key tells what each means.

@@ -1,6 +1,7 @@
 #include "app/window/map_view.h"
 
 #include "app/access/accessible.h"
+#include "catalogue/pictures.h"
 #include "geometry/drag.h"
 #include "geometry/view.h"
 #include "pictures/picture_holder.h"
@@ -44,19 +45,14 @@ constexpr qreal FoundHalo = 1.5;
 constexpr qreal FoundTickPen = 1.8;
 } // namespace
 
-MapPicture::MapPicture(QWidget* parent)
-    : Clickable(parent), repaint_(std::make_shared<RepaintRequest>(this, [this] { repaint(); })) {
+MapPicture::MapPicture(QWidget* parent) : Clickable(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
-
-MapPicture::~MapPicture() { repaint_->close(); }
 
 void MapPicture::setPicture(PictureHolder& holder) {
     holder_ = &holder;
     // The copies set with the scale were those of the picture shown before.
     levels_ = nullptr;
-    // The decode runs while the rest of the handler that showed the picture does.
-    holder.startDecoding();
     resize(holder.size());
     update();
 }
@@ -161,24 +157,37 @@ void MapPicture::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     if (scale_ != geometry::OneToOne) {
         const QImage* image =
-            levels_ != nullptr ? levels_->drawnAt(scale_, {width(), height()}) : nullptr;
+            levels_ != nullptr ? levels_->drawnAt(scale_, {width(), height()}, area) : nullptr;
         if (image == nullptr) {
             painter.fillRect(area, palette().window());
             return;
         }
         painter.drawImage(area.topLeft(), *image, area);
         drawMarks(painter, area);
-        emit pictureDrawn(area.bottom() + 1);
-        return;
+    } else {
+        painter.drawImage(area.topLeft(), holder_->drawable(area), area);
     }
-    const int rows = area.bottom() + 1;
-    if (const QImage* image = holder_->imageWithRows(rows)) {
-        painter.drawImage(area.topLeft(), *image, area);
-        emit pictureDrawn(rows);
-        return;
+    prefetchAroundView();
+    emit pictureDrawn(area.bottom() + 1);
+}
+
+void MapPicture::prefetchAroundView() {
+    // Half a view's width and height on every side.
+    const QRect view = visibleRegion().boundingRect();
+    const QRect around =
+        view.adjusted(-view.width() / 2, -view.height() / 2, view.width() / 2, view.height() / 2);
+    if (scale_ == geometry::OneToOne) {
+        holder_->prefetch(around);
+        if (levels_ != nullptr) {
+            const geometry::Scale out{1, catalogue::MapLevels.front()};
+            levels_->prefetch(out, QRect(geometry::toView(around.left(), out),
+                                         geometry::toView(around.top(), out),
+                                         geometry::toView(around.width(), out),
+                                         geometry::toView(around.height(), out)));
+        }
+    } else if (levels_ != nullptr) {
+        levels_->prefetch(scale_, around);
     }
-    painter.fillRect(area, palette().window());
-    holder_->whenRowsReady(rows, repaint_);
 }
 
 ScrollBox::ScrollBox(QWidget* parent)

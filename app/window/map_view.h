@@ -16,7 +16,6 @@ namespace velmora::app {
 
 class PictureHolder;
 class PictureLevels;
-class RepaintRequest;
 
 // The picture in the view, drawn from its top-left corner at 1:1 or, zoomed out, from the
 // reduced copy of its scale. Clicks on it are reported; the floating label is one of its
@@ -26,7 +25,6 @@ class MapPicture : public Clickable {
 
 public:
     explicit MapPicture(QWidget* parent);
-    ~MapPicture() override;
 
     // Shows the holder's picture and takes its size at 1:1 at once, decoded or not; another
     // scale is set again, with the new picture's copies.
@@ -34,7 +32,8 @@ public:
     PictureHolder* picture() const { return holder_; }
 
     // Draws the picture at `scale` from `levels` (the holder's copies) and takes its size there;
-    // at 1:1 the holder's own pixels, as set.
+    // at 1:1 the holder's own pixels, as set, with the parts of its first level out around the
+    // view decoded ahead when `levels` is given.
     void setScale(geometry::Scale scale, PictureLevels* levels);
     geometry::Scale scale() const { return scale_; }
 
@@ -53,16 +52,16 @@ signals:
     void pictureDrawn(int rows);
 
 protected:
-    // The picture's rows are drawn as soon as those in the area are decoded; until then the
-    // area is filled plainly, so the rest of the window is not held up, and painted again the
-    // moment they are there.
+    // The tiles of the area are decoded for it where they are not yet, and those around the part
+    // in view, and the next level's, asked of the tile worker: a scroll or a zoom out then finds
+    // them decoded.
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void drawMarks(QPainter& painter, const QRect& area) const;
+    void prefetchAroundView();
 
     PictureHolder* holder_ = nullptr;
-    std::shared_ptr<RepaintRequest> repaint_;
     geometry::Scale scale_ = geometry::OneToOne;
     PictureLevels* levels_ = nullptr;
     std::vector<geometry::PicturePoint> marks_;

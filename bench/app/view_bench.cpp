@@ -188,12 +188,12 @@ int main(int argc, char** argv) {
                          [&] { WindowProbe::controls(form).RadioButton(other.button)->click(); });
             WindowProbe::pictures(form).city(other.id).image();
             QTest::qWait(5);
-            const std::uint64_t decodes = velmora::app::decodesStarted();
+            const bool held = WindowProbe::pictures(form).city(city.id).tilesDecoded() > 0;
             const double reopen = msUntilDrawn(
                 form, [&] { WindowProbe::controls(form).RadioButton(city.button)->click(); });
             if (n >= 0) {
                 reopens.push_back(reopen);
-                kept = kept && velmora::app::decodesStarted() == decodes;
+                kept = kept && held;
             }
             QTest::qWait(5);
         }

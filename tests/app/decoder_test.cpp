@@ -2,18 +2,24 @@
 #include "embedded_pictures.h"
 #include "pictures/jpeg_decoder.h"
 #include "pictures/picture_holder.h"
+#include "pictures/restart_tiles.h"
+#include "pictures/tiled_picture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QResource>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace velmora::app {
 namespace {
 
 using testing::bytes;
 using testing::embedded;
+using testing::plainlyUpsampled;
 
 struct Picture {
     const char* name;
@@ -28,18 +34,114 @@ std::vector<Picture> mapPictures() {
     return pictures;
 }
 
-TEST(EmbeddedPictures, EveryMapDecodesAtItsSizeFromAProgressiveStream) {
+// Every map picture and level, as the program's picture files name them.
+std::vector<std::pair<QString, QSize>> storedPictures() {
+    std::vector<std::pair<QString, QSize>> stored;
     for (const Picture& picture : mapPictures()) {
-        SCOPED_TRACE(picture.name);
-        const QByteArray data = embedded(QString::fromLatin1(picture.name) + ".jpg");
-        ASSERT_FALSE(data.isEmpty());
-        EXPECT_TRUE(isProgressiveJpeg(bytes(data)));
-        EXPECT_EQ(jpegSize(bytes(data)), picture.size);
-        const DecodedPicture decoded = decodeJpeg(bytes(data), QString::fromLatin1(picture.name));
-        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
-        EXPECT_EQ(decoded.image.size(), picture.size);
-        EXPECT_EQ(decoded.image.format(), QImage::Format_RGB32);
+        const QString name = QString::fromLatin1(picture.name);
+        stored.emplace_back(name + ".jpg", picture.size);
+        for (const int denominator : catalogue::MapLevels) {
+            const catalogue::PictureSize level = catalogue::levelSize(
+                {picture.size.width(), picture.size.height()}, denominator);
+            stored.emplace_back(QStringLiteral("%1-%2.jpg").arg(name).arg(denominator),
+                                QSize(level.width, level.height));
+        }
     }
+    return stored;
+}
+
+// Tiles decoded each from a stream of its own meet without a seam: the picture they make, in
+// whatever order and on whichever threads, is the whole stream's, pixel for pixel.
+TEST(EmbeddedPictures, EveryMapAndLevelIsStoredInTilesThatMakeTheWholePicture) {
+    for (const auto& [name, size] : storedPictures()) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray data = embedded(name);
+        ASSERT_FALSE(data.isEmpty());
+        EXPECT_FALSE(isProgressiveJpeg(bytes(data)));
+        EXPECT_EQ(jpegSize(bytes(data)), size);
+        const std::optional<RestartTiles> tiles = RestartTiles::read(bytes(data));
+        ASSERT_TRUE(tiles.has_value()) << "not stored in tiles";
+        EXPECT_EQ(tiles->tileWidth(), catalogue::restartInterval(size.width()) * 16);
+        EXPECT_LE(tiles->tileWidth(), 128);
+
+        TiledPicture picture(data, name);
+        ASSERT_EQ(picture.size(), size);
+        // The bottom-right tiles first on a thread of its own, the rest from the top here.
+        std::thread other([&picture, size] {
+            picture.decode(QRect(size.width() / 2, size.height() / 2, size.width(), size.height()));
+        });
+        picture.decodeAll();
+        other.join();
+        EXPECT_EQ(picture.tilesDecoded(), picture.tileCount()) << "a tile was decoded twice";
+        EXPECT_FALSE(picture.failed()) << picture.failure().toStdString();
+        EXPECT_TRUE(picture.pixels() == plainlyUpsampled(data));
+    }
+}
+
+TEST(TiledPicture, DecodesTheTilesOfAPartAloneAndDrawsThemAsTheWholePictureHasThem) {
+    const QByteArray data = embedded(QStringLiteral("IC.jpg"));
+    const QImage whole = plainlyUpsampled(data);
+    TiledPicture picture(data, QStringLiteral("IC"));
+    ASSERT_EQ(picture.tileRect(0, 0), QRect(0, 0, 112, 128)) << "seven MCUs by eight";
+    EXPECT_EQ(picture.tilesDecoded(), 0);
+    const QRect part(500, 300, 300, 200);
+    picture.decode(part);
+    // Columns 4 to 7 (448 to 895), rows 2 to 3 (256 to 511).
+    EXPECT_EQ(picture.tilesDecoded(), 4 * 2);
+    EXPECT_TRUE(picture.decoded(part));
+    EXPECT_FALSE(picture.decoded(part.translated(0, 300)));
+    EXPECT_TRUE(picture.pixels().copy(part) == whole.copy(part));
+    // The last column and row, cut short by the picture's edge.
+    const QRect corner(3200, 2600, 48, 33);
+    picture.decode(corner);
+    EXPECT_EQ(picture.tileRect(28, 20), QRect(3136, 2560, 112, 73));
+    EXPECT_TRUE(picture.pixels().copy(corner) == whole.copy(corner));
+    EXPECT_EQ(picture.tilesDecoded(), 4 * 2 + 1);
+}
+
+TEST(RestartTiles, StreamsThatCannotBeCutAreDecodedWhole) {
+    const QByteArray good = embedded(QStringLiteral("anvil.jpg"));
+    ASSERT_TRUE(RestartTiles::read(bytes(good)).has_value());
+    // The interval field of the restart definition set to 5: no row of 93 MCUs holds it evenly.
+    const qsizetype dri = good.indexOf(QByteArray("\xFF\xDD\x00\x04", 4));
+    ASSERT_GT(dri, 0);
+    QByteArray unevenRows = good;
+    unevenRows[dri + 5] = 5;
+    QImage progressive(64, 48, QImage::Format_RGB32);
+    progressive.fill(QColor(30, 120, 200));
+    QByteArray progressiveStream;
+    {
+        QBuffer buffer(&progressiveStream);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(progressive));
+    }
+    QByteArray lostMarker = good;
+    const qsizetype restart = good.indexOf(QByteArray("\xFF\xD3", 2));
+    ASSERT_GT(restart, 0);
+    lostMarker[restart + 1] = static_cast<char>(0xD5);
+    struct Case {
+        const char* what;
+        QByteArray data;
+    } cases[] = {
+        {"a progressive stream", progressiveStream},
+        {"intervals across rows", unevenRows},
+        {"a restart out of turn", lostMarker},
+        {"truncated", good.left(good.size() / 2)},
+        {"header only", good.left(300)},
+        {"empty", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(RestartTiles::read(bytes(c.data)).has_value());
+    }
+    // A plain stream is one tile, decoded whole.
+    TiledPicture plain(progressiveStream, QStringLiteral("plain"));
+    EXPECT_EQ(plain.tileCount(), 1);
+    plain.decode(QRect(10, 10, 5, 5));
+    EXPECT_TRUE(plain.whole());
+    EXPECT_EQ(plain.pixels().pixel(32, 24), QImage::fromData(progressiveStream).pixel(32, 24));
 }
 
 TEST(EmbeddedPictures, EveryMapPictureIsLargerThanTheDesignedView) {
@@ -115,11 +217,15 @@ TEST(JpegDecoder, CountsItsRowsAsTheyAreFinished) {
     EXPECT_FALSE(decodeJpegInto(bytes(data), wrongSize).isEmpty());
 }
 
-TEST(PictureHolder, KnowsItsSizeBeforeDecodingAndDecodesOnAWorker) {
+TEST(PictureHolder, KnowsItsSizeBeforeDecodingAndDecodesTheWholeWhenAsked) {
     PictureHolder holder(QStringLiteral("IC"), QStringLiteral(":/pictures/IC.jpg"));
     EXPECT_EQ(holder.size(), QSize(3248, 2633));
     EXPECT_FALSE(holder.decoded());
-    holder.startDecoding();
+    EXPECT_EQ(holder.tilesDecoded(), 0);
+    holder.drawable(QRect(0, 0, 100, 100));
+    EXPECT_EQ(holder.tilesDecoded(), 1);
+    EXPECT_TRUE(holder.decoded(QRect(0, 0, 100, 100)));
+    EXPECT_FALSE(holder.decoded());
     EXPECT_EQ(holder.image().size(), QSize(3248, 2633));
     EXPECT_TRUE(holder.decoded());
     holder.release();

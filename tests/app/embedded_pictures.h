@@ -4,10 +4,12 @@
 #include "assets/pictures.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QResource>
 #include <QString>
 #include <cstddef>
 #include <span>
+#include <turbojpeg.h>
 
 namespace velmora::app::testing {
 
@@ -20,6 +22,24 @@ inline QByteArray embedded(const QString& name) {
 inline std::span<const unsigned char> bytes(const QByteArray& data) {
     return {reinterpret_cast<const unsigned char*>(data.constData()),
             static_cast<std::size_t>(data.size())};
+}
+
+// The whole stream as TurboJPEG decodes it on its own, chroma upsampled plainly.
+inline QImage plainlyUpsampled(const QByteArray& data) {
+    tjhandle handle = tjInitDecompress();
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colourspace = 0;
+    const auto size = static_cast<unsigned long>(data.size());
+    tjDecompressHeader3(handle, bytes(data).data(), size, &width, &height, &subsampling,
+                        &colourspace);
+    QImage picture(width, height, QImage::Format_RGB32);
+    const int failed = tjDecompress2(handle, bytes(data).data(), size, picture.bits(), width,
+                                     int(picture.bytesPerLine()), height, TJPF_BGRX,
+                                     TJFLAG_FASTUPSAMPLE);
+    tjDestroy(handle);
+    return failed == 0 ? picture : QImage();
 }
 
 } // namespace velmora::app::testing

@@ -23,41 +23,7 @@ namespace {
 
 using testing::bytes;
 using testing::embedded;
-
-// A decode that stops once it has finished `stopAt` rows, until the test lets it go on (or a
-// while has passed, so that a paint waiting for the whole picture shows as a failure, not a hang).
-class HeldDecoder {
-public:
-    explicit HeldDecoder(int stopAt) : stopAt_(stopAt) {}
-
-    PictureDecoder decoder() {
-        return [this](std::span<const unsigned char> data, QImage& picture,
-                      const RowsProgress& progress) {
-            return decodeJpegInto(data, picture, [this, &progress](int rows) {
-                rows_.store(rows);
-                progress(rows);
-                if (rows >= stopAt_) {
-                    std::unique_lock hold(lock_);
-                    going_.wait_for(hold, std::chrono::seconds(3), [this] { return goOn_; });
-                    goOn_ = true;
-                }
-            });
-        };
-    }
-    void goOn() {
-        const std::lock_guard hold(lock_);
-        goOn_ = true;
-        going_.notify_all();
-    }
-    int rows() const { return rows_.load(); }
-
-private:
-    int stopAt_;
-    std::atomic<int> rows_{0};
-    std::mutex lock_;
-    std::condition_variable going_;
-    bool goOn_ = false;
-};
+using testing::plainlyUpsampled;
 
 // The picture of a holder in a view of `viewSize`, as the window shows it.
 struct View {
@@ -70,29 +36,28 @@ struct View {
     MapPicture* picture;
 };
 
-TEST(MapPicture, FirstFrameDrawsTheRowsInViewWhileTheRestAreStillDecoding) {
-    constexpr int ViewRows = 200;
-    constexpr int HeldAt = 600;
-    HeldDecoder held(HeldAt);
-    PictureHolder holder(QStringLiteral("IC"), embedded(QStringLiteral("IC.jpg")), held.decoder());
-    holder.startDecoding();
-    View view(holder, QSize(300, ViewRows));
-    int rowsWhenDrawn = -1;
-    QObject::connect(view.picture, &MapPicture::pictureDrawn, view.picture,
-                     [&] { rowsWhenDrawn = held.rows(); });
+// The view's first frame decodes the tiles in view and no more; a part scrolled into that no
+// tile of it is decoded yet is drawn in the very next frame, decoded there.
+TEST(MapPicture, DrawsTheTilesInViewAtOnceWhileTheRestWaits) {
+    PictureHolder holder(QStringLiteral("IC"), embedded(QStringLiteral("IC.jpg")));
+    View view(holder, QSize(300, 200));
     QSignalSpy drawn(view.picture, &MapPicture::pictureDrawn);
     view.host.show();
-    ASSERT_TRUE(drawn.wait(10000));
-    EXPECT_GE(rowsWhenDrawn, ViewRows);
-    EXPECT_LT(rowsWhenDrawn, holder.size().height()) << "the first frame waited for the last row";
-    EXPECT_EQ(drawn.first().first().toInt(), ViewRows);
-    held.goOn();
-    EXPECT_EQ(holder.image().size(), QSize(3248, 2633));
-    // The decode has ended: whatever it asked of the picture is posted by now, and two rounds of
-    // events deliver it and the paint it would bring.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(drawn.count(), 1) << "the rows in view were drawn again after the decode";
+    ASSERT_TRUE(drawn.count() > 0 || drawn.wait(10000));
+    EXPECT_TRUE(holder.decoded(QRect(0, 0, 300, 200)));
+    EXPECT_LT(holder.tilesDecoded(), holder.tileCount() / 4) << "the first frame decoded it all";
+    TileWorker::instance().waitUntilIdle();
+    EXPECT_LT(holder.tilesDecoded(), holder.tileCount() / 4) << "more than the view's surroundings";
+
+    const QRect far(2500, 2000, 300, 200);
+    ASSERT_FALSE(holder.decoded(far));
+    view.picture->move(-far.topLeft());
+    const int frames = int(drawn.count());
+    view.picture->repaint();
+    EXPECT_EQ(drawn.count(), frames + 1);
+    EXPECT_TRUE(holder.decoded(far));
+    const QImage shown = view.host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == plainlyUpsampled(embedded(QStringLiteral("IC.jpg"))).copy(far));
 }
 
 TEST(MapPicture, AnUndecodablePictureIsShownAsAPlainFieldOfItsSize) {
@@ -111,11 +76,7 @@ TEST(MapPicture, AnUndecodablePictureIsShownAsAPlainFieldOfItsSize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PictureHolder holder(
-            QStringLiteral("anvil"), c.stream,
-            [](std::span<const unsigned char> data, QImage& picture, const RowsProgress& progress) {
-                return decodeJpegInto(data, picture, progress);
-            });
+        PictureHolder holder(QStringLiteral("anvil"), c.stream);
         View view(holder, QSize(300, 200));
         QSignalSpy drawn(view.picture, &MapPicture::pictureDrawn);
         view.host.show();
@@ -143,13 +104,13 @@ public:
 
 class FirstZoomOutTest : public testing::WindowTest {};
 
-// The province map's 1:2 level is decoded in the first frame that asks for it: the very first
-// paint after the key shows the map, never a plain view.
+// The province map's 1:2 level around the view is decoded on the tile worker once the first
+// frame is drawn: the very first paint after the key shows the map, never a plain view.
 TEST_F(FirstZoomOutTest, ThePaintRightAfterTheKeyShowsTheMap) {
     MapPicture* picture = ui().Image1;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().province().decoded(); }, 20000));
+    ASSERT_TRUE(pictures().holdsLevels(pictures().province()));
     QCoreApplication::processEvents();
-    ASSERT_FALSE(pictures().holdsLevels(pictures().province()));
+    TileWorker::instance().waitUntilIdle();
     PaintCounter counter;
     picture->installEventFilter(&counter);
     int paintsWhenDrawn = -1;
@@ -163,22 +124,20 @@ TEST_F(FirstZoomOutTest, ThePaintRightAfterTheKeyShowsTheMap) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 5000));
     EXPECT_EQ(paintsWhenDrawn, 1) << "the first frame after the key was drawn without the map";
     // What it shows is the level itself, where the view stands.
-    const QImage level = decodeJpeg(bytes(embedded(QStringLiteral("IC-2.jpg"))), "IC-2").image;
+    const QImage level = plainlyUpsampled(embedded(QStringLiteral("IC-2.jpg")));
     const QImage shown = ui().ScrollBox1->viewport()->grab().toImage();
     const geometry::ScrollPosition at = ui().ScrollBox1->position();
     EXPECT_EQ(shown.pixel(40, 40), level.pixel(40 + at.horizontal, 40 + at.vertical));
 }
 
 TEST(PictureHolder, TheWindowTakesOverTheProvinceMapsEarlyDecode) {
-    const std::uint64_t before = decodesStarted();
-    prefetchPicture(ProvinceMapResource);
-    EXPECT_EQ(decodesStarted() - before, 1U);
-    {
-        TForm1 form;
-        EXPECT_EQ(WindowProbe::pictures(form).province().image().size(), QSize(3248, 2633));
-        EXPECT_TRUE(WindowProbe::pictures(form).province().decoded());
-    }
-    EXPECT_EQ(decodesStarted() - before, 1U) << "the province map was decoded twice";
+    const QRect firstView(0, 0, 400, 300);
+    prefetchPicture(ProvinceMapResource, firstView);
+    TileWorker::instance().waitUntilIdle();
+    TForm1 form;
+    const PictureHolder& province = WindowProbe::pictures(form).province();
+    EXPECT_TRUE(province.decoded(firstView)) << "the window's province map is another";
+    EXPECT_EQ(province.tilesDecoded(), 4 * 3);
 }
 
 TEST(PictureKeeper, KeepsTheMostRecentCitiesWithinItsBudgetAndTheProvinceMapAlways) {

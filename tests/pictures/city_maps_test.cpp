@@ -67,7 +67,7 @@ TEST_P(CityMap, EachLevelIsAFreshDrawingWithTheCitysNameReadable) {
         EXPECT_GT(level.names.size(), 1U) << "only the title is written at 1:" << level.denominator;
         const std::string file = catalogue::levelResource(GetParam().resource, level.denominator);
         EXPECT_TRUE(tests::builtPicture(QString::fromStdString(std::string(catalogue::pictureFile(
-                        file)))) == encodeProgressiveJpeg(level.image, MapQuality))
+                        file)))) == encodeMapJpeg(level.image, MapQuality))
             << file << " is not drawn the same twice";
     }
 }

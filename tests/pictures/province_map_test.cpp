@@ -119,7 +119,7 @@ TEST_F(ProvinceMapTest, TheBuiltProvinceMapIsByteForByteAFreshDrawingWithTheSame
     EXPECT_EQ(fresh.names, map_->names);
     QFile file(QStringLiteral(VELMORA_PICTURE_DIR "/IC.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll() == encodeProgressiveJpeg(fresh.image, MapQuality));
+    EXPECT_TRUE(file.readAll() == encodeMapJpeg(fresh.image, MapQuality));
 }
 
 // Every city's and region's name is written on each level, large enough to read when the whole
@@ -146,7 +146,7 @@ TEST_F(ProvinceMapTest, EachLevelIsAFreshDrawingWithEveryCityAndRegionNameReadab
         const std::string file =
             catalogue::levelResource(catalogue::ProvinceMapResource, level.denominator);
         EXPECT_TRUE(tests::builtPicture(QString::fromStdString(std::string(catalogue::pictureFile(
-                        file)))) == encodeProgressiveJpeg(level.image, MapQuality))
+                        file)))) == encodeMapJpeg(level.image, MapQuality))
             << file << " is not drawn the same twice";
     }
     // At 1:2 the settlements have room; at 1:4 some give way to the larger names.

@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     const auto encode = [&pictures](std::string_view resource, QImage image) {
         auto shared = std::make_shared<const QImage>(std::move(image));
         pictures.emplace_back(fileName(resource), std::async(std::launch::async, [shared] {
-                                  return mapgen::encodeProgressiveJpeg(*shared, mapgen::MapQuality);
+                                  return mapgen::encodeMapJpeg(*shared, mapgen::MapQuality);
                               }));
     };
     const auto encodeLevels = [&encode](std::string_view resource,
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     auto province = std::make_shared<const QImage>(std::move(provinceMap.image));
     pictures.emplace_back(fileName(catalogue::ProvinceMapResource),
                           std::async(std::launch::async, [province] {
-                              return mapgen::encodeProgressiveJpeg(*province, mapgen::MapQuality);
+                              return mapgen::encodeMapJpeg(*province, mapgen::MapQuality);
                           }));
     pictures.emplace_back(
         fileName(catalogue::OverviewResource), std::async(std::launch::async, [province] {

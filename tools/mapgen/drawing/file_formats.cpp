@@ -1,5 +1,7 @@
 #include "tools/mapgen/drawing/file_formats.h"
 
+#include "catalogue/pictures.h"
+
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
@@ -68,7 +70,7 @@ constexpr std::array<jpeg_scan_info, 4> ShortProgression{{
 
 // The encode proper; it keeps no object with a destructor, so that a jump back skips nothing.
 bool compressRows(jpeg_compress_struct& encoder, ErrorTrap& trap, const QImage& rgb, int quality,
-                  unsigned char** buffer, unsigned long* size) {
+                  bool progressive, unsigned char** buffer, unsigned long* size) {
     if (setjmp(trap.back) != 0) {
         return false;
     }
@@ -83,8 +85,12 @@ bool compressRows(jpeg_compress_struct& encoder, ErrorTrap& trap, const QImage& 
     encoder.comp_info[0].h_samp_factor = 2;
     encoder.comp_info[0].v_samp_factor = 2;
     encoder.optimize_coding = TRUE;
-    encoder.scan_info = ShortProgression.data();
-    encoder.num_scans = int(ShortProgression.size());
+    if (progressive) {
+        encoder.scan_info = ShortProgression.data();
+        encoder.num_scans = int(ShortProgression.size());
+    } else {
+        encoder.restart_interval = unsigned(catalogue::restartInterval(rgb.width()));
+    }
     jpeg_start_compress(&encoder, TRUE);
     while (encoder.next_scanline < encoder.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(encoder.next_scanline)));
@@ -94,9 +100,7 @@ bool compressRows(jpeg_compress_struct& encoder, ErrorTrap& trap, const QImage& 
     return true;
 }
 
-} // namespace
-
-QByteArray encodeProgressiveJpeg(const QImage& image, int quality) {
+QByteArray encodeJpeg(const QImage& image, int quality, bool progressive) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct encoder{};
     ErrorTrap trap{};
@@ -105,7 +109,7 @@ QByteArray encodeProgressiveJpeg(const QImage& image, int quality) {
     jpeg_create_compress(&encoder);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    const bool encoded = compressRows(encoder, trap, rgb, quality, &buffer, &size);
+    const bool encoded = compressRows(encoder, trap, rgb, quality, progressive, &buffer, &size);
     jpeg_destroy_compress(&encoder);
     QByteArray out;
     if (encoded) {
@@ -116,6 +120,16 @@ QByteArray encodeProgressiveJpeg(const QImage& image, int quality) {
         throw std::runtime_error(std::string("JPEG encoding failed: ") + trap.message.data());
     }
     return out;
+}
+
+} // namespace
+
+QByteArray encodeProgressiveJpeg(const QImage& image, int quality) {
+    return encodeJpeg(image, quality, true);
+}
+
+QByteArray encodeMapJpeg(const QImage& image, int quality) {
+    return encodeJpeg(image, quality, false);
 }
 
 QByteArray encodeBmp24(const QImage& image) {

@@ -12,6 +12,11 @@ inline constexpr int MapQuality = 88;
 // A progressive JPEG stream with 4:2:0 chroma and optimised Huffman tables.
 QByteArray encodeProgressiveJpeg(const QImage& image, int quality);
 
+// A map picture as the program stores it: a baseline JPEG stream with 4:2:0 chroma and optimised
+// Huffman tables that restarts every catalogue::restartInterval MCUs, so that each rectangle of
+// restart intervals decodes on its own.
+QByteArray encodeMapJpeg(const QImage& image, int quality);
+
 // An uncompressed 24-bit Windows bitmap file: bottom-up rows, each padded to 4 bytes.
 QByteArray encodeBmp24(const QImage& image);
 
