@@ -280,13 +280,12 @@ TEST_F(FoundWindowTest, ZoomedOutAFoundPlaceIsDrawnAsFoundAndItsRingHasTheMenu) 
     choose(list, 10);
     pressFound();
     PictureHolder& province = WindowProbe::pictures(form()).province();
-    ASSERT_TRUE(QTest::qWaitFor([&province] { return province.decoded(); }, 60'000));
     for (int step = 0; step < 2; ++step) {
         QTest::keyClick(&form(), Qt::Key_Minus, Qt::ControlModifier);
     }
     MapPicture* map = ui().Image1;
     PictureLevels& levels = WindowProbe::pictures(form()).levels(province);
-    ASSERT_TRUE(QTest::qWaitFor([&levels] { return levels.ready(); }, 60'000));
+    levels.drawnAt(map->scale(), {map->width(), map->height()});
     ASSERT_EQ(map->foundMarks().size(), 89U);
     EXPECT_TRUE(map->foundMarks()[10]);
     EXPECT_EQ(std::count(map->foundMarks().begin(), map->foundMarks().end(), true), 1);

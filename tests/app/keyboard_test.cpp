@@ -343,8 +343,6 @@ TEST_F(KeyboardTest, TheMapOverACityScrollsWithoutAFrame) {
 
 TEST_F(KeyboardTest, TheFocusedMapShowsAMarkInItsBorderOnly) {
     QWidget* map = ui().ScrollBox1;
-    // The map's rows are all drawn before the pictures are compared.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return pictures().province().decoded(); }));
     ui().TabbedNotebook1->tabBar()->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     const QImage unfocused = map->grab().toImage();

@@ -80,9 +80,8 @@ TEST_F(MapKeyTest, AScrollStepRepaintsTheStripAndTheKeyAlone) {
     ui().ScrollBox1->setHorizontalPosition(300);
     ui().ScrollBox1->setVerticalPosition(300);
     ASSERT_TRUE(key()->isVisible());
-    // Every level of the map decoded, whose arrival would paint the view again.
-    PictureLevels& levels = pictures().levels(*ui().Image1->picture());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return levels.ready(); }, 20000));
+    // Nothing left for the tile worker to decode around the view.
+    TileWorker::instance().waitUntilIdle();
     // Whatever was left to paint is painted now, so that only the step's own painting counts.
     QCoreApplication::processEvents();
     ui().Image1->repaint();

@@ -78,7 +78,7 @@ TEST(PictureLevels, EachScaleIsDrawnFromItsLevelOrTheLevelNearestAboveAStepBelow
     EXPECT_EQ(levels->drawnAt(geo::OneToOne, {3248, 2633}), nullptr);
 }
 
-TEST(PictureLevels, TheFirstLevelDrawnIsThereAtOnceAndTheOthersFollowOnAWorker) {
+TEST(PictureLevels, ALevelIsDecodedWhenDrawnOrAskedForAndNoSooner) {
     const std::shared_ptr<PictureLevels> levels = plainLevels();
     EXPECT_FALSE(levels->ready());
     EXPECT_EQ(levels->bytes(), 0U);
@@ -86,8 +86,11 @@ TEST(PictureLevels, TheFirstLevelDrawnIsThereAtOnceAndTheOthersFollowOnAWorker) 
     const QImage* half = levels->drawnAt({1, 2}, {1624, 1316});
     ASSERT_NE(half, nullptr);
     EXPECT_TRUE(near(half->pixel(10, 10), HalfColour));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return levels->ready(); }, 10000))
-        << "the other level was never decoded";
+    EXPECT_EQ(levels->bytes(), std::size_t{1624 * 1316 * 4}) << "the other level was decoded";
+    EXPECT_FALSE(levels->ready());
+    levels->prefetch({1, 4}, QRect(0, 0, 812, 658));
+    TileWorker::instance().waitUntilIdle();
+    EXPECT_TRUE(levels->ready()) << "the level asked for was never decoded";
     EXPECT_EQ(levels->bytes(), std::size_t{(1624 * 1316 + 812 * 658) * 4});
     // Drawing again decodes nothing again: the same pixels are drawn.
     EXPECT_EQ(levels->drawnAt({1, 2}, {1624, 1316}), half);

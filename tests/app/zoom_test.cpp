@@ -32,15 +32,10 @@ class ZoomTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().province().decoded(); }, 20000));
     }
 
-    // A zoomed-out view draws the halved copies, made off the window's thread the first time
-    // the map is zoomed out.
-    void waitForCopies() {
-        PictureLevels& levels = pictures().levels(*ui().Image1->picture());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return levels.ready(); }, 20000));
-    }
+    // Nothing is left for the tile worker to decode around the view.
+    void waitForCopies() { TileWorker::instance().waitUntilIdle(); }
 
     geo::Scale scale() { return ui().Image1->scale(); }
     void key(QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
@@ -455,8 +450,8 @@ TEST_F(ZoomTest, OnlyAMapZoomedOutHoldsItsHalvedCopies) {
         bool anvilHolds;
     };
     const Step steps[] = {
-        {"the province map decoded and a place located at 1:1 holds none",
-         [&] { locateBleakFlatsCave(); }, false, false},
+        {"the province map holds its own from the start, for its first zoom out",
+         [&] { locateBleakFlatsCave(); }, true, false},
         {"zoomed out, the province map has them", [&] { zoomOut(); }, true, false},
         {"a city map opened at 1:1 has none",
          [&] {

@@ -71,7 +71,6 @@ class ZoomedOut : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pictures().province().decoded(); }, 20000));
         recorder_ = std::make_unique<PaintRecorder>(ui().Image1);
     }
 
@@ -82,12 +81,9 @@ protected:
     }
     geo::Scale scale() const { return ui().Image1->scale(); }
 
-    // The shown map's halved copies made, and the repaints asked for done: the copies are told
-    // to the window's thread once they are there, so the screen may show the plain fill a little
-    // longer.
+    // The repaints asked for done, and nothing left for the tile worker around the view.
     void settle() {
-        PictureLevels& levels = pictures().levels(*ui().Image1->picture());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return levels.ready(); }, 20000));
+        TileWorker::instance().waitUntilIdle();
         EXPECT_TRUE(QTest::qWaitFor([&] { return screenShowsThePicture(); }))
             << "the screen never shows the picture painted whole";
     }

@@ -98,12 +98,16 @@ std::vector<JpegPicture> jpegPictures() {
 
 class JpegPictureTest : public ::testing::TestWithParam<JpegPicture> {};
 
-TEST_P(JpegPictureTest, IsAProgressiveColourJpegOfItsSize) {
+TEST_P(JpegPictureTest, IsABaselineColourJpegOfItsSizeThatRestartsAtEveryTile) {
     const QByteArray jpeg = readPicture(GetParam().file);
     ASSERT_GE(jpeg.size(), 4);
     EXPECT_EQ(static_cast<std::uint8_t>(jpeg[0]), 0xFF);
     EXPECT_EQ(static_cast<std::uint8_t>(jpeg[1]), 0xD8);
-    EXPECT_EQ(frameMarkers(jpeg), std::vector<int>{0xC2});
+    EXPECT_EQ(frameMarkers(jpeg), std::vector<int>{0xC0});
+    const qsizetype restart = jpeg.indexOf(QByteArray("\xFF\xDD\x00\x04", 4));
+    ASSERT_GT(restart, 0) << "no restart interval";
+    EXPECT_EQ((std::uint8_t(jpeg[restart + 4]) << 8) | std::uint8_t(jpeg[restart + 5]),
+              catalogue::restartInterval(GetParam().size.width));
 
     tjhandle handle = tjInitDecompress();
     int width = 0, height = 0, subsampling = -1, colourspace = -1;

@@ -81,13 +81,12 @@ ChoiceList* list(const TForm1& form, int n) {
     return control<ChoiceList>(form, QStringLiteral("ListBox%1").arg(n));
 }
 
-// Saves the window once the map in the view is decoded, so the picture shows the map itself.
+// Saves the window; the map in the view decodes what it shows as it is painted.
 bool save(TForm1& form, const QDir& folder, const QString& name) {
     velmora::app::PictureHolder* shown =
         control<MapPicture>(form, QStringLiteral("Image1"))->picture();
-    if (shown == nullptr || !QTest::qWaitFor([shown] { return shown->decoded(); }, DrawnWithinMs)) {
-        std::fprintf(stderr, "velmora-screenshots: %s: the map was not decoded in time\n",
-                     qPrintable(name));
+    if (shown == nullptr) {
+        std::fprintf(stderr, "velmora-screenshots: %s: no map in the view\n", qPrintable(name));
         return false;
     }
     QApplication::processEvents();
@@ -202,8 +201,7 @@ int main(int argc, char** argv) {
     button(form, category(CategoryId::Caves).button)->click();
     velmora::app::PictureHolder* province =
         control<MapPicture>(form, QStringLiteral("Image1"))->picture();
-    if (!QTest::qWaitFor([province] { return province->decoded(); }, DrawnWithinMs)) {
-        std::fprintf(stderr, "velmora-screenshots: the province map was not decoded in time\n");
+    if (province == nullptr) {
         return 1;
     }
     for (const char* step : {"province-1to2-caves", "province-1to4-caves"}) {
