@@ -1,30 +1,32 @@
 // What a user waits for at start: the time from starting the program to the first frame with the
-// province map at the display, against the first decode of that picture in a fresh process, runs
-// of the two interleaved. Each start prints where its time went, and the resident memory with the
-// province map shown is set beside a minimal Qt viewer's showing the same picture.
+// province map at the display, against what the same picture costs elsewhere: its first decode by
+// TurboJPEG in a fresh process, feh showing it, and a minimal Qt viewer showing it, all of them
+// for the province map's whole picture in its progressive form, the form the program stored it in
+// until now. Each start prints where its time went, and the resident memory with the province map
+// shown is set beside the minimal viewer's.
 //
 // The bench starts itself as a child process for each run, so the times count from the moment the
 // program is started. In the child it stands between the program and its libraries: the display
 // connection, the frames sent to the X server and the decoder's rows are seen as they happen,
 // without a change to the program.
 //
-// The installed program itself, and feh where it is installed, are also timed from outside: the
-// bench starts each and watches the display until a window shows the province map's pixels. The
-// smallest Qt window, a label alone, is timed to its first frame too: no start of a Qt program
-// comes sooner.
+// The built program, other builds of it named on the command line, feh where it is installed and
+// the minimal viewer are also timed from outside: the bench starts each and watches the display
+// until a window shows the province map's pixels. Each is started in two ways, taking turns which
+// comes first in a round: right after another start, and after an idle second in which another
+// program has taken 300 MiB of fresh memory, as a start on a desktop in use comes. The smallest Qt
+// window, a label alone, is timed to its first frame too: no start of a Qt program comes sooner.
 #include "app/start/Project1.h"
 #include "app/window/TForm1.h"
 #include "app/window/map_view.h"
 #include "app/window/window_probe.h"
 #include "assets/pictures.h"
 #include "bench_figures.h"
-#include "pictures/jpeg_decoder.h"
 
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
 // clang-format on
-
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -46,8 +48,11 @@
 #include <sched.h>
 #include <spawn.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <turbojpeg.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -56,10 +61,12 @@ extern char** environ;
 namespace {
 
 using velmora::bench::median;
+using velmora::bench::percentile;
 using velmora::bench::statusMiB;
 
-// Starts measured, unless the command line asks for another number.
-constexpr int DefaultRuns = 9;
+// Rounds measured, unless the command line asks for another number: enough for a 90th percentile
+// to be more than the slowest start, in under five minutes on two processors.
+constexpr int DefaultRuns = 20;
 
 std::int64_t nowNs() {
     timespec now{};
@@ -212,17 +219,22 @@ void printMarks(double residentMiB) {
     std::fflush(stdout);
 }
 
-// Once the whole picture is decoded and the map drawn, the memory the program holds.
+// The event loop's time after the first map frame, for what the program does next to settle.
+constexpr int SettleMs = 300;
+
+// The memory the program holds once the map frame is at the display and the program has settled:
+// what it has decoded by then, in view and around it, with nothing asked of it.
 void reportWhenSettled(velmora::app::TForm1& form) {
     auto* poll = new QTimer(&form);
-    QObject::connect(poll, &QTimer::timeout, &form, [&form, poll] {
-        if (!marked(MapFrameAtDisplay) ||
-            !velmora::app::WindowProbe::pictures(form).province().decoded()) {
+    QObject::connect(poll, &QTimer::timeout, &form, [poll] {
+        if (!marked(MapFrameAtDisplay)) {
             return;
         }
         poll->stop();
-        printMarks(statusMiB("VmRSS:"));
-        QApplication::quit();
+        QTimer::singleShot(SettleMs, [] {
+            printMarks(statusMiB("VmRSS:"));
+            QApplication::quit();
+        });
     });
     poll->start(1);
 }
@@ -255,34 +267,90 @@ QByteArray provinceStream() {
     return QResource(velmora::app::ProvinceMapResource).uncompressedData();
 }
 
-// The province map's first decode in this process, alone, in milliseconds.
-int runDecode() {
-    const QByteArray stream = provinceStream();
-    const std::int64_t begin = nowNs();
-    const velmora::app::DecodedPicture decoded = velmora::app::decodeJpeg(
-        {reinterpret_cast<const unsigned char*>(stream.constData()), std::size_t(stream.size())},
-        QStringLiteral("IC"));
-    std::printf("%.3f\n", double(nowNs() - begin) / 1e6);
-    return decoded.ok() ? 0 : 1;
+// A file's bytes; empty where it cannot be read.
+QByteArray fileBytes(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return {bytes.data(), qsizetype(bytes.size())};
 }
 
-// The smallest Qt program that shows the picture: Qt's own reader, a label in a scroll area.
-int runMinimalViewer(int argc, char** argv) {
+// A JPEG stream decoded by TurboJPEG into 32-bit pixels (blue, green, red, unused: the byte order
+// of a QImage::Format_RGB32); null where it cannot be decoded.
+QImage turboDecode(const QByteArray& stream) {
+    tjhandle decoder = tjInitDecompress();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(stream.constData());
+    const auto size = static_cast<unsigned long>(stream.size());
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colours = 0;
+    QImage picture;
+    if (decoder != nullptr &&
+        tjDecompressHeader3(decoder, bytes, size, &width, &height, &subsampling, &colours) == 0) {
+        picture = QImage(width, height, QImage::Format_RGB32);
+        if (tjDecompress2(decoder, bytes, size, picture.bits(), width, int(picture.bytesPerLine()),
+                          height, TJPF_BGRX, 0) != 0) {
+            picture = QImage();
+        }
+    }
+    if (decoder != nullptr) {
+        tjDestroy(decoder);
+    }
+    return picture;
+}
+
+// What a fresh process takes to decode the province map: TurboJPEG's first decode of the stream
+// embedded in the program, or of the file at `path`. It prints the milliseconds from the moment it
+// was started to the end of the decode, and to its main().
+int runDecode(std::int64_t startedNs, const char* path) {
+    const std::int64_t mainNs = nowNs();
+    const QByteArray stream = std::string(path) == "embedded" ? provinceStream() : fileBytes(path);
+    const QImage picture = turboDecode(stream);
+    const std::int64_t endNs = nowNs();
+    std::printf("%.3f %.3f\n", double(endNs - startedNs) / 1e6, double(mainNs - startedNs) / 1e6);
+    return picture.isNull() ? 1 : 0;
+}
+
+// The smallest Qt program that shows the picture at `path`: Qt's own reader, a label in a scroll
+// area of the window's size. It prints its resident memory once the picture is shown, unless it
+// is to `stay` for the display to be watched.
+int runMinimalViewer(int argc, char** argv, const char* path, bool stay) {
     QApplication application(argc, argv);
     QScrollArea area;
     auto* label = new QLabel;
-    label->setPixmap(QPixmap::fromImage(QImage::fromData(provinceStream(), "JPEG")));
+    label->setPixmap(QPixmap::fromImage(QImage::fromData(fileBytes(path), "JPEG")));
     area.setWidget(label);
     area.resize(646, 610);
     area.show();
-    QTimer::singleShot(0, [] {
-        QTimer::singleShot(100, [] {
-            std::printf("%.2f\n", statusMiB("VmRSS:"));
-            std::fflush(stdout);
-            QApplication::quit();
+    if (!stay) {
+        QTimer::singleShot(0, [] {
+            QTimer::singleShot(100, [] {
+                std::printf("%.2f\n", statusMiB("VmRSS:"));
+                std::fflush(stdout);
+                QApplication::quit();
+            });
         });
-    });
+    }
     return QApplication::exec();
+}
+
+// Another program's work between two starts: memory of its own, each page written once, then
+// given back as it exits.
+constexpr std::size_t TouchedBytes = std::size_t{300} << 20;
+
+int runTouch() {
+    void* memory =
+        mmap(nullptr, TouchedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        return 1;
+    }
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto* bytes = static_cast<volatile unsigned char*>(memory);
+    for (std::size_t at = 0; at < TouchedBytes; at += page) {
+        bytes[at] = 1;
+    }
+    munmap(memory, TouchedBytes);
+    return 0;
 }
 
 // The smallest Qt window: a label alone, of the window's designed size. It prints when its first
@@ -435,12 +503,36 @@ bool displayShows(xcb_connection_t* connection, xcb_window_t root, const Sample&
     return found;
 }
 
+// Paints the whole screen plainly. A window mapped without a background of its own, as a Qt
+// window is, over a root window without one either, shows what the screen held there until its
+// program draws: the map's pixels left by a program gone before would be seen at once.
+void wipeScreen(xcb_connection_t* connection) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t cover = xcb_generate_id(connection);
+    const std::array<std::uint32_t, 2> values{screen->black_pixel, 1};
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, cover, screen->root, 0, 0,
+                      screen->width_in_pixels, screen->height_in_pixels, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values.data());
+    xcb_map_window(connection, cover);
+    xcb_destroy_window(connection, cover);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 // Starts `argv` on the bench's own processors and watches the display until a window shows
-// `sample`: the milliseconds that took, or nothing after ten seconds.
+// `sample`: the milliseconds that took, or nothing after ten seconds. A window of a program gone
+// just before can stay at the display for a moment, until the X server has seen its client leave:
+// the start waits for the display to show the sample no more, then wipes the screen.
 std::optional<double> watchStart(xcb_connection_t* connection, const Processors& cpus,
                                  std::vector<std::string> command, const Sample& sample,
                                  int reach) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    constexpr std::int64_t LongestClearingNs = 2'000'000'000;
+    for (const std::int64_t clearing = nowNs();
+         displayShows(connection, root, sample, reach) && nowNs() - clearing < LongestClearingNs;) {
+        usleep(1000);
+    }
+    wipeScreen(connection);
     std::vector<char*> argv;
     argv.reserve(command.size() + 1);
     for (std::string& word : command) {
@@ -490,8 +582,10 @@ std::optional<std::string> onPath(const char* name) {
     return std::nullopt;
 }
 
-// Runs this program again as a child in `mode` and returns what it printed.
-std::string runChild(const char* self, const char* mode) {
+// Runs this program again as a child in `mode`, told the moment it was started and given `words`
+// after it, and returns what it printed; empty where it failed.
+std::string runChild(const char* self, const char* mode,
+                     const std::vector<std::string>& words = {}) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return {};
@@ -502,7 +596,11 @@ std::string runChild(const char* self, const char* mode) {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     const std::string start = std::to_string(nowNs());
     std::vector<char*> argv{const_cast<char*>(self), const_cast<char*>(mode),
-                            const_cast<char*>(start.c_str()), nullptr};
+                            const_cast<char*>(start.c_str())};
+    for (const std::string& word : words) {
+        argv.push_back(const_cast<char*>(word.c_str()));
+    }
+    argv.push_back(nullptr);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -532,79 +630,263 @@ std::vector<double> numbers(const std::string& text) {
     return values;
 }
 
+// The province map's stream in its progressive form, the form the program stored until now: the
+// embedded stream's coefficients unchanged, written again in four scans (the DC of all three
+// components, then each component's AC in one scan of its own) with optimised Huffman tables. A
+// stream that is progressive already comes out in the same form. Empty where the stream is not
+// one of three components.
+QByteArray progressiveForm(const QByteArray& stream) {
+    jpeg_decompress_struct source{};
+    jpeg_error_mgr sourceErrors{};
+    source.err = jpeg_std_error(&sourceErrors);
+    jpeg_create_decompress(&source);
+    jpeg_mem_src(&source, reinterpret_cast<const unsigned char*>(stream.constData()),
+                 static_cast<unsigned long>(stream.size()));
+    jpeg_read_header(&source, TRUE);
+    if (source.num_components != 3) {
+        jpeg_destroy_decompress(&source);
+        return {};
+    }
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&source);
+    jpeg_compress_struct target{};
+    jpeg_error_mgr targetErrors{};
+    target.err = jpeg_std_error(&targetErrors);
+    jpeg_create_compress(&target);
+    unsigned char* written = nullptr;
+    unsigned long writtenSize = 0;
+    jpeg_mem_dest(&target, &written, &writtenSize);
+    jpeg_copy_critical_parameters(&source, &target);
+    static const std::array<jpeg_scan_info, 4> script{{
+        {3, {0, 1, 2, 0}, 0, 0, 0, 0},
+        {1, {0, 0, 0, 0}, 1, 63, 0, 0},
+        {1, {1, 0, 0, 0}, 1, 63, 0, 0},
+        {1, {2, 0, 0, 0}, 1, 63, 0, 0},
+    }};
+    target.scan_info = script.data();
+    target.num_scans = int(script.size());
+    target.optimize_coding = TRUE;
+    jpeg_write_coefficients(&target, coefficients);
+    jpeg_finish_compress(&target);
+    jpeg_destroy_compress(&target);
+    jpeg_finish_decompress(&source);
+    jpeg_destroy_decompress(&source);
+    QByteArray form(reinterpret_cast<const char*>(written), qsizetype(writtenSize));
+    std::free(written);
+    return form;
+}
+
+// Whether a JPEG stream's frame is progressive.
+bool isProgressive(const QByteArray& stream) {
+    jpeg_decompress_struct header{};
+    jpeg_error_mgr errors{};
+    header.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&header);
+    jpeg_mem_src(&header, reinterpret_cast<const unsigned char*>(stream.constData()),
+                 static_cast<unsigned long>(stream.size()));
+    jpeg_read_header(&header, TRUE);
+    const bool progressive = jpeg_has_multiple_scans(&header) != 0 && header.progressive_mode != 0;
+    jpeg_destroy_decompress(&header);
+    return progressive;
+}
+
+// A file of the system's temporary folder holding `bytes`, removed when it goes.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const QByteArray& bytes) {
+        const int file = mkstemps(path_.data(), 4);
+        ok_ = file >= 0 &&
+              write(file, bytes.constData(), std::size_t(bytes.size())) == ssize_t(bytes.size());
+        if (file >= 0) {
+            close(file);
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() { unlink(path_.c_str()); }
+    bool ok() const { return ok_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_ = "/tmp/velmora-startup-XXXXXX.jpg";
+    bool ok_ = false;
+};
+
+// The two ways a start is made, each round taking its turn which comes first.
+enum Kind : std::size_t { BackToBack, AfterGap, KindCount };
+
+constexpr std::array<const char*, KindCount> KindNames{"back-to-back", "after a gap"};
+
+// The idle time before a start after a gap, before the other program takes its memory.
+constexpr useconds_t GapUs = 1'000'000;
+
+// The times of one program's starts, by kind, and how many of them were tried.
+struct Series {
+    explicit Series(std::string name) : label(std::move(name)) {}
+
+    std::string label;
+    std::array<std::vector<double>, KindCount> times;
+    int tried = 0;
+
+    std::vector<double> all() const {
+        std::vector<double> both = times.at(BackToBack);
+        both.insert(both.end(), times.at(AfterGap).begin(), times.at(AfterGap).end());
+        return both;
+    }
+};
+
+// One row of the table: median and 90th percentile of each kind, of all, and how many were seen.
+void printSeries(const Series& series) {
+    std::printf("  %-26s", series.label.c_str());
+    for (const std::vector<double>& times : series.times) {
+        std::printf(" %8.1f %8.1f", median(times), percentile(times, 0.9));
+    }
+    const std::vector<double> all = series.all();
+    std::printf(" %8.1f %8.1f %7.2f   %zu of %d\n", median(all), percentile(all, 0.9),
+                percentile(all, 0.9) / median(all), all.size(), series.tried);
+}
+
+void printSeriesHeader() {
+    std::printf("  %-26s %17s %17s %17s\n", "", KindNames.at(BackToBack), KindNames.at(AfterGap),
+                "all starts");
+    std::printf("  %-26s", "");
+    for (std::size_t kind = 0; kind <= KindCount; ++kind) {
+        std::printf(" %8s %8s", "median", "p90");
+    }
+    std::printf(" %7s   %s\n", "p90/med", "seen");
+}
+
+// What the command line asks for: how many rounds, and other builds of the program to time.
+struct Options {
+    int runs = DefaultRuns;
+    std::vector<std::pair<std::string, std::string>> also;
+};
+
+std::optional<Options> options(int argc, char** argv) {
+    Options chosen;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--also" && i + 1 < argc) {
+            const std::string named = argv[++i];
+            const std::size_t equals = named.find('=');
+            if (equals == std::string::npos || equals == 0 ||
+                access(named.c_str() + equals + 1, X_OK) != 0) {
+                return std::nullopt;
+            }
+            chosen.also.emplace_back(named.substr(0, equals), named.substr(equals + 1));
+        } else if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos) {
+            chosen.runs = std::max(1, std::atoi(word.c_str()));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return chosen;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--start") {
+    const std::string mode = argc >= 3 ? argv[1] : "";
+    if (mode == "--start" && argc == 3) {
         startNs = std::atoll(argv[2]);
         mark(Main);
         return runProgram(argc, argv);
     }
-    if (argc == 3 && std::string(argv[1]) == "--decode") {
-        return runDecode();
+    if (mode == "--decode" && argc == 4) {
+        return runDecode(std::atoll(argv[2]), argv[3]);
     }
-    if (argc == 3 && std::string(argv[1]) == "--minimal-viewer") {
-        return runMinimalViewer(argc, argv);
+    if (mode == "--minimal-viewer" && (argc == 4 || argc == 5)) {
+        return runMinimalViewer(argc, argv, argv[3], argc == 5);
     }
-    if (argc == 3 && std::string(argv[1]) == "--bare-window") {
+    if (mode == "--bare-window" && argc == 3) {
         startNs = std::atoll(argv[2]);
         return runBareWindow(argc, argv);
     }
-    const int Runs = argc == 2 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
+    if (mode == "--touch" && argc == 3) {
+        return runTouch();
+    }
+    const std::optional<Options> chosen = options(argc, argv);
+    if (!chosen) {
+        std::fprintf(stderr, "usage: startup_bench [ROUNDS] [--also LABEL=PROGRAM]...\n");
+        return 2;
+    }
+    const int Runs = chosen->runs;
     const Processors cpus = processors();
-    // What the watch looks for: the map's pixels where the program's view shows them at start
-    // (the picture's top-left corner, inside the view's border), and where feh shows them (the
-    // picture's middle, in a window of the screen's size at most).
     const QByteArray stream = provinceStream();
-    const QImage province =
-        velmora::app::decodeJpeg({reinterpret_cast<const unsigned char*>(stream.constData()),
-                                  std::size_t(stream.size())},
-                                 QStringLiteral("IC"))
-            .image;
+    const QByteArray progressive = progressiveForm(stream);
+    const TemporaryFile progressiveFile(progressive);
+    const QImage province = turboDecode(stream);
+    if (progressive.isEmpty() || !progressiveFile.ok() || province.isNull() ||
+        turboDecode(progressive) != province) {
+        std::fprintf(stderr, "startup_bench: the province map's progressive form was not made\n");
+        return 1;
+    }
+    std::printf("the province map, %d x %d: %.2f MiB as embedded (%s), %.2f MiB in its progressive "
+                "form\n\n",
+                province.width(), province.height(), double(stream.size()) / (1 << 20),
+                isProgressive(stream) ? "progressive" : "baseline",
+                double(progressive.size()) / (1 << 20));
+    std::fflush(stdout);
+    // What the watch looks for: the map's pixels where the program's view and the minimal viewer
+    // show them at start (the picture's top-left corner, inside the view's border), and where feh
+    // shows them (the picture's middle, in a window of the screen's size at most).
     const Sample programSample = sampleOf(province, {8, 8});
     // One connection, held for the whole bench: an X server that has lost its last client starts
     // itself afresh, and refuses connections meanwhile.
     xcb_connection_t* watch = xcb_connect(nullptr, nullptr);
     const bool watching = xcb_connection_has_error(watch) == 0;
-    std::optional<std::string> feh = onPath("feh");
+    const std::optional<std::string> feh = onPath("feh");
     std::optional<Sample> fehSample;
-    char fehPicture[] = "/tmp/velmora-startup-XXXXXX.jpg";
-    if (feh) {
-        const int file = mkstemps(fehPicture, 4);
-        const bool written =
-            file >= 0 &&
-            write(file, stream.constData(), std::size_t(stream.size())) == ssize_t(stream.size());
-        if (file >= 0) {
-            close(file);
-        }
-        if (written && watching) {
-            const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(watch)).data;
-            const int shownWidth = std::min<int>(province.width(), screen->width_in_pixels);
-            const int shownHeight = std::min<int>(province.height(), screen->height_in_pixels);
-            fehSample = sampleOf(province, {(province.width() - shownWidth) / 2 + 8,
-                                            (province.height() - shownHeight) / 2 + 8});
-        }
+    if (feh && watching) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(watch)).data;
+        const int shownWidth = std::min<int>(province.width(), screen->width_in_pixels);
+        const int shownHeight = std::min<int>(province.height(), screen->height_in_pixels);
+        fehSample = sampleOf(province, {(province.width() - shownWidth) / 2 + 8,
+                                        (province.height() - shownHeight) / 2 + 8});
     }
     constexpr int Reach = 64;
+
+    // The programs timed from outside, in the order each kind of start takes them in the first
+    // round.
+    struct Watched {
+        Series series;
+        std::vector<std::string> command;
+        const Sample* sample;
+    };
+    std::vector<Watched> watched;
+    if (watching) {
+        watched.push_back({Series("velmora-map"), {VELMORA_PROGRAM}, &programSample});
+        for (const auto& [label, program] : chosen->also) {
+            watched.push_back({Series(label), {program}, &programSample});
+        }
+        if (fehSample) {
+            watched.push_back({Series("feh"), {*feh, progressiveFile.path()}, &*fehSample});
+        }
+        watched.push_back({Series("minimal viewer"),
+                           {argv[0], "--minimal-viewer", "0", progressiveFile.path(), "--stay"},
+                           &programSample});
+    }
+    // The builds of the program come first, then feh where it is watched, the minimal viewer last.
+    const std::size_t programsWatched = watching ? 1 + chosen->also.size() : 0;
+    Series progressiveDecodes("first decode, progressive");
+    std::vector<double> progressiveToMain;
+    std::vector<double> embeddedDecodes;
+
     std::array<std::vector<double>, MarkCount> timeline;
     std::vector<double> firstFrames;
-    std::vector<double> decodes;
     std::vector<double> resident;
     std::vector<double> viewerResident;
     std::vector<double> bareWindows;
-    std::vector<double> programSeen;
-    std::vector<double> fehSeen;
     for (int i = 0; i < Runs; ++i) {
         const std::vector<double> start = numbers(runChild(argv[0], "--start"));
-        const std::vector<double> decode = numbers(runChild(argv[0], "--decode"));
-        const std::vector<double> viewer = numbers(runChild(argv[0], "--minimal-viewer"));
+        const std::vector<double> viewer =
+            numbers(runChild(argv[0], "--minimal-viewer", {progressiveFile.path()}));
         const std::vector<double> bare = numbers(runChild(argv[0], "--bare-window"));
-        if (start.size() != MarkCount + 1 || decode.size() != 1 || viewer.size() != 1 ||
-            bare.size() != 1) {
-            std::fprintf(stderr, "startup_bench: run %d gave no figures\n", i + 1);
+        const std::vector<double> embedded = numbers(runChild(argv[0], "--decode", {"embedded"}));
+        if (start.size() != MarkCount + 1 || viewer.size() != 1 || bare.size() != 1 ||
+            embedded.size() != 2) {
+            std::fprintf(stderr, "startup_bench: round %d gave no figures\n", i + 1);
             return 1;
         }
-        bareWindows.push_back(bare[0]);
         for (std::size_t m = 0; m < MarkCount; ++m) {
             if (start[m] >= 0) {
                 timeline.at(m).push_back(start[m]);
@@ -612,64 +894,129 @@ int main(int argc, char** argv) {
         }
         firstFrames.push_back(start[MapFrameAtDisplay]);
         resident.push_back(start[MarkCount]);
-        decodes.push_back(decode[0]);
         viewerResident.push_back(viewer[0]);
-        if (watching) {
-            if (const auto seen =
-                    watchStart(watch, cpus, {VELMORA_PROGRAM}, programSample, Reach)) {
-                programSeen.push_back(*seen);
-            }
-            if (fehSample) {
-                if (const auto seen =
-                        watchStart(watch, cpus, {*feh, fehPicture}, *fehSample, Reach)) {
-                    fehSeen.push_back(*seen);
+        bareWindows.push_back(bare[0]);
+        embeddedDecodes.push_back(embedded[0]);
+
+        for (const Kind kind :
+             i % 2 == 0 ? std::array{BackToBack, AfterGap} : std::array{AfterGap, BackToBack}) {
+            const auto beforeStart = [&] {
+                if (kind == AfterGap) {
+                    usleep(GapUs);
+                    runChild(argv[0], "--touch");
                 }
+            };
+            // Each round another program goes first: what ran just before a start is nobody's
+            // for good.
+            for (std::size_t n = 0; n < watched.size(); ++n) {
+                Watched& program = watched.at((n + std::size_t(i)) % watched.size());
+                beforeStart();
+                ++program.series.tried;
+                if (const auto seen =
+                        watchStart(watch, cpus, program.command, *program.sample, Reach)) {
+                    program.series.times.at(kind).push_back(*seen);
+                }
+            }
+            beforeStart();
+            ++progressiveDecodes.tried;
+            const std::vector<double> decode =
+                numbers(runChild(argv[0], "--decode", {progressiveFile.path()}));
+            if (decode.size() == 2) {
+                progressiveDecodes.times.at(kind).push_back(decode[0]);
+                progressiveToMain.push_back(decode[1]);
             }
         }
     }
+    xcb_disconnect(watch);
+
     std::printf("where a start goes (median of %d starts, ms since the program was started):\n",
                 Runs);
     for (std::size_t m = 0; m < MarkCount; ++m) {
         if (timeline.at(m).empty()) {
-            std::printf("  %-32s   (none on this platform)\n", MarkNames.at(m));
+            std::printf("  %-32s   (not reached in these starts)\n", MarkNames.at(m));
         } else {
             std::printf("  %-32s %7.1f\n", MarkNames.at(m), median(timeline.at(m)));
         }
     }
     const double frameMs = median(firstFrames);
-    const double decodeMs = median(decodes);
-    std::printf("\nstart to the first map frame at the display (median of %d): %.1f ms\n", Runs,
-                frameMs);
-    std::printf("the province map's first decode in a fresh process (median of %d): %.1f ms\n",
-                Runs, decodeMs);
-    std::printf("ratio: %.2f\n", frameMs / decodeMs);
+    const double decodeMs = median(progressiveDecodes.all());
+    std::printf("\nstart to the first map frame at the display (median of %d): %.1f ms, %.2f of "
+                "the progressive form's first decode\n",
+                Runs, frameMs, frameMs / decodeMs);
     const double bareMs = median(bareWindows);
-    std::printf("\nthe smallest Qt window (a label alone), start to its first frame at the display "
-                "(median of %d): %.1f ms, %.2f of the decode\n",
+    std::printf("the smallest Qt window (a label alone), start to its first frame at the display "
+                "(median of %d): %.1f ms, %.2f of that decode\n",
                 Runs, bareMs, bareMs / decodeMs);
+
+    std::printf("\nfrom outside, ms from the start (back-to-back: right after another start; after "
+                "a gap: %.0f s idle,\nthen another program takes %zu MiB of fresh memory):\n",
+                double(GapUs) / 1e6, TouchedBytes >> 20);
+    printSeriesHeader();
     if (!watching) {
-        std::printf("\nfrom outside: no X display to watch\n");
+        std::printf(
+            "  until the province map's pixels are at the display: no X display to watch\n");
     } else {
-        std::printf("\nfrom outside: start until the display shows the province map's pixels%s\n",
+        std::printf("  until the display shows the province map's pixels%s:\n",
                     cpus.watcher ? " (watched from a processor of its own)"
                                  : " (watched from the program's own processors)");
-        const double programMs = median(programSeen);
-        std::printf("  %-12s %7.1f ms (%zu of %d starts seen), %.2f of the decode\n", "velmora-map",
-                    programMs, programSeen.size(), Runs, programMs / decodeMs);
+        for (const Watched& program : watched) {
+            printSeries(program.series);
+        }
         if (!feh) {
-            std::printf("  %-12s not installed: not compared\n", "feh");
-        } else {
-            const double fehMs = median(fehSeen);
-            std::printf("  %-12s %7.1f ms (%zu of %d starts seen); velmora-map / feh: %.2f\n",
-                        "feh", fehMs, fehSeen.size(), Runs, programMs / fehMs);
-            unlink(fehPicture);
+            std::printf("  %-26s not installed: not compared\n", "feh");
         }
     }
-    xcb_disconnect(watch);
-    const double ours = median(resident);
-    const double theirs = median(viewerResident);
-    std::printf("\nresident memory, the province map shown: %.1f MiB; a minimal Qt viewer "
-                "showing it: %.1f MiB; ratio %.2f\n",
-                ours, theirs, ours / theirs);
+    std::printf("  until TurboJPEG has decoded the whole picture in a fresh process:\n");
+    printSeries(progressiveDecodes);
+    std::printf("  (of which %.1f ms before its main(), the median)\n", median(progressiveToMain));
+    std::printf("  %-26s %8.1f %8.1f   (back-to-back only)\n", "first decode, as embedded",
+                median(embeddedDecodes), percentile(embeddedDecodes, 0.9));
+
+    std::printf("\nratios over all starts (from outside):\n");
+    std::vector<const Watched*> ours;
+    for (std::size_t n = 0; n < programsWatched; ++n) {
+        ours.push_back(&watched.at(n));
+    }
+    const Watched* fehShown = fehSample ? &watched.at(programsWatched) : nullptr;
+    const Watched* viewerShown = watching ? &watched.back() : nullptr;
+    if (!ours.empty()) {
+        std::printf("  %-46s", "");
+        for (const Watched* program : ours) {
+            std::printf(" %14s", program->series.label.c_str());
+        }
+        std::printf("\n");
+    }
+    const auto ratioRow = [&](const char* name, double referenceMs) {
+        std::printf("  %-46s", name);
+        for (const Watched* program : ours) {
+            std::printf(" %14.2f", median(program->series.all()) / referenceMs);
+        }
+        std::printf("\n");
+    };
+    if (ours.empty()) {
+        std::printf("  none: no X display to watch\n");
+    } else {
+        ratioRow("median / the progressive form's first decode", decodeMs);
+        if (fehShown != nullptr) {
+            ratioRow("median / feh's median", median(fehShown->series.all()));
+        } else {
+            std::printf("  %-46s feh not installed\n", "median / feh's median");
+        }
+        if (viewerShown != nullptr) {
+            ratioRow("median / the minimal viewer's median", median(viewerShown->series.all()));
+        }
+        std::printf("  %-46s", "p90 / median");
+        for (const Watched* program : ours) {
+            const std::vector<double> all = program->series.all();
+            std::printf(" %14.2f", percentile(all, 0.9) / median(all));
+        }
+        std::printf("\n");
+    }
+
+    const double oursMiB = median(resident);
+    const double theirsMiB = median(viewerResident);
+    std::printf("\nresident memory, the province map shown and %d ms settled: %.1f MiB; the "
+                "minimal Qt viewer showing its progressive form: %.1f MiB; ratio %.2f\n",
+                SettleMs, oursMiB, theirsMiB, oursMiB / theirsMiB);
     return 0;
 }

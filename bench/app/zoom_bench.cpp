@@ -1,8 +1,8 @@
 // Zooming in the window, in one run: the first zoom out, which decodes the province map's 1:2
 // level; a zoom step by key until the view is painted, at each scale; one scroll step at the
 // zoomed-out scales against one at 1:1; the time each of the province map's levels takes to
-// decode; and the peak memory once all nine maps have been shown and each zoomed out as far as it
-// goes.
+// decode; the peak memory once all nine maps have been shown and each zoomed out as far as it
+// goes; and a zoom out at the first frame of new windows, whose pictures are not decoded yet.
 #include "app/window/TForm1.h"
 #include "app/window/choice_button.h"
 #include "app/window/map_view.h"
@@ -225,5 +225,29 @@ int main(int argc, char** argv) {
     std::printf("\npeak memory after all nine maps, each zoomed out: %.1f MiB (bound 200); "
                 "resident after: %.1f MiB\n",
                 statusMiB("VmHWM:"), statusMiB("VmRSS:"));
+
+    // A zoom at the first frame: a new window each time, its pictures fresh with nothing decoded,
+    // the zoom-out key pressed the moment its map is first drawn, until the view is painted again.
+    constexpr int FreshWindows = 10;
+    std::vector<double> firstFrameZooms;
+    for (int i = 0; i < FreshWindows; ++i) {
+        auto fresh = std::make_unique<TForm1>();
+        if (msUntilDrawn(*fresh, [&] { fresh->show(); }) < 0) {
+            std::fprintf(stderr, "zoom_bench: a new window never drew its map\n");
+            return 1;
+        }
+        const double ms = msUntilDrawn(*fresh, [&] { zoomKey(*fresh, Qt::Key_Minus); });
+        if (ms < 0 || WindowProbe::controls(*fresh).Image1->scale() == geo::OneToOne) {
+            std::fprintf(stderr, "zoom_bench: a new window's first zoom out was never painted\n");
+            return 1;
+        }
+        firstFrameZooms.push_back(ms);
+        fresh.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf("\na zoom out at a new window's first frame, to painted (%d windows): median "
+                "%.1f ms, slowest %.1f ms\n",
+                FreshWindows, median(firstFrameZooms),
+                *std::max_element(firstFrameZooms.begin(), firstFrameZooms.end()));
     return 0;
 }
