@@ -56,8 +56,7 @@ PictureHolder::PictureHolder(QString name, const QString& resourcePath)
 }
 
 PictureHolder::PictureHolder(QString name, QByteArray stream)
-    : name_(std::move(name)), bytes_(std::move(stream)),
-      size_(jpegSize(data()).value_or(QSize())) {
+    : name_(std::move(name)), bytes_(std::move(stream)), size_(jpegSize(data()).value_or(QSize())) {
     if (size_.isEmpty()) {
         qCritical("velmora-map: picture %s is missing from the program or damaged",
                   qPrintable(name_));

@@ -40,8 +40,8 @@ std::shared_ptr<PictureLevels> PictureLevels::ofResource(const QString& name,
 PictureLevels::PictureLevels(QString name, std::vector<Level> levels) : name_(std::move(name)) {
     for (Level& level : levels) {
         const QString levelName = QStringLiteral("%1 at 1:%2").arg(name_).arg(level.denominator);
-        slots_.push_back(
-            {level.denominator, std::make_shared<TiledPicture>(std::move(level.stream), levelName)});
+        slots_.push_back({level.denominator,
+                          std::make_shared<TiledPicture>(std::move(level.stream), levelName)});
     }
 }
 
@@ -85,8 +85,7 @@ const QImage* PictureLevels::drawnAt(geometry::Scale scale, geometry::Size size,
                 from = &slot;
             }
         }
-        const QImage* level =
-            drawable(*from->picture, QRect(QPoint(0, 0), from->picture->size()));
+        const QImage* level = drawable(*from->picture, QRect(QPoint(0, 0), from->picture->size()));
         if (level == nullptr) {
             scaled_ = QImage(size.width, size.height, QImage::Format_RGB32);
             scaled_.fill(PlainField);

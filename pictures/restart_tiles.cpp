@@ -25,8 +25,8 @@ int twoBytes(std::span<const unsigned char> data, std::size_t at) {
 }
 
 bool isFrame(unsigned char marker) {
-    return marker >= BaselineFrame && marker <= 0xCF && marker != HuffmanTables &&
-           marker != 0xC8 && marker != ArithmeticTables;
+    return marker >= BaselineFrame && marker <= 0xCF && marker != HuffmanTables && marker != 0xC8 &&
+           marker != ArithmeticTables;
 }
 
 } // namespace
@@ -56,7 +56,8 @@ std::optional<RestartTiles> RestartTiles::read(std::span<const unsigned char> st
         }
         if (isFrame(marker)) {
             // Only Huffman-coded sequential frames restart where their intervals say.
-            if ((marker != BaselineFrame && marker != ExtendedFrame) || frameAt != 0 || length < 8) {
+            if ((marker != BaselineFrame && marker != ExtendedFrame) || frameAt != 0 ||
+                length < 8) {
                 return std::nullopt;
             }
             frameAt = at;

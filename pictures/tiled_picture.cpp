@@ -33,8 +33,8 @@ TiledPicture::TiledPicture(QByteArray stream, QString name)
         columns_ = tiles_->columns();
         rows_ = tiles_->rows();
     }
-    states_ = std::make_unique<std::atomic<std::uint8_t>[]>(std::size_t(columns_) *
-                                                            std::size_t(rows_));
+    states_ =
+        std::make_unique<std::atomic<std::uint8_t>[]>(std::size_t(columns_) * std::size_t(rows_));
     if (!size_.isEmpty()) {
         pixels_ = newPicture(size_);
     }
@@ -170,8 +170,9 @@ struct TileWorker::Impl {
     std::thread thread;
 
     bool asked(const TiledPicture* picture) const {
-        return std::any_of(jobs.begin(), jobs.end(),
-                           [picture](const Job& job) { return job.picture.lock().get() == picture; });
+        return std::any_of(jobs.begin(), jobs.end(), [picture](const Job& job) {
+            return job.picture.lock().get() == picture;
+        });
     }
 
     // The rows of tiles of the area, the middle one first, then outwards.

@@ -41,8 +41,8 @@ std::vector<std::pair<QString, QSize>> storedPictures() {
         const QString name = QString::fromLatin1(picture.name);
         stored.emplace_back(name + ".jpg", picture.size);
         for (const int denominator : catalogue::MapLevels) {
-            const catalogue::PictureSize level = catalogue::levelSize(
-                {picture.size.width(), picture.size.height()}, denominator);
+            const catalogue::PictureSize level =
+                catalogue::levelSize({picture.size.width(), picture.size.height()}, denominator);
             stored.emplace_back(QStringLiteral("%1-%2.jpg").arg(name).arg(denominator),
                                 QSize(level.width, level.height));
         }

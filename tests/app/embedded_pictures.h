@@ -35,9 +35,9 @@ inline QImage plainlyUpsampled(const QByteArray& data) {
     tjDecompressHeader3(handle, bytes(data).data(), size, &width, &height, &subsampling,
                         &colourspace);
     QImage picture(width, height, QImage::Format_RGB32);
-    const int failed = tjDecompress2(handle, bytes(data).data(), size, picture.bits(), width,
-                                     int(picture.bytesPerLine()), height, TJPF_BGRX,
-                                     TJFLAG_FASTUPSAMPLE);
+    const int failed =
+        tjDecompress2(handle, bytes(data).data(), size, picture.bits(), width,
+                      int(picture.bytesPerLine()), height, TJPF_BGRX, TJFLAG_FASTUPSAMPLE);
     tjDestroy(handle);
     return failed == 0 ? picture : QImage();
 }

@@ -30,9 +30,7 @@ constexpr int BrumaButton = 14;
 
 class ZoomTest : public WindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-    }
+    void SetUp() override { WindowTest::SetUp(); }
 
     // Nothing is left for the tile worker to decode around the view.
     void waitForCopies() { TileWorker::instance().waitUntilIdle(); }

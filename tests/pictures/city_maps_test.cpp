@@ -66,8 +66,8 @@ TEST_P(CityMap, EachLevelIsAFreshDrawingWithTheCitysNameReadable) {
         tests::expectReadableLevel(level, drawn.map.size(), {caption}, LeastCapitals);
         EXPECT_GT(level.names.size(), 1U) << "only the title is written at 1:" << level.denominator;
         const std::string file = catalogue::levelResource(GetParam().resource, level.denominator);
-        EXPECT_TRUE(tests::builtPicture(QString::fromStdString(std::string(catalogue::pictureFile(
-                        file)))) == encodeMapJpeg(level.image, MapQuality))
+        EXPECT_TRUE(tests::builtPicture(QString::fromStdString(std::string(
+                        catalogue::pictureFile(file)))) == encodeMapJpeg(level.image, MapQuality))
             << file << " is not drawn the same twice";
     }
 }

@@ -145,8 +145,8 @@ TEST_F(ProvinceMapTest, EachLevelIsAFreshDrawingWithEveryCityAndRegionNameReadab
         tests::expectReadableLevel(level, fresh.image.size(), mustShow, LeastCapitals);
         const std::string file =
             catalogue::levelResource(catalogue::ProvinceMapResource, level.denominator);
-        EXPECT_TRUE(tests::builtPicture(QString::fromStdString(std::string(catalogue::pictureFile(
-                        file)))) == encodeMapJpeg(level.image, MapQuality))
+        EXPECT_TRUE(tests::builtPicture(QString::fromStdString(std::string(
+                        catalogue::pictureFile(file)))) == encodeMapJpeg(level.image, MapQuality))
             << file << " is not drawn the same twice";
     }
     // At 1:2 the settlements have room; at 1:4 some give way to the larger names.
