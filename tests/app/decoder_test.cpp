@@ -53,7 +53,9 @@ std::vector<std::pair<QString, QSize>> storedPictures() {
 // Tiles decoded each from a stream of its own meet without a seam: the picture they make, in
 // whatever order and on whichever threads, is the whole stream's, pixel for pixel.
 TEST(EmbeddedPictures, EveryMapAndLevelIsStoredInTilesThatMakeTheWholePicture) {
-    for (const auto& [name, size] : storedPictures()) {
+    for (const auto& stored : storedPictures()) {
+        const QString& name = stored.first;
+        const QSize size = stored.second;
         SCOPED_TRACE(name.toStdString());
         const QByteArray data = embedded(name);
         ASSERT_FALSE(data.isEmpty());

@@ -44,10 +44,6 @@ using velmora::catalogue::CategoryId;
 using velmora::catalogue::city;
 using velmora::catalogue::CityId;
 
-// Long enough for the largest map to decode on a slow machine; a picture not drawn by then is an
-// error, not a picture of an empty view.
-constexpr int DrawnWithinMs = 60'000;
-
 // Whether the command line or the environment names a display platform.
 bool platformGiven(int argc, char** argv) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
