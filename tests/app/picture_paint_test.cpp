@@ -130,6 +130,42 @@ TEST_F(FirstZoomOutTest, ThePaintRightAfterTheKeyShowsTheMap) {
     EXPECT_EQ(shown.pixel(40, 40), level.pixel(40 + at.horizontal, 40 + at.vertical));
 }
 
+class TiledWindowTest : public testing::WindowTest {};
+
+// The window's first frame shows the part of the province map in view, decoded, while the rest
+// of the picture is not; the view scrolled to a part with nothing decoded yet shows it in the
+// very next frame, the picture's own pixels.
+TEST_F(TiledWindowTest, TheFirstFrameShowsTheViewsTilesAndAScrollDecodesWhatItReveals) {
+    ScrollBox* view = ui().ScrollBox1;
+    PictureHolder& province = pictures().province();
+    const QImage whole = plainlyUpsampled(embedded(QStringLiteral("IC.jpg")));
+    const auto shownPart = [&] {
+        const geometry::ScrollPosition at = view->position();
+        return QRect(QPoint(at.horizontal, at.vertical), view->viewport()->size());
+    };
+    const auto viewShows = [&](const QRect& part) {
+        return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+               whole.copy(part);
+    };
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(province.decoded(shownPart()));
+    EXPECT_LT(province.tilesDecoded(), province.tileCount() / 3)
+        << province.tilesDecoded() << " of " << province.tileCount() << " tiles decoded";
+    EXPECT_TRUE(viewShows(shownPart()));
+    TileWorker::instance().waitUntilIdle();
+    EXPECT_LT(province.tilesDecoded(), province.tileCount() / 3) << "decoded far from the view";
+
+    view->setPosition({2400, 1900});
+    const QRect far = shownPart();
+    ASSERT_EQ(far.topLeft(), QPoint(2400, 1900));
+    ASSERT_FALSE(province.decoded(far.adjusted(200, 200, 0, 0)));
+    QSignalSpy drawn(ui().Image1, &MapPicture::pictureDrawn);
+    view->viewport()->repaint();
+    EXPECT_EQ(drawn.count(), 1) << "not one frame";
+    EXPECT_TRUE(province.decoded(far));
+    EXPECT_TRUE(viewShows(far));
+}
+
 TEST(PictureHolder, TheWindowTakesOverTheProvinceMapsEarlyDecode) {
     const QRect firstView(0, 0, 400, 300);
     prefetchPicture(ProvinceMapResource, firstView);
