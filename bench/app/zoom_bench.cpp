@@ -211,15 +211,16 @@ int main(int argc, char** argv) {
         while (WindowProbe::controls(form).Image1->scale() != last) {
             msUntilDrawn(form, [&] { zoomKey(form, Qt::Key_Minus); });
         }
-        // The other levels decode on a worker once the first is drawn.
-        QTest::qWait(50);
+        // What is decoded ahead around the view is done.
+        velmora::app::TileWorker::instance().waitUntilIdle();
         QCoreApplication::processEvents();
     };
     zoomAllTheWayOut();
     WindowProbe::controls(form).TabbedNotebook1->setCurrentIndex(1);
     for (const velmora::catalogue::CityDirectory& city : velmora::catalogue::CityDirectories) {
         msUntilDrawn(form, [&] { WindowProbe::controls(form).RadioButton(city.button)->click(); });
-        WindowProbe::pictures(form).city(city.id).image();
+        // The user looks at the city before zooming: what is decoded around the view is done.
+        velmora::app::TileWorker::instance().waitUntilIdle();
         zoomAllTheWayOut();
     }
     std::printf("\npeak memory after all nine maps, each zoomed out: %.1f MiB (bound 200); "
