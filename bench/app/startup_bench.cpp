@@ -82,8 +82,7 @@ enum Mark : std::size_t {
     WindowBuilt,
     EventLoop,
     FirstFlush,
-    ViewRowsDecoded,
-    AllRowsDecoded,
+    FirstRowsDecoded,
     MapFrameSent,
     MapFrameAtDisplay,
     MarkCount
@@ -96,8 +95,7 @@ constexpr std::array<const char*, MarkCount> MarkNames{
     "window built",
     "event loop",
     "first flush",
-    "view's rows decoded",
-    "all rows decoded",
+    "first rows decoded",
     "first map frame sent",
     "first map frame at the display",
 };
@@ -114,8 +112,6 @@ bool marked(Mark which) { return marks.at(which).load() != 0; }
 
 // What the child knows of the window, for the hooks below.
 std::atomic<xcb_connection_t*> display{nullptr};
-std::atomic<int> viewRows{1 << 30};
-std::atomic<int> provinceHeight{0};
 std::atomic<bool> mapDrawn{false};
 
 // A round trip to the X server: everything sent before it has been handled there.
@@ -155,13 +151,8 @@ JDIMENSION jpeg_read_scanlines(j_decompress_ptr decoder, JSAMPARRAY rows, JDIMEN
     static auto* real =
         next<JDIMENSION(j_decompress_ptr, JSAMPARRAY, JDIMENSION)>("jpeg_read_scanlines");
     const JDIMENSION read = real(decoder, rows, count);
-    if (startNs != 0 && int(decoder->output_height) == provinceHeight.load()) {
-        if (int(decoder->output_scanline) >= viewRows.load()) {
-            mark(ViewRowsDecoded);
-        }
-        if (decoder->output_scanline == decoder->output_height) {
-            mark(AllRowsDecoded);
-        }
+    if (startNs != 0 && read > 0) {
+        mark(FirstRowsDecoded);
     }
     return read;
 }
@@ -243,8 +234,6 @@ int runProgram(int argc, char** argv) {
     qAddPreRoutine(markApplicationMade);
     return velmora::app::Project1(argc, argv, [](velmora::app::TForm1& form) {
         mark(WindowBuilt);
-        viewRows.store(velmora::app::WindowProbe::controls(form).ScrollBox1->height());
-        provinceHeight.store(velmora::app::WindowProbe::pictures(form).province().size().height());
         QTimer::singleShot(0, [] { mark(EventLoop); });
         QObject::connect(velmora::app::WindowProbe::controls(form).Image1,
                          &velmora::app::MapPicture::pictureDrawn, &form, [] {
