@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace velmora::app {
 namespace {
@@ -178,15 +179,24 @@ void MapPicture::prefetchAroundView() {
         view.adjusted(-view.width() / 2, -view.height() / 2, view.width() / 2, view.height() / 2);
     if (scale_ == geometry::OneToOne) {
         holder_->prefetch(around);
-        if (levels_ != nullptr) {
-            const geometry::Scale out{1, catalogue::MapLevels.front()};
-            levels_->prefetch(out, QRect(geometry::toView(around.left(), out),
-                                         geometry::toView(around.top(), out),
-                                         geometry::toView(around.width(), out),
-                                         geometry::toView(around.height(), out)));
-        }
     } else if (levels_ != nullptr) {
         levels_->prefetch(scale_, around);
+    }
+    // The same part of the next level out, where the next zoom out goes.
+    if (levels_ == nullptr) {
+        return;
+    }
+    for (const int denominator : catalogue::MapLevels) {
+        const geometry::Scale out{1, denominator};
+        if (std::int64_t{out.numerator} * scale_.denominator <
+            std::int64_t{scale_.numerator} * out.denominator) {
+            const auto toOut = [this, out](int at) {
+                return geometry::toView(geometry::toPicture(at, scale_), out);
+            };
+            levels_->prefetch(out, QRect(QPoint(toOut(around.left()), toOut(around.top())),
+                                         QPoint(toOut(around.right()), toOut(around.bottom()))));
+            return;
+        }
     }
 }
 
