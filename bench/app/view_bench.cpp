@@ -162,8 +162,9 @@ int main(int argc, char** argv) {
     for (const City& city : Cities) {
         firstOpen.push_back(msUntilDrawn(
             form, [&] { WindowProbe::controls(form).RadioButton(city.button)->click(); }));
-        // The user looks at the city before the next click: its decode ends meanwhile.
-        WindowProbe::pictures(form).city(city.id).image();
+        // The user looks at the city before the next click: what is decoded around the view
+        // is done meanwhile.
+        velmora::app::TileWorker::instance().waitUntilIdle();
         QTest::qWait(20);
     }
     // All nine maps have been shown: the most the program has held, and what it holds now.
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
             const City& other = Cities[(i + 1) % std::size(Cities)];
             msUntilDrawn(form,
                          [&] { WindowProbe::controls(form).RadioButton(other.button)->click(); });
-            WindowProbe::pictures(form).city(other.id).image();
+            velmora::app::TileWorker::instance().waitUntilIdle();
             QTest::qWait(5);
             const bool held = WindowProbe::pictures(form).city(city.id).tilesDecoded() > 0;
             const double reopen = msUntilDrawn(
