@@ -83,7 +83,8 @@ std::optional<RestartTiles> RestartTiles::read(std::span<const unsigned char> st
             tiles.intervalMcus_ = twoBytes(stream, at + 4);
         } else if (marker == StartOfScan) {
             // A single scan of every component, its MCUs holding each component's blocks.
-            if (frameAt == 0 || components < 2 || stream[at + 4] != components) {
+            if (frameAt == 0 || components < 2 || length < std::size_t(6 + 2 * components) ||
+                stream[at + 4] != components) {
                 return std::nullopt;
             }
             at += 2 + length;

@@ -219,6 +219,39 @@ TEST(JpegDecoder, CountsItsRowsAsTheyAreFinished) {
     EXPECT_FALSE(decodeJpegInto(bytes(data), wrongSize).isEmpty());
 }
 
+// Every cut of a stream, and streams with a byte changed anywhere, are read within their bytes,
+// and whatever they are taken for decodes or fails without harm (the sanitizer build watches).
+TEST(RestartTiles, ACutOrDamagedStreamIsNeverReadPastItsEnd) {
+    const QByteArray good = embedded(QStringLiteral("skin-4.jpg"));
+    ASSERT_GT(good.size(), 1000);
+    std::vector<QByteArray> streams;
+    for (qsizetype length = 0; length < good.size(); length += 97) {
+        streams.push_back(good.left(length));
+    }
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 1103515245U + 12345U;
+        QByteArray changed = good;
+        changed[qsizetype(seed % std::uint32_t(good.size()))] = char(seed >> 24);
+        streams.push_back(changed);
+    }
+    int read = 0;
+    for (const QByteArray& stream : streams) {
+        // A copy of its own, so that a read past the end is past the end of an allocation.
+        const std::vector<unsigned char> bytes(stream.begin(), stream.end());
+        if (const std::optional<RestartTiles> tiles = RestartTiles::read(bytes)) {
+            ++read;
+            TiledPicture picture(QByteArray(stream.constData(), stream.size()), "damaged");
+            picture.decodeAll();
+            // A header the size cannot be read from gives no picture to decode into.
+            if (!picture.pixels().isNull()) {
+                EXPECT_EQ(picture.tilesDecoded(), picture.tileCount());
+            }
+        }
+    }
+    EXPECT_GT(read, 100) << "most changes within the coded data still read as tiles";
+}
+
 TEST(PictureHolder, KnowsItsSizeBeforeDecodingAndDecodesTheWholeWhenAsked) {
     PictureHolder holder(QStringLiteral("IC"), QStringLiteral(":/pictures/IC.jpg"));
     EXPECT_EQ(holder.size(), QSize(3248, 2633));
