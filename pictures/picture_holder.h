@@ -44,6 +44,8 @@ public:
     // How many of its tiles there are, and how many are decoded; 0 when it holds none.
     int tileCount() const;
     int tilesDecoded() const;
+    // The bytes its decoded tiles take.
+    std::size_t bytes() const { return tiles_ ? tiles_->bytes() : 0; }
     // Forgets the decoded pixels; the next draw decodes again.
     void release();
 

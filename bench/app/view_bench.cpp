@@ -212,8 +212,8 @@ int main(int argc, char** argv) {
     std::size_t dropped = 0;
     for (const City& city : Cities) {
         PictureHolder& holder = WindowProbe::pictures(form).city(city.id);
-        if (holder.decoded() && &holder != WindowProbe::controls(form).Image1->picture()) {
-            dropped += holder.pixelBytes();
+        if (holder.tilesDecoded() > 0 && &holder != WindowProbe::controls(form).Image1->picture()) {
+            dropped += holder.bytes();
             holder.release();
         }
     }
