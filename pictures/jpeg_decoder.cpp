@@ -48,7 +48,7 @@ void onMessage(j_common_ptr decoder, int level) {
 }
 
 // Coefficient memory is taken in pieces of this size.
-constexpr std::size_t HugePage = std::size_t{2} << 20;
+constexpr std::size_t CoefficientPiece = std::size_t{2} << 20;
 
 void* freshPages(std::size_t bytes) {
 #ifdef __linux__
@@ -81,13 +81,13 @@ struct Block {
     std::size_t bytes = 0;
 };
 
-// The coefficient memory of the decodes under way. Each decode takes fresh pages and gives them
-// back when it ends: kept, they would be a third of all the program holds while a map is shown,
-// and fresh huge pages cost a decode little more than clearing kept ones would.
+// The coefficient memory of the progressive decodes under way (the map pictures are baseline and
+// need none). Each decode takes fresh pages and gives them back when it ends.
 class CoefficientStore {
 public:
     Block take(std::size_t bytes) {
-        const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+        const std::size_t rounded =
+            (bytes + CoefficientPiece - 1) / CoefficientPiece * CoefficientPiece;
         Block block{freshPages(rounded), rounded};
         if (block.memory != nullptr) {
             inUse_.fetch_add(block.bytes, std::memory_order_relaxed);
