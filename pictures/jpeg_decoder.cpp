@@ -58,7 +58,7 @@ void* freshPages(std::size_t bytes) {
     }
     // Small pages, even where the system would give huge ones by itself: a huge page is cleared
     // whole on the first touch, and now and then the kernel first compacts memory to find one,
-    // which made some starts twice as slow as others. Only the pages written are taken.
+    // which made the start uneven. Only the pages written are taken.
     madvise(memory, bytes, MADV_NOHUGEPAGE);
     return memory;
 #else
