@@ -909,7 +909,7 @@ int main(int argc, char** argv) {
             beforeStart();
             ++progressiveDecodes.tried;
             const std::vector<double> decode =
-                numbers(runChild(argv[0], "--decode", {progressiveFile.path()}));
+                numbers(runChild(VELMORA_TURBO_DECODE, "--decode", {progressiveFile.path()}));
             if (decode.size() == 2) {
                 progressiveDecodes.times.at(kind).push_back(decode[0]);
                 progressiveToMain.push_back(decode[1]);
