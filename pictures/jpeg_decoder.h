@@ -5,7 +5,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <span>
@@ -18,10 +17,6 @@ struct DecodedPicture {
     QString error;
     bool ok() const { return error.isEmpty(); }
 };
-
-// How many rows of a picture being decoded are final, counted from the top. The decoding thread
-// raises it; another thread may read those rows as soon as it has seen the count.
-using RowsDone = std::atomic<int>;
 
 // Told on the decoding thread each time more rows are final, with how many are, from the top.
 using RowsProgress = std::function<void(int rows)>;

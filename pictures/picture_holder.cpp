@@ -3,7 +3,6 @@
 #include "assets/pictures.h"
 #include "pictures/jpeg_decoder.h"
 
-#include <QColor>
 #include <QResource>
 #include <algorithm>
 #include <map>
@@ -24,9 +23,6 @@ std::span<const unsigned char> asBytes(const QByteArray& bytes) {
     return {reinterpret_cast<const unsigned char*>(bytes.constData()),
             static_cast<std::size_t>(bytes.size())};
 }
-
-// The colour of a picture that cannot be decoded at all.
-const QColor PlainField(200, 190, 170);
 
 // Pictures made before their holder exists, by resource path; touched on the GUI thread only.
 std::map<QString, std::shared_ptr<TiledPicture>>& prefetched() {

@@ -12,9 +12,6 @@
 namespace velmora::app {
 namespace {
 
-// A level that cannot be decoded is shown as the holders show such a picture.
-const QColor PlainField(200, 190, 170);
-
 // Whether the level 1:denominator is no more than a zoom step's ratio below `scale`.
 bool withinAStepBelow(int denominator, geometry::Scale scale) {
     return std::int64_t{geometry::StepRatioNumerator} * scale.denominator >=

@@ -19,7 +19,7 @@ class PictureHolder;
 // The zoom levels of one map picture: each a picture of its own in the resources, drawn by the
 // generator for its scale 1:n (catalogue::MapLevels), with names that read there, and stored in
 // tiles as the map is. A level's tiles are decoded as they are drawn, on the window's thread if
-// no other thread has decoded them yet (the part in view, a millisecond or two), so a zoomed-out
+// no other thread has decoded them yet (the part in view alone), so a zoomed-out
 // view is never drawn plainly; those around them are asked of the tile worker.
 class PictureLevels {
 public:

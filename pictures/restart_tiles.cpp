@@ -100,14 +100,14 @@ std::optional<RestartTiles> RestartTiles::read(std::span<const unsigned char> st
     if (mcusPerRow % tiles.intervalMcus_ != 0) {
         return std::nullopt;
     }
-    tiles.intervalsPerRow_ = mcusPerRow / tiles.intervalMcus_;
-    tiles.columns_ = tiles.intervalsPerRow_;
+    // A column of tiles is one restart interval of every row.
+    tiles.columns_ = mcusPerRow / tiles.intervalMcus_;
     tiles.rows_ = (tiles.mcuRows_ + TileMcuRows - 1) / TileMcuRows;
     tiles.header_ = stream.first(at);
     tiles.sizeAt_ = frameAt + 5;
     // The coded data: intervals end at restart markers, numbered 0 to 7 in turn, and the last at
     // the end of the image. A byte 0xFF of the data itself is always followed by a zero.
-    const std::size_t intervals = std::size_t(tiles.intervalsPerRow_) * std::size_t(tiles.mcuRows_);
+    const std::size_t intervals = std::size_t(tiles.columns_) * std::size_t(tiles.mcuRows_);
     tiles.begins_.reserve(intervals);
     tiles.ends_.reserve(intervals);
     std::size_t begin = at;
@@ -168,7 +168,7 @@ std::vector<unsigned char> RestartTiles::region(int firstColumn, int lastColumn,
 
     std::size_t bytes = header_.size() + 2;
     for (int row = firstMcuRow; row < endMcuRow; ++row) {
-        const std::size_t first = std::size_t(row) * std::size_t(intervalsPerRow_);
+        const std::size_t first = std::size_t(row) * std::size_t(columns_);
         bytes += ends_[first + std::size_t(lastColumn)] - begins_[first + std::size_t(firstColumn)];
     }
     std::vector<unsigned char> out;
@@ -182,7 +182,7 @@ std::vector<unsigned char> RestartTiles::region(int firstColumn, int lastColumn,
     for (int row = firstMcuRow; row < endMcuRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const std::size_t interval =
-                std::size_t(row) * std::size_t(intervalsPerRow_) + std::size_t(column);
+                std::size_t(row) * std::size_t(columns_) + std::size_t(column);
             if (written > 0) {
                 out.push_back(Marker);
                 out.push_back(

@@ -50,7 +50,6 @@ private:
     int mcuHeight_ = 0;
     int mcuRows_ = 0;
     int intervalMcus_ = 0;
-    int intervalsPerRow_ = 0;
     int columns_ = 0;
     int rows_ = 0;
 };

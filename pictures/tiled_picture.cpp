@@ -12,9 +12,6 @@
 namespace velmora::app {
 namespace {
 
-// A part that cannot be decoded is shown in the colour of plain paper.
-constexpr QRgb PlainField = 0xFFC8BEAA;
-
 std::span<const unsigned char> bytesOf(const QByteArray& stream) {
     return {reinterpret_cast<const unsigned char*>(stream.constData()),
             static_cast<std::size_t>(stream.size())};

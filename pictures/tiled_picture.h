@@ -15,6 +15,9 @@
 
 namespace velmora::app {
 
+// The colour of plain paper, in which a picture or a part of one that cannot be decoded is shown.
+inline constexpr QRgb PlainField = qRgb(200, 190, 170);
+
 // A map picture decoded a tile at a time, as its parts are needed, into one picture of its whole
 // size whose memory is taken only where tiles are written. Any thread may decode any part; a
 // tile is decoded once, and a thread that needs one another thread is decoding waits for it. A

@@ -24,8 +24,9 @@ inline std::span<const unsigned char> bytes(const QByteArray& data) {
             static_cast<std::size_t>(data.size())};
 }
 
-// The whole stream as TurboJPEG decodes it on its own, chroma upsampled plainly.
-inline QImage plainlyUpsampled(const QByteArray& data) {
+// The whole stream as TurboJPEG decodes it on its own, with memory of its own and the decoding
+// `flags` given; null where it cannot be decoded.
+inline QImage turboDecoded(const QByteArray& data, int flags = 0) {
     tjhandle handle = tjInitDecompress();
     int width = 0;
     int height = 0;
@@ -35,11 +36,15 @@ inline QImage plainlyUpsampled(const QByteArray& data) {
     tjDecompressHeader3(handle, bytes(data).data(), size, &width, &height, &subsampling,
                         &colourspace);
     QImage picture(width, height, QImage::Format_RGB32);
-    const int failed =
-        tjDecompress2(handle, bytes(data).data(), size, picture.bits(), width,
-                      int(picture.bytesPerLine()), height, TJPF_BGRX, TJFLAG_FASTUPSAMPLE);
+    const int failed = tjDecompress2(handle, bytes(data).data(), size, picture.bits(), width,
+                                     int(picture.bytesPerLine()), height, TJPF_BGRX, flags);
     tjDestroy(handle);
     return failed == 0 ? picture : QImage();
+}
+
+// The whole stream as TurboJPEG decodes it on its own, chroma upsampled plainly.
+inline QImage plainlyUpsampled(const QByteArray& data) {
+    return turboDecoded(data, TJFLAG_FASTUPSAMPLE);
 }
 
 } // namespace velmora::app::testing

@@ -16,7 +16,6 @@
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
-#include <turbojpeg.h>
 
 namespace velmora::app {
 namespace {
@@ -208,30 +207,13 @@ TEST(PictureKeeper, KeepsTheMostRecentCitiesWithinItsBudgetAndTheProvinceMapAlwa
     EXPECT_TRUE(province->decoded() && bruma->decoded());
 }
 
-// The picture as TurboJPEG decodes it on its own, with fresh memory of its own.
-QImage referenceDecode(const QByteArray& data) {
-    tjhandle handle = tjInitDecompress();
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colourspace = 0;
-    const auto size = static_cast<unsigned long>(data.size());
-    tjDecompressHeader3(handle, bytes(data).data(), size, &width, &height, &subsampling,
-                        &colourspace);
-    QImage picture(width, height, QImage::Format_RGB32);
-    tjDecompress2(handle, bytes(data).data(), size, picture.bits(), width,
-                  int(picture.bytesPerLine()), height, TJPF_BGRX, 0);
-    tjDestroy(handle);
-    return picture;
-}
-
 TEST(JpegDecoder, EveryPictureDecodesAsTurboJpegAloneDoesAndGivesItsWorkingMemoryBack) {
     for (const char* name : {"IC", "icmap", "bravil", "skin", "ley"}) {
         SCOPED_TRACE(name);
         const QByteArray data = embedded(QString::fromLatin1(name) + ".jpg");
         const DecodedPicture decoded = decodeJpeg(bytes(data), QString::fromLatin1(name));
         ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
-        EXPECT_EQ(decoded.image, referenceDecode(data));
+        EXPECT_EQ(decoded.image, testing::turboDecoded(data));
         EXPECT_EQ(decoderMemoryInUse(), 0U) << "the coefficients were kept after the decode";
     }
 }
